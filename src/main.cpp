@@ -26,8 +26,8 @@ QCoro::Task<void> startUp(StartupSequence &sequence, QQmlApplicationEngine &engi
     try {
         co_await sequence.run();
     } catch (const std::exception &e) {
-        // Nothing is shown when the start-up fails: record it and end.
-        sequence.crashReporting()->recordError(QStringLiteral("start-up failed: ") + QString::fromUtf8(e.what()));
+        // Nothing is shown when the start-up fails, and crash reporting has not started yet.
+        // A desktop process without a window would stay unseen: it ends.
         qCCritical(lcStartup) << "start-up failed:" << e.what();
         QCoreApplication::exit(1);
         co_return;

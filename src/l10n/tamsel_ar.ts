@@ -4,7 +4,7 @@
 <context>
     <name>AppDateFormatter</name>
     <message>
-        <source>%1 hours ago</source>
+        <source>%1 ago</source>
         <translation>منذ %1 ساعات</translation>
     </message>
     <message>
@@ -624,13 +624,6 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
     <message>
         <source>The picture could not be read</source>
         <translation>تعذّرت قراءة الصورة</translation>
-    </message>
-</context>
-<context>
-    <name>OutsideLinks</name>
-    <message>
-        <source>The store cannot be opened on this device</source>
-        <translation>لا يمكن فتح المتجر على هذا الجهاز</translation>
     </message>
 </context>
 <context>
@@ -3480,13 +3473,6 @@ We are proud of you and every step you’ve taken toward healing and achievement
     </message>
 </context>
 <context>
-    <name>mini_player</name>
-    <message>
-        <source>Now playing: %1</source>
-        <translation>يعمل الآن: %1</translation>
-    </message>
-</context>
-<context>
     <name>more_features_page</name>
     <message>
         <source>More</source>
@@ -4058,6 +4044,13 @@ We are proud of you and every step you’ve taken toward healing and achievement
     <message>
         <source>Your support makes a difference!</source>
         <translation>دعمكم يُحدث الفرق!</translation>
+    </message>
+</context>
+<context>
+    <name>record_circular_indicator</name>
+    <message>
+        <source>Now playing: %1</source>
+        <translation>يعمل الآن: %1</translation>
     </message>
 </context>
 <context>

@@ -70,7 +70,7 @@ ApplicationWindow {
         objectName: "miniPlayerHost"
         anchors.fill: parent
         active: false
-        source: "mini_player.qml"
+        source: "record_circular_indicator.qml"
         LayoutMirroring.enabled: TamselApp.rightToLeft
         LayoutMirroring.childrenInherit: true
     }

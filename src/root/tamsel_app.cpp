@@ -57,33 +57,6 @@ int TamselApp::primaryColor() const
     return session().appPrimaryColor;
 }
 
-namespace {
-
-struct Look {
-    QString language;
-    bool dark = false;
-    int primaryColor = 0;
-    bool operator==(const Look &) const = default;
-};
-
-Look currentLook()
-{
-    return {session().appLanguage, session().isDarkMode, session().appPrimaryColor};
-}
-
-// The session cache holds the stored language, theme and colour: once it is loaded, the
-// window is built again with them when they differ from the defaults it started with.
-QCoro::Task<void> loadCacheThenRebuild(InitialRouteHandler::CacheLoader load, QPointer<TamselApp> app)
-{
-    const Look before = currentLook();
-    QCoro::Task<void> loading = load();
-    co_await std::move(loading);
-    if (app && !(currentLook() == before))
-        app->rebuildWithSession();
-}
-
-} // namespace
-
 void TamselApp::start()
 {
     GoRouterConfig::router()->attachView();
@@ -108,14 +81,8 @@ void TamselApp::start()
     // process that loads the root again starts over from the splash).
     const InitialRouteHandler::CacheLoader load =
         m_cacheLoader ? m_cacheLoader : InitialRouteHandler::CacheLoader(&wiring::loadSessionCache);
-    const QPointer<TamselApp> self(this);
-    m_routeHandler = std::make_unique<InitialRouteHandler>([load, self] { return loadCacheThenRebuild(load, self); });
+    m_routeHandler = std::make_unique<InitialRouteHandler>(load);
     m_routeHandler->start();
-}
-
-void TamselApp::rebuildWithSession()
-{
-    rebuild();
 }
 
 void TamselApp::rebuild()

@@ -51,9 +51,6 @@ public:
     // biometric hardware once and starts the first-screen decision.
     Q_INVOKABLE void start();
 
-    // Builds the window again with the session's language, theme and primary colour.
-    void rebuildWithSession();
-
     // Loads the root window into `engine`; false when it fails to load.
     static bool load(QQmlApplicationEngine &engine);
 

@@ -51,7 +51,7 @@ Item {
             height: 690
             LayoutMirroring.enabled: mirrored
             LayoutMirroring.childrenInherit: true
-            MiniPlayer {}
+            RecordCircularIndicator {}
             // A sheet over the whole window.
             readonly property alias sheet: sheet
             Popup { id: sheet; modal: true; width: 360; height: 690; contentItem: Item {} }

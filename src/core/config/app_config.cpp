@@ -126,9 +126,7 @@ AppConfig AppConfig::fromFile(const QString &path, const AppConfig &base)
         const qint64 value = s.value(QLatin1String(key)).toLongLong(&ok);
         return ok && value > 0 ? decltype(current)(value) : current;
     };
-    c.connectTimeoutSeconds = positive("network/connect_timeout_seconds", c.connectTimeoutSeconds);
     c.stallTimeoutSeconds = positive("network/stall_timeout_seconds", c.stallTimeoutSeconds);
-    c.requestDeadlineSeconds = positive("network/request_deadline_seconds", c.requestDeadlineSeconds);
     c.downloadDeadlineSeconds = positive("network/download_deadline_seconds", c.downloadDeadlineSeconds);
     c.downloadMaxBytes = positive("network/download_max_megabytes", c.downloadMaxBytes >> 20) << 20;
     c.fileCacheDeadlineSeconds = positive("network/file_cache_deadline_seconds", c.fileCacheDeadlineSeconds);

@@ -35,11 +35,10 @@ public:
     // The product's social pages, in the drawer's order: link page, Facebook, YouTube,
     // Twitter, Telegram.
     QString socialWebsiteUrl, socialFacebookUrl, socialYoutubeUrl, socialTwitterUrl, socialTelegramUrl;
-    // Limits of every transfer (the [network] settings). A stalled transfer ends after
-    // `stallTimeout` without a byte, any transfer after its deadline, however it trickles.
-    int connectTimeoutSeconds = 30;
+    // Limits of the file transfers (the [network] settings; a back-end call has the client's
+    // own). A stalled transfer ends after `stallTimeout` without a byte, any transfer after its
+    // deadline, however it trickles.
     int stallTimeoutSeconds = 30;
-    int requestDeadlineSeconds = 120;   // a back-end call
     int downloadDeadlineSeconds = 1800; // a file saved by the download service
     qint64 downloadMaxBytes = qint64(512) << 20;
     int fileCacheDeadlineSeconds = 120; // a picture fetched into the file cache

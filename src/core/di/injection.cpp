@@ -82,14 +82,20 @@ void configureDependencies(PlatformEnvironment environment)
     std::vector<Module> ordered = modules();
     std::stable_sort(ordered.begin(), ordered.end(),
                      [](const Module &a, const Module &b) { return a.order < b.order; });
-    for (const Module &m : ordered)
-        m.fn(locator, environment);
+    // The singletons are built as they are registered, so they come last, after the
+    // environment's own forms of what they are built from.
+    const auto singletons = std::find_if(ordered.begin(), ordered.end(),
+                                         [](const Module &m) { return m.order >= di_order::Singletons; });
+    for (auto m = ordered.begin(); m != singletons; ++m)
+        m->fn(locator, environment);
     if (environment != PlatformEnvironment::Desktop) {
         const auto overlay = overlays().find(environment);
         if (overlay == overlays().end() || !overlay->second)
             throw std::logic_error("no registrations installed for this platform environment");
         overlay->second(locator, environment);
     }
+    for (auto m = singletons; m != ordered.end(); ++m)
+        m->fn(locator, environment);
     const auto c = locator.counts();
     qCDebug(lcStartup) << "registry:" << c.total() << "registrations (" << c.factories << "factories,"
                        << c.lazySingletons << "lazy singletons," << c.singletons << "singletons)";

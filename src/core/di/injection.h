@@ -24,7 +24,7 @@ namespace di_order {
 constexpr int Platform = 0;   // platform layers (doubles in tests)
 constexpr int Core = 10;      // HTTP, storage, sockets, notifications
 constexpr int Features = 100; // repositories, services and state holders of the features
-constexpr int Singletons = 900;
+constexpr int Singletons = 900; // built at registration: after the environment's own forms
 } // namespace di_order
 
 // Resets the registry and makes every registration.
@@ -34,12 +34,40 @@ void configureDependencies(PlatformEnvironment environment = PlatformEnvironment
 // next sign-in starts with fresh ones.
 void removeSingletonDependencies();
 
-// Lets a feature take part in removeSingletonDependencies: `closeAndReset` closes the
-// holder (building it when needed) and resets its registration. `order` sets the position.
+// Lets a feature take part in removeSingletonDependencies: `close` runs in the order of
+// `closeOrder`, every close before the first `reset`, and the resets in `resetOrder`.
 using SessionResetFn = void (*)(ServiceLocator &locator);
 struct SessionResetRegistrar {
     SessionResetRegistrar(int closeOrder, int resetOrder, SessionResetFn close, SessionResetFn reset);
 };
+
+// The session's holders, in the order they are closed and then reset.
+namespace session_reset {
+enum CloseOrder { RecordsClosed = 1, ArticlesClosed, VideosClosed, LibraryClosed, ChampionsClosed, PromisesClosed,
+                  CounterClosed, VideoCategoriesClosed, BattleClosed };
+enum ResetOrder { RecordsReset = 1, ArticlesReset, VideosReset, LibraryReset, VideoCategoriesReset, ChampionsReset,
+                  PromisesReset, CounterReset, BattleReset };
+} // namespace session_reset
+
+// Closes the session's holder T, built first when nothing asked for it yet.
+template <class T> void closeSessionHolder(ServiceLocator &locator)
+{
+    if (locator.isRegistered<T>())
+        locator.get<T>()->close();
+}
+
+// Forgets the session's holder T: the next request builds a new one.
+template <class T> void resetSessionHolder(ServiceLocator &locator)
+{
+    if (locator.isRegistered<T>())
+        locator.resetLazySingleton<T>();
+}
+
+// The end-of-session step of the holder T.
+#define TAMSEL_SESSION_HOLDER(T, closeOrder, resetOrder)                                                   \
+    const SessionResetRegistrar TAMSEL_DI_CONCAT(sessionHolder_, T)(session_reset::closeOrder,              \
+                                                                     session_reset::resetOrder,             \
+                                                                     &closeSessionHolder<T>, &resetSessionHolder<T>)
 
 } // namespace tamsel
 

@@ -1,27 +1,27 @@
 #include "core/helpers/json_file_cache_service.h"
 
+#include "core/helpers/cache_manager_helper.h"
 #include "core/logging/app_log.h"
-#include "core/platform/file_cache/file_cache.h"
 
 #include <QJsonDocument>
 #include <QSaveFile>
 
 namespace tamsel {
 
-void JsonFileCacheService::cacheAndOverrideJsonData(FileCache &files, const QString &url, const QJsonObject &data)
+void JsonFileCacheService::cacheAndOverrideJsonData(CacheManagerHelper &files, const QString &url, const QJsonObject &data)
 {
     saveFileContent(files, url, QString::fromUtf8(QJsonDocument(data).toJson(QJsonDocument::Compact)));
 }
 
-void JsonFileCacheService::cacheAndOverrideJsonData(FileCache &files, const QString &url, const QVariantMap &data)
+void JsonFileCacheService::cacheAndOverrideJsonData(CacheManagerHelper &files, const QString &url, const QVariantMap &data)
 {
     cacheAndOverrideJsonData(files, url, QJsonObject::fromVariantMap(data));
 }
 
-std::optional<QString> JsonFileCacheService::saveFileContent(FileCache &files, const QString &url, const QString &text)
+std::optional<QString> JsonFileCacheService::saveFileContent(CacheManagerHelper &files, const QString &url, const QString &text)
 {
     try {
-        const auto cached = files.getFileFromCache(url);
+        const auto cached = files.checkCachedFile(url);
         if (!cached)
             return std::nullopt;
         QSaveFile file(cached->filePath);
@@ -37,7 +37,7 @@ std::optional<QString> JsonFileCacheService::saveFileContent(FileCache &files, c
     }
 }
 
-void JsonFileCacheService::clearCachedJsonFile(FileCache &files, const QString &url)
+void JsonFileCacheService::clearCachedJsonFile(CacheManagerHelper &files, const QString &url)
 {
     files.removeFile(url);
 }

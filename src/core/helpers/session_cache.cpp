@@ -1,14 +1,15 @@
 #include "core/helpers/session_cache.h"
 
 #include "core/counter/counter_store.h"
+#include "core/helpers/cache_manager_helper.h"
 #include "core/helpers/database_helper.h"
 #include "core/helpers/local_auth_helper.h"
 #include "core/helpers/secure_storage_helper.h"
 #include "core/helpers/shared_pref_helper.h"
 #include "core/logging/app_log.h"
-#include "core/platform/file_cache/file_cache.h"
 #include "core/utilities/app_session.h"
 #include "core/utilities/counter_date.h"
+#include "core/utilities/utils.h"
 
 #include <QHash>
 
@@ -129,7 +130,7 @@ QCoro::Task<std::optional<QString>> SessionCache::getCachedData(std::shared_ptr<
     co_return value(K::gender).value_or(QStringLiteral("M"));
 }
 
-void SessionCache::resetCachedData(DatabaseHelper &db, SharedPrefHelper &prefs, SecureStorageHelper &secure, FileCache &files,
+void SessionCache::resetCachedData(DatabaseHelper &db, SharedPrefHelper &prefs, SecureStorageHelper &secure, CacheManagerHelper &files,
                                    CounterStore &counter)
 {
     for (const char *key : kLogoutKeys)
@@ -138,10 +139,7 @@ void SessionCache::resetCachedData(DatabaseHelper &db, SharedPrefHelper &prefs, 
         attempt(key, [key, &prefs] { prefs.removeValue(QLatin1String(key)); });
 
     AppSession &s = session();
-    if (s.cachedArticlesUrl) {
-        const QString url = *s.cachedArticlesUrl;
-        attempt("articles file", [&files, url] { files.removeFile(url); });
-    }
+    attempt("articles file", [&files] { Utils::removeArticlesFile(files); });
 
     s.sessionToken.clear();
     s.appPrimaryColor = 0;

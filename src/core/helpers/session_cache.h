@@ -11,7 +11,7 @@ namespace tamsel {
 
 class CounterStore;
 class DatabaseHelper;
-class FileCache;
+class CacheManagerHelper;
 class LocalAuthHelper;
 class SecureStorageHelper;
 class SharedPrefHelper;
@@ -29,7 +29,7 @@ public:
     // The logout reset of the session cache and the stores, the local tables of `db`, the
     // session's preferences in `prefs`, its secure values in `secure` and the offline articles
     // file in `files` and the counter in `counter` included.
-    static void resetCachedData(DatabaseHelper &db, SharedPrefHelper &prefs, SecureStorageHelper &secure, FileCache &files,
+    static void resetCachedData(DatabaseHelper &db, SharedPrefHelper &prefs, SecureStorageHelper &secure, CacheManagerHelper &files,
                                 CounterStore &counter);
     // A stored counter date as the session cache reads it: parseCounterDate.
     static std::optional<QDateTime> parseStoredDateTime(const QString &text);

@@ -48,8 +48,6 @@ ChatConnection::ChatConnection(QString tribeId, QObject *parent) : QObject(paren
     m_reconnectTimer.setSingleShot(true);
     m_reconnectTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_reconnectTimer, &QTimer::timeout, this, &ChatConnection::reconnectNow);
-    m_stableTimer.setSingleShot(true);
-    connect(&m_stableTimer, &QTimer::timeout, this, [this] { m_reconnects = 0; });
 }
 
 ChatConnection::~ChatConnection()
@@ -101,7 +99,6 @@ void ChatConnection::open()
 QCoro::Task<> ChatConnection::close()
 {
     m_reconnectTimer.stop();
-    m_stableTimer.stop();
     m_reconnects = 0;
     if (m_socket) {
         QPointer<ChatConnection> self(this);
@@ -201,7 +198,6 @@ void ChatConnection::installHandlers(SocketIoClient *socket)
     connect(socket, &SocketIoClient::connected, this, [this] {
         m_isConnecting = false;
         m_reconnectTimer.stop();
-        m_stableTimer.start(m_policy.stableAfter);
         updateState();
     });
     connect(socket, &SocketIoClient::connectError, this, [this](const QString &message) {
@@ -212,7 +208,6 @@ void ChatConnection::installHandlers(SocketIoClient *socket)
     });
     connect(socket, &SocketIoClient::disconnected, this, [this](const QString &reason) {
         m_isConnecting = false;
-        m_stableTimer.stop();
         if (m_disposeCompleter)
             m_disposeCompleter->complete();
         if (reason != QLatin1String("io client disconnect") && reason != QLatin1String("io server disconnect"))
@@ -223,23 +218,9 @@ void ChatConnection::installHandlers(SocketIoClient *socket)
     connect(socket, &SocketIoClient::reconnectFailed, this, &ChatConnection::updateState);
 }
 
-std::chrono::milliseconds ChatConnection::reconnectDelayFor(const ReconnectPolicy &policy, int reconnect)
-{
-    const auto max = std::max(policy.maxDelay, policy.firstDelay);
-    auto delay = policy.firstDelay;
-    for (int i = 1; i < reconnect && delay < max; ++i)
-        delay *= 2;
-    return std::min(delay, max);
-}
-
 void ChatConnection::scheduleReconnect()
 {
-    if (m_reconnects >= m_policy.maxReconnects) {
-        if (!m_reconnectTimer.isActive())
-            qCWarning(lcSocket) << "chat server reconnection given up after" << m_reconnects << "attempts";
-        return;
-    }
-    m_reconnectTimer.start(reconnectDelayFor(m_policy, m_reconnects + 1));
+    m_reconnectTimer.start(m_reconnectDelay);
 }
 
 void ChatConnection::reconnectNow()

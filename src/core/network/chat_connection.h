@@ -93,9 +93,9 @@ concept ReadsByteObject = requires(const json::ByteObject &object) {
 // One Socket.IO connection to the chat server, with the session's credentials and a tribe
 // (empty: none, the lobby). Subscriptions belong to the connection, not to a socket: every
 // subscriber hears each new socket the connection opens, after the client's own
-// reconnections and after the connection's, which come on top of those (3 seconds after a
-// failure, then backing off, within a limit). A disconnection asked for by the client or the
-// server is final. `state` tells the views where the connection is (in QML:
+// reconnections and after the connection's, which come on top of those (3 seconds after each
+// failure, for as long as it fails). A disconnection asked for by the client or the server is
+// final. `state` tells the views where the connection is (in QML:
 // ChatConnection.Connected, ...). All on the user-interface thread.
 class ChatConnection : public QObject {
     Q_OBJECT
@@ -104,7 +104,7 @@ class ChatConnection : public QObject {
     Q_PROPERTY(State state READ state NOTIFY stateChanged)
 public:
     enum class State {
-        Idle,             // no connection and none coming (never opened, closed or given up)
+        Idle,             // no connection and none coming (never opened, or closed)
         Connecting,       // an attempt is under way
         Connected,
         ReconnectPending, // lost; a new attempt is scheduled
@@ -116,15 +116,6 @@ public:
     using AnyHandler = std::function<void(const SocketIoEvent &event)>;
 
     static constexpr std::chrono::milliseconds reconnectDelay{3000};
-    // The connection's own reconnections: the first 3 seconds after a failure, then each
-    // twice as far apart up to a minute, ten in a row at most. The count starts again once a
-    // connection has stayed up for `stableAfter`.
-    struct ReconnectPolicy {
-        std::chrono::milliseconds firstDelay = reconnectDelay;
-        std::chrono::milliseconds maxDelay{60000};
-        int maxReconnects = 10;
-        std::chrono::milliseconds stableAfter{10000};
-    };
     static constexpr std::chrono::milliseconds disposeTimeout{5000};
 
     explicit ChatConnection(QString tribeId = {}, QObject *parent = nullptr);
@@ -181,11 +172,10 @@ public:
     bool isConnecting() const { return m_isConnecting; }
     bool isConnected() const { return m_socket && m_socket->isConnected(); }
     bool isReconnectScheduled() const { return m_reconnectTimer.isActive(); }
-    // Reconnections the connection started since the last connection that lasted.
+    // Reconnections the connection started since it was opened.
     int reconnectCount() const { return m_reconnects; }
-    void setReconnectPolicy(const ReconnectPolicy &policy) { m_policy = policy; }
-    // Delay before the connection's reconnection `reconnect` (1-based).
-    static std::chrono::milliseconds reconnectDelayFor(const ReconnectPolicy &policy, int reconnect);
+    // The wait before a reconnection (reconnectDelay; a test waits less).
+    void setReconnectDelay(std::chrono::milliseconds delay) { m_reconnectDelay = delay; }
     SocketIoClient *socket() const { return m_socket; }
     const QString &tribeId() const { return m_tribeId; }
     int subscriptionCount() const { return int(m_subscriptions.size()); }
@@ -218,8 +208,7 @@ private:
     QString m_tribeId;
     QPointer<SocketIoClient> m_socket;
     QTimer m_reconnectTimer;
-    QTimer m_stableTimer;
-    ReconnectPolicy m_policy;
+    std::chrono::milliseconds m_reconnectDelay = reconnectDelay;
     int m_reconnects = 0;
     bool m_isConnecting = false;
     bool m_closing = false;

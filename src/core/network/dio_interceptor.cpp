@@ -22,7 +22,6 @@ const QString kAuthorization = QStringLiteral("Authorization");
 const QString kAppSecret = QStringLiteral("X_APP_SECRET");
 const QString kLocale = QStringLiteral("X-App_Locale");
 const QString kMasked = QStringLiteral("***");
-const QString kPrivateBody = QStringLiteral("privateBody");
 const QString kErrorLogCall = QStringLiteral("errorLogCall");
 
 QJsonValue masked(const QJsonValue &value)
@@ -48,19 +47,6 @@ bool isErrorLogAddress(const QUrl &address)
     const QUrl logUrl(AppConfig::instance().errorLogUrl());
     return address.adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::StripTrailingSlash)
         == logUrl.adjusted(QUrl::StripTrailingSlash);
-}
-
-// A log entry's text, cut to the longest one the log takes.
-QString capped(QString text)
-{
-    if (text.size() <= DioInterceptor::kMaxLogTextLength)
-        return text;
-    const qsizetype length = text.size();
-    qsizetype keep = DioInterceptor::kMaxLogTextLength;
-    if (text.at(keep - 1).isHighSurrogate())
-        --keep; // never half a character
-    text.truncate(keep);
-    return text + QStringLiteral("... <%1 characters>").arg(length);
 }
 
 QCoro::Task<> postErrorLog(std::shared_ptr<HttpClient> client, QJsonObject body)
@@ -109,17 +95,6 @@ bool DioInterceptor::isSecretField(const QString &name)
         QStringLiteral("pass|code|otp|token|secret|fcm|authorization|credential|api_?key"),
                                            QRegularExpression::CaseInsensitiveOption);
     return secret.match(name).hasMatch();
-}
-
-HttpRequest DioInterceptor::withPrivateBody(HttpRequest request)
-{
-    request.extra.insert(kPrivateBody, true);
-    return request;
-}
-
-bool DioInterceptor::hasPrivateBody(const HttpRequest &request)
-{
-    return request.extra.value(kPrivateBody).toBool();
 }
 
 HttpRequest DioInterceptor::asErrorLogCall(HttpRequest request)
@@ -173,10 +148,8 @@ void DioInterceptor::onError(const HttpException &error)
 
 QString DioInterceptor::requestLogText(const HttpRequest &request)
 {
-    if (hasPrivateBody(request))
-        return request.hasBody() ? QString::fromLatin1(kPrivateBodyLogText) : QStringLiteral("null");
     if (const auto *json = std::get_if<QJsonValue>(&request.data))
-        return capped(QString::fromUtf8(jsonText(masked(*json))));
+        return QString::fromUtf8(jsonText(masked(*json)));
     if (const auto *form = std::get_if<HttpFormData>(&request.data)) {
         QJsonObject fields;
         for (const auto &[name, value] : form->fields)
@@ -184,8 +157,8 @@ QString DioInterceptor::requestLogText(const HttpRequest &request)
         QJsonObject files;
         for (const HttpFormFile &file : form->files)
             files.insert(file.field, file.fileName.isEmpty() ? QFileInfo(file.filePath).fileName() : file.fileName);
-        return capped(QString::fromUtf8(jsonText(QJsonObject{{QStringLiteral("fields"), fields},
-                                                             {QStringLiteral("files"), files}})));
+        return QString::fromUtf8(
+            jsonText(QJsonObject{{QStringLiteral("fields"), fields}, {QStringLiteral("files"), files}}));
     }
     if (std::holds_alternative<QByteArray>(request.data))
         return QStringLiteral("<%1 bytes>").arg(std::get<QByteArray>(request.data).size());
@@ -196,13 +169,9 @@ QString DioInterceptor::responseLogText(const std::optional<HttpResponse> &respo
 {
     if (!response)
         return QStringLiteral("null");
-    QJsonObject summary{{QStringLiteral("status"), response->statusCode}};
-    if (response->data.isObject()) {
-        const QString message = GeneralResponseModel::fromJson(response->data.toObject()).message;
-        if (!message.isEmpty())
-            summary.insert(QStringLiteral("message"), capped(message));
-    }
-    return QString::fromUtf8(jsonText(summary));
+    if (response->data.isObject() || response->data.isArray())
+        return QString::fromUtf8(jsonText(masked(response->data)));
+    return response->data.isString() ? response->data.toString() : response->text();
 }
 
 } // namespace tamsel

@@ -29,23 +29,15 @@ public:
     // The request as the error log gets it: the body with the values of secret fields
     // (passwords, codes, tokens) masked; "null" without a body.
     static QString requestLogText(const HttpRequest &request);
-    // The answer as the error log gets it: its status and the server's message only; "null"
-    // without an answer.
+    // The answer as the error log gets it: its body, with the values of secret fields masked;
+    // "null" without an answer.
     static QString responseLogText(const std::optional<HttpResponse> &response);
     // True for a field name whose value must not leave in a log.
     static bool isSecretField(const QString &name);
-    // Marks a request whose body is the user's private writing (the diary): the error log
-    // gets no part of it, only that it was withheld.
-    static HttpRequest withPrivateBody(HttpRequest request);
-    static bool hasPrivateBody(const HttpRequest &request);
-    static constexpr const char *kPrivateBodyLogText = "<private>";
     // Marks a call to the error log. The mark travels with the request through redirects
     // (an address may change on the way), so that a failed log call is never logged again.
     static HttpRequest asErrorLogCall(HttpRequest request);
     static bool isErrorLogCall(const HttpRequest &request);
-    // The longest request or response text a log entry carries, in characters; a longer one
-    // is cut and says how long it was.
-    static constexpr qsizetype kMaxLogTextLength = 4096;
 
     static constexpr const char *kServerCrashRoute = "/server-crash-screen";
 

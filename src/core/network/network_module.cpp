@@ -7,7 +7,7 @@ namespace tamsel {
 
 TAMSEL_DI_MODULE(di_order::Platform, network_access)
 {
-    getIt.registerSingleton<NetworkAccessManagerProvider>([] { return std::make_shared<ThreadNetworkAccessManagerProvider>(); });
+    getIt.registerLazySingleton<NetworkAccessManagerProvider>([] { return std::make_shared<ThreadNetworkAccessManagerProvider>(); });
 }
 
 TAMSEL_DI_MODULE(di_order::Core, network)

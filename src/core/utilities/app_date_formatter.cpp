@@ -228,7 +228,7 @@ QString hoursText(qint64 n)
 {
     if (n == 1)
         return QCoreApplication::translate("AppDateFormatter", "one hour ago");
-    return QCoreApplication::translate("AppDateFormatter", "%1 hours ago").arg(n);
+    return QCoreApplication::translate("AppDateFormatter", "%1 ago").arg(n);
 }
 
 // `hoursBelow`: up to which hour count the hours texts are used (12 or 24); later on the

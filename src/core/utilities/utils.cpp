@@ -1,6 +1,8 @@
 #include "core/utilities/utils.h"
 
 #include "core/config/app_config.h"
+#include "core/helpers/cache_manager_helper.h"
+#include "core/helpers/json_file_cache_service.h"
 #include "core/logging/app_log.h"
 #include "core/utilities/app_date_formatter.h"
 #include "core/utilities/app_session.h"
@@ -34,7 +36,7 @@ const QStringList &imageExtensions()
 bool endsWithAny(const QString &path, const QStringList &extensions)
 {
     for (const QString &extension : extensions) {
-        if (path.endsWith(extension, Qt::CaseInsensitive))
+        if (path.endsWith(extension))
             return true;
     }
     return false;
@@ -159,6 +161,12 @@ QString Utils::getUnMuteDateString()
 double Utils::getAppVersion()
 {
     return AppSession::appVersion;
+}
+
+void Utils::removeArticlesFile(CacheManagerHelper &files)
+{
+    if (const std::optional<QString> url = session().cachedArticlesUrl)
+        JsonFileCacheService::clearCachedJsonFile(files, *url);
 }
 
 // ---- Levels ----

@@ -14,6 +14,8 @@
 
 namespace tamsel {
 
+class CacheManagerHelper;
+
 // Shared helpers used across the application. The helpers are grouped by concern; each
 // group is implemented in its own source file next to this header.
 class Utils {
@@ -31,7 +33,7 @@ public:
     // session cache. Nothing when either is empty.
     static std::optional<QString> getInviteLink(const QString &userName);
 
-    // Media file kinds by the end of the path (any letter case: "clip.MP4" is a video).
+    // Media file kinds by the end of the path, letter case included ("clip.MP4" is none).
     static bool isVideo(const QString &path);
     static bool isValidMedia(const QString &path);
     // The hashtags of a text, without "#", each once (exact comparison), in order.
@@ -51,6 +53,9 @@ public:
     static QString getUnMuteDateString();
     // The version number compiled into the application.
     static double getAppVersion();
+    // Deletes the offline articles file (the address kept in the session's cachedArticlesUrl)
+    // from the file cache `files`; nothing when no address is kept.
+    static void removeArticlesFile(CacheManagerHelper &files);
 
     // Counter levels: rows of {from, to, target} clean days (or experience points), one per
     // level 0..18; a count n is at level i when from <= n < to.

@@ -36,17 +36,17 @@ TAMSEL_DI_MODULE(di_order::Features, advertisements)
     getIt.registerFactory<AdminAdvertisementsService>([&getIt] {
         return AdminAdvertisementsService::create(getIt.get<DioFactory>()->getDio(), AppConfig::instance().mainApiBase());
     });
-    getIt.registerFactory<AdminAdvertisementsRepository>(
-        [&getIt] { return std::make_shared<AdminAdvertisementsRepository>(getIt.get<AdminAdvertisementsService>()); });
+    getIt.registerFactory<AdminAdvertisementsRepo>(
+        [&getIt] { return std::make_shared<AdminAdvertisementsRepo>(getIt.get<AdminAdvertisementsService>()); });
     getIt.registerLazySingleton<AdvertisementsChanged>([] { return std::make_shared<AdvertisementsChanged>(); });
     getIt.registerFactory<AdminAdvertisementsCubit>([&getIt] {
-        auto cubit = std::make_shared<AdminAdvertisementsCubit>(getIt.get<AdminAdvertisementsRepository>());
+        auto cubit = std::make_shared<AdminAdvertisementsCubit>(getIt.get<AdminAdvertisementsRepo>());
         QObject::connect(getIt.get<AdvertisementsChanged>().get(), &AdvertisementsChanged::saved, cubit.get(),
                          &AdminAdvertisementsCubit::refresh);
         return cubit;
     });
     getIt.registerFactory<CreateAdvertisementCubit>([&getIt] {
-        return std::make_shared<CreateAdvertisementCubit>(getIt.get<AdminAdvertisementsRepository>(),
+        return std::make_shared<CreateAdvertisementCubit>(getIt.get<AdminAdvertisementsRepo>(),
                                                           getIt.get<ToastService>(), getIt.get<AdvertisementsChanged>());
     });
 }

@@ -6,7 +6,7 @@
 #include "shared/account/admin_route_guard.h"
 #include "core/router/page_arguments.h"
 #include "core/utilities/toast_service.h"
-#include "features/announcements/data/repo/admin_notifications_repository.h"
+#include "features/announcements/data/repo/admin_notifications_repo.h"
 #include "features/announcements/domain/admin_notifications_service.h"
 #include "features/announcements/presentation/admin_notifications_cubit.h"
 #include "features/announcements/presentation/create_notification_cubit.h"
@@ -18,11 +18,11 @@ TAMSEL_DI_MODULE(di_order::Features, announcements)
     getIt.registerFactory<AdminNotificationsService>([&getIt] {
         return AdminNotificationsService::create(getIt.get<DioFactory>()->getDio(), AppConfig::instance().mainApiBase());
     });
-    getIt.registerFactory<AdminNotificationsRepository>(
-        [&getIt] { return std::make_shared<AdminNotificationsRepository>(getIt.get<AdminNotificationsService>()); });
+    getIt.registerFactory<AdminNotificationsRepo>(
+        [&getIt] { return std::make_shared<AdminNotificationsRepo>(getIt.get<AdminNotificationsService>()); });
     getIt.registerLazySingleton<AnnouncementsChanged>([] { return std::make_shared<AnnouncementsChanged>(); });
     getIt.registerFactory<AdminNotificationsCubit>([&getIt] {
-        auto cubit = std::make_shared<AdminNotificationsCubit>(getIt.get<AdminNotificationsRepository>(),
+        auto cubit = std::make_shared<AdminNotificationsCubit>(getIt.get<AdminNotificationsRepo>(),
                                                                getIt.get<ToastService>());
         // A save in the composer reloads every list behind it.
         QObject::connect(getIt.get<AnnouncementsChanged>().get(), &AnnouncementsChanged::saved, cubit.get(),
@@ -30,7 +30,7 @@ TAMSEL_DI_MODULE(di_order::Features, announcements)
         return cubit;
     });
     getIt.registerFactory<CreateNotificationCubit>([&getIt] {
-        return std::make_shared<CreateNotificationCubit>(getIt.get<AdminNotificationsRepository>(),
+        return std::make_shared<CreateNotificationCubit>(getIt.get<AdminNotificationsRepo>(),
                                                          getIt.get<ToastService>(), getIt.get<AnnouncementsChanged>());
     });
 }

@@ -15,6 +15,7 @@
 #include "core/router/go_router_config.h"
 #include "core/theme/app_theme.h"
 #include "core/utilities/app_session.h"
+#include "features/app_layout/presentation/community_cubit.h"
 #include "features/app_layout/presentation/drawer_state.h"
 #include "features/app_layout/presentation/layout_cubit.h"
 #include "features/app_layout/presentation/layout_hooks.h"
@@ -41,9 +42,11 @@ bool justSignedIn(const QVariant &extra)
 TAMSEL_ROUTES(app_layout)
 {
     routes.add(QStringLiteral("/app-layout"), [](const GoRouterState &state) {
+        // The community tab's holder lives and closes with the layout.
         return RoutePage{GoRouterConfig::view(QStringLiteral("features/app_layout/presentation/app_layout.qml")),
                          {{QStringLiteral("isJustSignedIn"), justSignedIn(state.extra)}},
-                         {GoRouterConfig::sharedHolder<LayoutCubit>(QStringLiteral("layoutCubit"))}};
+                         {GoRouterConfig::sharedHolder<LayoutCubit>(QStringLiteral("layoutCubit")),
+                          GoRouterConfig::newHolder<CommunityCubit>(QStringLiteral("communityCubit"))}};
     });
     routes.add(QStringLiteral("/languages"), [](const GoRouterState &) {
         return RoutePage{GoRouterConfig::view(QStringLiteral("features/app_layout/presentation/languages_page.qml")),
@@ -143,6 +146,7 @@ LayoutHooks wiredLayoutHooks()
 
 TAMSEL_DI_MODULE(di_order::Features, layout_state)
 {
+    getIt.registerFactory<CommunityCubit>([] { return std::make_shared<CommunityCubit>(); });
     getIt.registerLazySingleton<LayoutCubit>([&getIt] {
         return std::make_shared<LayoutCubit>(getIt.get<CounterStore>(), getIt.get<LocalAuthHelper>(),
                                              getIt.get<SecureStorageHelper>(),

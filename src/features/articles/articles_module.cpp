@@ -16,24 +16,10 @@ namespace tamsel {
 
 // Closing the main layout (also at logout) closes the categories and forgets them: the next
 // session, perhaps another user's, loads its own likes and read marks.
-const SessionResetRegistrar articlesCubitSessionReset(
-    100, 100,
-    [](ServiceLocator &locator) {
-        if (locator.isRegistered<ArticlesCubit>() && locator.isBuilt<ArticlesCubit>())
-            locator.get<ArticlesCubit>()->close();
-    },
-    [](ServiceLocator &locator) {
-        if (locator.isRegistered<ArticlesCubit>())
-            locator.resetLazySingleton<ArticlesCubit>();
-    });
+TAMSEL_SESSION_HOLDER(ArticlesCubit, ArticlesClosed, ArticlesReset);
 
 TAMSEL_DI_MODULE(di_order::Features, articles)
 {
-    getIt.registerLazySingleton<ArticlesService>([&getIt] {
-        return ArticlesService::create(getIt.get<DioFactory>()->getDio(), AppConfig::instance().mainApiBase());
-    });
-    getIt.registerLazySingleton<ArticlesRepository>(
-        [&getIt] { return std::make_shared<ArticlesRepository>(getIt.get<ArticlesService>()); });
     getIt.registerLazySingleton<ArticlesCubit>(
         [&getIt] { return std::make_shared<ArticlesCubit>(getIt.get<ArticlesRepository>(), getIt.get<FileCache>()); });
     getIt.registerFactory<CategoryArticlesCubit>([&getIt] {
@@ -67,6 +53,18 @@ TAMSEL_ROUTES(articles)
                          {{QStringLiteral("article"), args.article}, {QStringLiteral("fromFavourites"), args.fromFavourites}},
                          {GoRouterConfig::sharedHolder<ArticlesCubit>(QStringLiteral("articlesCubit")),
                           GoRouterConfig::newHolder<SingleArticleCubit>(QStringLiteral("singleArticleCubit"))}};
+    });
+}
+
+// The articles' client and repository are made once, at start.
+TAMSEL_DI_MODULE(di_order::Singletons, articles_singletons)
+{
+    getIt.registerSingleton<ArticlesService>([&getIt] {
+        return ArticlesService::create(getIt.get<DioFactory>()->getDio(), AppConfig::instance().mainApiBase());
+    });
+    getIt.registerSingleton<CacheArticlesService>([] { return std::make_shared<CacheArticlesService>(); });
+    getIt.registerSingleton<ArticlesRepository>([&getIt] {
+        return std::make_shared<ArticlesRepository>(getIt.get<ArticlesService>(), getIt.get<CacheArticlesService>());
     });
 }
 

@@ -15,16 +15,7 @@ namespace tamsel {
 
 // Closing the main layout (also at logout) closes the session's battle tours holder and forgets
 // it: the next session, perhaps another user's, starts with a fresh one.
-const SessionResetRegistrar battleCubitSessionReset(
-    100, 100,
-    [](ServiceLocator &locator) {
-        if (locator.isRegistered<BattleCubit>() && locator.isBuilt<BattleCubit>())
-            locator.get<BattleCubit>()->close();
-    },
-    [](ServiceLocator &locator) {
-        if (locator.isRegistered<BattleCubit>())
-            locator.resetLazySingleton<BattleCubit>();
-    });
+TAMSEL_SESSION_HOLDER(BattleCubit, BattleClosed, BattleReset);
 
 TAMSEL_DI_MODULE(di_order::Features, battle)
 {

@@ -2,8 +2,10 @@
 #include "core/config/app_config.h"
 #include "core/di/injection.h"
 #include "core/di/view_wiring.h"
+#include "core/helpers/database_helper.h"
 #include "core/network/dio_factory.h"
 #include "core/router/go_router_config.h"
+#include "features/champions/data/repo/champions_local_service.h"
 #include "features/champions/data/repo/champions_repo.h"
 #include "features/champions/domain/champions_service.h"
 #include "features/champions/presentation/champions_strip_state.h"
@@ -14,23 +16,16 @@ namespace tamsel {
 
 // Closing the main layout (also at logout) closes the session's champions list and forgets it: the
 // next session, perhaps another user's, starts with a fresh one.
-const SessionResetRegistrar tamselChampionsCubitSessionReset(
-    100, 100,
-    [](ServiceLocator &locator) {
-        if (locator.isRegistered<TamselChampionsCubit>() && locator.isBuilt<TamselChampionsCubit>())
-            locator.get<TamselChampionsCubit>()->close();
-    },
-    [](ServiceLocator &locator) {
-        if (locator.isRegistered<TamselChampionsCubit>())
-            locator.resetLazySingleton<TamselChampionsCubit>();
-    });
+TAMSEL_SESSION_HOLDER(TamselChampionsCubit, ChampionsClosed, ChampionsReset);
 
 TAMSEL_DI_MODULE(di_order::Features, champions)
 {
-    getIt.registerFactory<ChampionsService>([&getIt] {
+    getIt.registerLazySingleton<ChampionsService>([&getIt] {
         return ChampionsService::create(getIt.get<DioFactory>()->getDio(), AppConfig::instance().mainApiBase());
     });
-    getIt.registerFactory<ChampionsRepo>(
+    getIt.registerLazySingleton<ChampionsLocalService>(
+        [&getIt] { return std::make_shared<ChampionsLocalService>(getIt.get<DatabaseHelper>()); });
+    getIt.registerLazySingleton<ChampionsRepo>(
         [&getIt] { return std::make_shared<ChampionsRepo>(getIt.get<ChampionsService>()); });
     // Loaded once when it is first used.
     getIt.registerLazySingleton<TamselChampionsCubit>([&getIt] {

@@ -28,23 +28,14 @@ namespace tamsel {
 
 // Closing the main layout (also at logout) closes the session's counter holder (its clock stops)
 // and forgets it: the next session, perhaps another user's, starts with a fresh one.
-const SessionResetRegistrar counterCubitSessionReset(
-    100, 100,
-    [](ServiceLocator &locator) {
-        if (locator.isRegistered<CounterCubit>() && locator.isBuilt<CounterCubit>())
-            locator.get<CounterCubit>()->close();
-    },
-    [](ServiceLocator &locator) {
-        if (locator.isRegistered<CounterCubit>())
-            locator.resetLazySingleton<CounterCubit>();
-    });
+TAMSEL_SESSION_HOLDER(CounterCubit, CounterClosed, CounterReset);
 
 TAMSEL_DI_MODULE(di_order::Features, counter)
 {
     getIt.registerFactory<CounterService>([&getIt] {
         return CounterService::create(getIt.get<DioFactory>()->getDio(), AppConfig::instance().mainApiBase());
     });
-    getIt.registerFactory<CounterLocalService>(
+    getIt.registerLazySingleton<CounterLocalService>(
         [&getIt] { return std::make_shared<CounterLocalService>(getIt.get<DatabaseHelper>()); });
     getIt.registerFactory<CounterRepo>([&getIt] {
         return std::make_shared<CounterRepo>(getIt.get<CounterService>(), getIt.get<CounterLocalService>());

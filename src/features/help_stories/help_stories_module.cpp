@@ -1,4 +1,5 @@
 // Routes of the help flow: the timed stories and the random task that follows them.
+#include "core/di/injection.h"
 #include "core/router/go_router_config.h"
 #include "features/help_stories/presentation/help_stories_cubit.h"
 
@@ -17,6 +18,11 @@ TAMSEL_ROUTES(help_stories)
     routes.add(QStringLiteral("/help-task"), [](const GoRouterState &) {
         return RoutePage{GoRouterConfig::view(QStringLiteral("features/help_stories/presentation/help_task_page.qml")), {}, {}};
     });
+}
+
+TAMSEL_DI_MODULE(di_order::Features, help_stories)
+{
+    getIt.registerFactory<HelpStoriesCubit>([] { return std::make_shared<HelpStoriesCubit>(); });
 }
 
 } // namespace tamsel

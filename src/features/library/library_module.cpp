@@ -25,16 +25,7 @@ namespace tamsel {
 
 // Closing the main layout (also at logout) closes the library and forgets it: the next
 // session, perhaps another user's, loads its own read marks.
-const SessionResetRegistrar libraryCubitSessionReset(
-    100, 100,
-    [](ServiceLocator &locator) {
-        if (locator.isRegistered<LibraryCubit>() && locator.isBuilt<LibraryCubit>())
-            locator.get<LibraryCubit>()->close();
-    },
-    [](ServiceLocator &locator) {
-        if (locator.isRegistered<LibraryCubit>())
-            locator.resetLazySingleton<LibraryCubit>();
-    });
+TAMSEL_SESSION_HOLDER(LibraryCubit, LibraryClosed, LibraryReset);
 
 TAMSEL_DI_MODULE(di_order::Features, library)
 {

@@ -5,12 +5,14 @@
 #include "core/config/app_config.h"
 #include "core/controllers/now_playing/now_playing.h"
 #include "core/di/injection.h"
+#include "core/helpers/database_helper.h"
 #include "core/network/dio_factory.h"
 #include "core/platform/audio_player/audio_player.h"
 #include "core/platform/url_launcher/outside_links.h"
 #include "core/platform/web_engine/web_engine_runtime.h"
 #include "core/router/go_router_config.h"
 #include "core/utilities/toast_service.h"
+#include "features/media/data/repo/media_local_service.h"
 #include "features/media/data/repo/media_repos.h"
 #include "features/media/domain/media_services.h"
 #include "features/media/presentation/favourites_cubit.h"
@@ -50,43 +52,28 @@ private:
     std::shared_ptr<RecordPlayerCubit> m_player;
 };
 
-template <class T> void closeAndReset(ServiceLocator &locator)
-{
-    if (locator.isRegistered<T>() && locator.isBuilt<T>())
-        locator.get<T>()->close();
-}
-
-template <class T> void resetHolder(ServiceLocator &locator)
-{
-    if (locator.isRegistered<T>())
-        locator.resetLazySingleton<T>();
-}
-
-// The end of a session closes the lists and forgets them, and stops the player (which
-// lives on for the next session).
-const SessionResetRegistrar tamselMediaSessionReset(
-    100, 100,
+// The video marks (likes and watched marks) are the member's: the next session, perhaps
+// another member's, loads its own.
+const SessionResetRegistrar videoMarksSessionReset(
+    100, 100, [](ServiceLocator &) {},
     [](ServiceLocator &locator) {
-        closeAndReset<RecordsCubit>(locator);
-        closeAndReset<VideosCubit>(locator);
-        closeAndReset<CategoryVideosCubit>(locator);
-        if (locator.isRegistered<RecordPlayerCubit>() && locator.isBuilt<RecordPlayerCubit>())
-            locator.get<RecordPlayerCubit>()->stopRecord();
-    },
-    [](ServiceLocator &locator) {
-        resetHolder<RecordsCubit>(locator);
-        resetHolder<VideosCubit>(locator);
-        resetHolder<CategoryVideosCubit>(locator);
-        resetHolder<VideoMarksStore>(locator);
+        if (locator.isRegistered<VideoMarksStore>())
+            locator.resetLazySingleton<VideoMarksStore>();
     });
 
 } // namespace
+
+TAMSEL_SESSION_HOLDER(RecordsCubit, RecordsClosed, RecordsReset);
+TAMSEL_SESSION_HOLDER(VideosCubit, VideosClosed, VideosReset);
+TAMSEL_SESSION_HOLDER(CategoryVideosCubit, VideoCategoriesClosed, VideoCategoriesReset);
 
 TAMSEL_DI_MODULE(di_order::Features, media)
 {
     getIt.registerLazySingleton<SessionsService>([&getIt] {
         return SessionsService::create(getIt.get<DioFactory>()->getDio(), AppConfig::instance().mainApiBase());
     });
+    getIt.registerLazySingleton<MediaLocalService>(
+        [&getIt] { return std::make_shared<MediaLocalService>(getIt.get<DatabaseHelper>()); });
     getIt.registerLazySingleton<MediaService>([&getIt] {
         return MediaService::create(getIt.get<DioFactory>()->getDio(), AppConfig::instance().mainApiBase());
     });
@@ -118,7 +105,7 @@ TAMSEL_DI_MODULE(di_order::Features, media)
                                                    [&getIt] { return getIt.get<RecordsCubit>(); }, getIt.get<SessionStore>());
     });
     getIt.registerFactory<MediaCubit>([] { return std::make_shared<MediaCubit>(); });
-    getIt.registerLazySingleton<FavouritesService>([&getIt] {
+    getIt.registerFactory<FavouritesService>([&getIt] {
         return FavouritesService::create(getIt.get<DioFactory>()->getDio(), AppConfig::instance().mainApiBase());
     });
     getIt.registerFactory<FavouritesRepo>([&getIt] { return std::make_shared<FavouritesRepo>(getIt.get<FavouritesService>()); });

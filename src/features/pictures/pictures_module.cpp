@@ -5,11 +5,11 @@
 #include "core/controllers/remote_pictures_loader.h"
 #include "core/di/injection.h"
 #include "core/di/view_wiring.h"
+#include "core/helpers/cache_manager_helper.h"
 #include "core/helpers/database_helper.h"
 #include "core/helpers/shared_pref_helper.h"
 #include "core/network/dio_factory.h"
 #include "core/network/download_service.h"
-#include "core/platform/file_cache/file_cache.h"
 #include "core/platform/photo_library/photo_library.h"
 #include "core/router/go_router_config.h"
 #include "features/pictures/data/repo/pictures_local_service.h"
@@ -31,18 +31,9 @@ public:
 
 TAMSEL_DI_MODULE(di_order::Features, pictures)
 {
-    getIt.registerLazySingleton<PicturesService>([&getIt] {
-        return PicturesService::create(getIt.get<DioFactory>()->getDio(), AppConfig::instance().mainApiBase());
-    });
-    getIt.registerLazySingleton<PicturesLocalService>(
-        [&getIt] { return std::make_shared<PicturesLocalService>(getIt.get<DatabaseHelper>(), getIt.get<FileCache>()); });
-    getIt.registerLazySingleton<PicturesRepo>([&getIt] {
-        return std::make_shared<PicturesRepo>(getIt.get<PicturesService>(), getIt.get<PicturesLocalService>(),
-                                              getIt.get<DownloadService>(), getIt.get<SharedPrefHelper>());
-    });
     // One for the process: not closed or reset at logout.
     getIt.registerLazySingleton<PicturesCubit>([&getIt] {
-        return std::make_shared<PicturesCubit>(getIt.get<PicturesRepo>(), getIt.get<PhotoLibrary>(), getIt.get<FileCache>());
+        return std::make_shared<PicturesCubit>(getIt.get<PicturesRepo>(), getIt.get<PhotoLibrary>(), getIt.get<CacheManagerHelper>());
     });
     getIt.registerFactory<RemotePicturesLoader>([] { return std::make_shared<PicturesCubitLoader>(); });
     // The home page's picture card, which its view makes.
@@ -61,6 +52,20 @@ TAMSEL_ROUTES(pictures)
         return RoutePage{GoRouterConfig::view(QStringLiteral("features/pictures/presentation/picture_full_screen.qml")),
                          {{QStringLiteral("address"), state.extra.toString()}},
                          {GoRouterConfig::sharedHolder<PicturesCubit>(QStringLiteral("picturesCubit"))}};
+    });
+}
+
+// The pictures' client, local copy and repository are made once, at start.
+TAMSEL_DI_MODULE(di_order::Singletons, pictures_singletons)
+{
+    getIt.registerSingleton<PicturesService>([&getIt] {
+        return PicturesService::create(getIt.get<DioFactory>()->getDio(), AppConfig::instance().mainApiBase());
+    });
+    getIt.registerSingleton<PicturesLocalService>(
+        [&getIt] { return std::make_shared<PicturesLocalService>(getIt.get<DatabaseHelper>(), getIt.get<CacheManagerHelper>()); });
+    getIt.registerSingleton<PicturesRepo>([&getIt] {
+        return std::make_shared<PicturesRepo>(getIt.get<PicturesService>(), getIt.get<PicturesLocalService>(),
+                                              getIt.get<DownloadService>(), getIt.get<SharedPrefHelper>());
     });
 }
 

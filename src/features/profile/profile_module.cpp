@@ -17,13 +17,13 @@
 #include "core/helpers/secure_storage_helper.h"
 #include "core/helpers/shared_pref_helper.h"
 #include "core/logging/app_log.h"
+#include "core/helpers/cache_manager_helper.h"
 #include "core/helpers/database_helper.h"
 #include "core/models/user_scheduled_notification.h"
 #include "core/network/dio_factory.h"
 #include "core/network/network_info.h"
 #include "core/platform/audio_recorder/audio_recorder.h"
 #include "core/platform/clipboard/clipboard_copy.h"
-#include "core/platform/file_cache/file_cache.h"
 #include "core/platform/image_cropper/image_cropper.h"
 #include "core/platform/image_picker/image_picker.h"
 #include "core/platform/microphone/microphone_permission.h"
@@ -209,7 +209,7 @@ TAMSEL_DI_MODULE(di_order::Features, session_services)
     getIt.registerFactory<SessionEndService>([&getIt] {
         return std::make_shared<SessionEndService>(getIt.get<ProfileRepository>(), getIt.get<SessionServices>(),
                                                    getIt.get<DatabaseHelper>(), getIt.get<SharedPrefHelper>(),
-                                                   getIt.get<SecureStorageHelper>(), getIt.get<FileCache>(),
+                                                   getIt.get<SecureStorageHelper>(), getIt.get<CacheManagerHelper>(),
                                                    getIt.get<CounterStore>());
     });
 }

@@ -3,11 +3,15 @@
 #include "core/bloc/page_state_wiring.h"
 #include "core/config/app_config.h"
 #include "core/di/injection.h"
+#include "core/helpers/database_helper.h"
 #include "core/network/dio_factory.h"
 #include "core/platform/clipboard/clipboard_copy.h"
 #include "core/router/go_router_config.h"
 #include "core/router/page_arguments.h"
+#include "features/promises/data/repo/admin_promises_repo.h"
+#include "features/promises/data/repo/promises_local_service.h"
 #include "features/promises/data/repo/promises_repository.h"
+#include "features/promises/domain/admin_promises_service.h"
 #include "features/promises/domain/promises_service.h"
 #include "features/promises/presentation/admin_promises_cubit.h"
 #include "features/promises/presentation/admin_promises_page_state.h"
@@ -22,31 +26,29 @@
 namespace tamsel {
 
 // Closing the main layout (also at logout) closes the feed's holder and forgets it.
-const SessionResetRegistrar promisesCubitSessionReset(
-    100, 100,
-    [](ServiceLocator &locator) {
-        if (locator.isRegistered<PromisesCubit>() && locator.isBuilt<PromisesCubit>())
-            locator.get<PromisesCubit>()->close();
-    },
-    [](ServiceLocator &locator) {
-        if (locator.isRegistered<PromisesCubit>())
-            locator.resetLazySingleton<PromisesCubit>();
-    });
+TAMSEL_SESSION_HOLDER(PromisesCubit, PromisesClosed, PromisesReset);
 
 TAMSEL_DI_MODULE(di_order::Features, promises)
 {
-    getIt.registerFactory<PromisesService>([&getIt] {
+    getIt.registerLazySingleton<PromisesService>([&getIt] {
         return PromisesService::create(getIt.get<DioFactory>()->getDio(), AppConfig::instance().mainApiBase());
     });
+    getIt.registerLazySingleton<PromisesLocalService>(
+        [&getIt] { return std::make_shared<PromisesLocalService>(getIt.get<DatabaseHelper>()); });
     getIt.registerFactory<PromisesRepository>(
         [&getIt] { return std::make_shared<PromisesRepository>(getIt.get<PromisesService>()); });
     getIt.registerLazySingleton<PromisesCubit>(
         [&getIt] { return std::make_shared<PromisesCubit>(getIt.get<PromisesRepository>(), getIt.get<CurrentUser>()); });
     getIt.registerFactory<CreatePromiseCubit>(
         [&getIt] { return std::make_shared<CreatePromiseCubit>(getIt.get<PromisesRepository>()); });
+    getIt.registerFactory<AdminPromisesService>([&getIt] {
+        return AdminPromisesService::create(getIt.get<DioFactory>()->getDio(), AppConfig::instance().mainApiBase());
+    });
+    getIt.registerFactory<AdminPromisesRepo>(
+        [&getIt] { return std::make_shared<AdminPromisesRepo>(getIt.get<AdminPromisesService>()); });
     getIt.registerFactory<AdminPromisesCubit>([&getIt] {
         return std::make_shared<AdminPromisesCubit>(
-            getIt.get<PromisesRepository>(),
+            getIt.get<AdminPromisesRepo>(), getIt.get<PromisesRepository>(),
             getIt.isRegistered<PendingPromisesCounter>() ? getIt.get<PendingPromisesCounter>() : nullptr);
     });
     // Fetched once for the whole process.

@@ -1,13 +1,13 @@
 // Registrations and routes of the tribe chat room.
 #include "core/bloc/page_state_wiring.h"
 #include "core/di/injection.h"
+#include "core/helpers/cache_manager_helper.h"
 #include "core/platform/audio_player/audio_player.h"
 #include "core/platform/audio_waveform/audio_waveform.h"
 #include "core/platform/audio_recorder/audio_recorder.h"
 #include "core/platform/clipboard/clipboard_copy.h"
 #include "core/platform/image_picker/image_picker.h"
 #include "core/platform/clipboard/clipboard.h"
-#include "core/platform/file_cache/file_cache.h"
 #include "core/platform/microphone/microphone_permission.h"
 #include "core/router/go_router_config.h"
 #include "core/router/page_arguments.h"
@@ -78,7 +78,7 @@ TAMSEL_DI_MODULE(di_order::Features, tribe_chat_views)
         });
     });
     ViewWiring::add<VoiceMessageController>([&getIt](VoiceMessageController &voice) {
-        voice.wire(getIt.get<FileCache>(), [&getIt] { return getIt.get<AudioPlayer>(); }, getIt.get<AudioWaveform>(),
+        voice.wire(getIt.get<CacheManagerHelper>(), [&getIt] { return getIt.get<AudioPlayer>(); }, getIt.get<AudioWaveform>(),
                    getIt.get<ToastService>());
     });
 }

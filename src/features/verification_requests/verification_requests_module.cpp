@@ -5,7 +5,7 @@
 #include "core/router/go_router_config.h"
 #include "core/utilities/toast_service.h"
 #include "shared/account/admin_route_guard.h"
-#include "features/verification_requests/data/repo/verification_requests_repository.h"
+#include "features/verification_requests/data/repo/verification_requests_repo.h"
 #include "features/verification_requests/domain/verification_requests_service.h"
 #include "features/verification_requests/presentation/admin_verification_requests_cubit.h"
 #include "shared/account/pending_counters.h"
@@ -17,11 +17,11 @@ TAMSEL_DI_MODULE(di_order::Features, verification_requests)
     getIt.registerLazySingleton<VerificationRequestsService>([&getIt] {
         return VerificationRequestsService::create(getIt.get<DioFactory>()->getDio(), AppConfig::instance().mainApiBase());
     });
-    getIt.registerLazySingleton<VerificationRequestsRepository>(
-        [&getIt] { return std::make_shared<VerificationRequestsRepository>(getIt.get<VerificationRequestsService>()); });
+    getIt.registerLazySingleton<VerificationRequestsRepo>(
+        [&getIt] { return std::make_shared<VerificationRequestsRepo>(getIt.get<VerificationRequestsService>()); });
     getIt.registerFactory<AdminVerificationRequestsCubit>([&getIt] {
         return std::make_shared<AdminVerificationRequestsCubit>(
-            getIt.get<VerificationRequestsRepository>(),
+            getIt.get<VerificationRequestsRepo>(),
             getIt.isRegistered<PendingCounters>() ? getIt.get<PendingCounters>() : nullptr, getIt.get<ToastService>());
     });
 }

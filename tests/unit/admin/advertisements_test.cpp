@@ -154,7 +154,7 @@ TEST(AdvertisementForm, ANewFormRunsForADayAndAnEmptyOrReversedPeriodIsRefused)
 TEST_F(AdvertisementTest, AFormWithAnEmptyPeriodSendsNothing)
 {
     session().appLanguage = QStringLiteral("en");
-    auto form = std::make_shared<CreateAdvertisementCubit>(getIt().get<AdminAdvertisementsRepository>(), getIt().get<ToastService>());
+    auto form = std::make_shared<CreateAdvertisementCubit>(getIt().get<AdminAdvertisementsRepo>(), getIt().get<ToastService>());
     form->setBtn(QStringLiteral("Join"));
     form->setUrl(QStringLiteral("https://tamsel.app"));
     form->setContent(QStringLiteral("<p>Hello</p>"));
@@ -167,7 +167,7 @@ TEST_F(AdvertisementTest, AFormWithAnEmptyPeriodSendsNothing)
 TEST_F(AdvertisementTest, AFormSavesOnceAndRefusesWhatItMustNotSend)
 {
     session().appLanguage = QStringLiteral("en");
-    auto form = std::make_shared<CreateAdvertisementCubit>(getIt().get<AdminAdvertisementsRepository>(), getIt().get<ToastService>());
+    auto form = std::make_shared<CreateAdvertisementCubit>(getIt().get<AdminAdvertisementsRepo>(), getIt().get<ToastService>());
     form->setUrl(QStringLiteral("javascript:alert(1)"));
     EXPECT_FALSE(runTask(form->save()));
     EXPECT_EQ(form->btnError(), "field required");

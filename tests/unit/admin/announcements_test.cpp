@@ -168,7 +168,7 @@ class AnnouncementsCubitTest : public NetworkTest {};
 TEST_F(AnnouncementsCubitTest, EachListPagesOnItsOwnAndStopsAtItsEnd)
 {
     network().on("GET", "/api/v2/announcement").reply(200, page(announcementItems(1, 10), true));
-    auto cubit = std::make_shared<AdminNotificationsCubit>(getIt().get<AdminNotificationsRepository>(), getIt().get<ToastService>());
+    auto cubit = std::make_shared<AdminNotificationsCubit>(getIt().get<AdminNotificationsRepo>(), getIt().get<ToastService>());
     QAbstractItemModelTester tester(const_cast<AdminNotificationsListModel *>(&cubit->items(AnnouncementList::all)),
                                     QAbstractItemModelTester::FailureReportingMode::Fatal);
     StateRecorder states(*cubit);
@@ -199,7 +199,7 @@ TEST_F(AnnouncementsCubitTest, EachListPagesOnItsOwnAndStopsAtItsEnd)
 TEST_F(AnnouncementsCubitTest, AFailedPageKeepsTheListAndAsksForTheSamePageAgain)
 {
     network().on("GET", "/api/v2/announcement").reply(200, page(announcementItems(1, 10), true));
-    auto cubit = std::make_shared<AdminNotificationsCubit>(getIt().get<AdminNotificationsRepository>(), getIt().get<ToastService>());
+    auto cubit = std::make_shared<AdminNotificationsCubit>(getIt().get<AdminNotificationsRepo>(), getIt().get<ToastService>());
     runTask(cubit->getNotifications(AnnouncementList::all));
     network().on("GET", "/api/v2/announcement").reply(200, QJsonObject{{"success", false}, {"message", "Refused"}});
     runTask(cubit->getNotifications(AnnouncementList::all));
@@ -214,7 +214,7 @@ TEST_F(AnnouncementsCubitTest, AFailedPageKeepsTheListAndAsksForTheSamePageAgain
 TEST_F(AnnouncementsCubitTest, SendingLeavesTheListsAsTheyAre)
 {
     network().on("POST", "/api/v2/announcement/send/7").reply(200, QJsonObject{{"success", true}, {"message", "Sent"}});
-    auto cubit = std::make_shared<AdminNotificationsCubit>(getIt().get<AdminNotificationsRepository>(), getIt().get<ToastService>());
+    auto cubit = std::make_shared<AdminNotificationsCubit>(getIt().get<AdminNotificationsRepo>(), getIt().get<ToastService>());
     StateRecorder states(*cubit);
     runTask(cubit->sendNotification(7));
     EXPECT_EQ(states.names, (QStringList{"SendNotificationLoading", "SendNotificationSuccess"}));
@@ -228,7 +228,7 @@ TEST_F(AnnouncementsCubitTest, TheComposerChecksTheButtonAndASaveReloadsTheLists
 {
     session().appLanguage = QStringLiteral("en");
     auto changed = std::make_shared<AnnouncementsChanged>();
-    auto composer = std::make_shared<CreateNotificationCubit>(getIt().get<AdminNotificationsRepository>(), getIt().get<ToastService>(), changed);
+    auto composer = std::make_shared<CreateNotificationCubit>(getIt().get<AdminNotificationsRepo>(), getIt().get<ToastService>(), changed);
     int reloads = 0;
     QObject::connect(changed.get(), &AnnouncementsChanged::saved, [&reloads] { ++reloads; });
 
@@ -253,7 +253,7 @@ TEST_F(AnnouncementsCubitTest, EditingLoadsTheAnnouncementAndUpdatesIt)
 {
     network().on("GET", "/api/v2/announcement/9").reply(200, QJsonObject{
         {"success", true}, {"data", QJsonObject{{"id", 9}, {"title", "Old"}, {"is_scheduled", true}, {"frequency", "monthly"}, {"recurring_day", 14}}}});
-    auto composer = std::make_shared<CreateNotificationCubit>(getIt().get<AdminNotificationsRepository>(), getIt().get<ToastService>());
+    auto composer = std::make_shared<CreateNotificationCubit>(getIt().get<AdminNotificationsRepo>(), getIt().get<ToastService>());
     runTask(composer->initializeCreateModel(9));
     EXPECT_EQ(composer->status(), LoadStatus::Loaded);
     EXPECT_EQ(composer->title(), "Old");
@@ -267,7 +267,7 @@ TEST_F(AnnouncementsCubitTest, EditingLoadsTheAnnouncementAndUpdatesIt)
     EXPECT_EQ(states.names.last(), "CreateNotificationError");
 
     network().on("GET", "/api/v2/announcement/10").reply(404, QJsonObject{{"success", false}, {"message", "Not found"}});
-    auto missing = std::make_shared<CreateNotificationCubit>(getIt().get<AdminNotificationsRepository>(), getIt().get<ToastService>());
+    auto missing = std::make_shared<CreateNotificationCubit>(getIt().get<AdminNotificationsRepo>(), getIt().get<ToastService>());
     runTask(missing->initializeCreateModel(10));
     EXPECT_EQ(missing->status(), LoadStatus::Failed);
     EXPECT_FALSE(missing->errorMessage().isEmpty());

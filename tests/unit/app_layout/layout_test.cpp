@@ -347,8 +347,8 @@ TEST_F(LayoutTest, DrawerLinksComeFromTheConfiguration)
     EXPECT_EQ(review->listingsOpened, 1);
 }
 
-// "Rate App" without a store says why; "Share App" without a share target shows nothing.
-TEST_F(LayoutTest, RateThatCannotBeDoneSaysSoAndShareStaysSilent)
+// "Rate App" without a store and "Share App" without a share target show nothing.
+TEST_F(LayoutTest, RateAndShareThatCannotBeDoneShowNothing)
 {
     auto review = std::dynamic_pointer_cast<FakeStoreReview>(getIt().get<StoreReview>());
     auto share = std::dynamic_pointer_cast<FakeShareSheet>(getIt().get<ShareSheet>());
@@ -364,8 +364,8 @@ TEST_F(LayoutTest, RateThatCannotBeDoneSaysSoAndShareStaysSilent)
         const char *told; // nothing: no toast
     };
     const Case cases[] = {
-        {"en", "rate", "The store cannot be opened on this device"},
-        {"ar", "rate", "لا يمكن فتح المتجر على هذا الجهاز"},
+        {"en", "rate", nullptr},
+        {"ar", "rate", nullptr},
         {"en", "share", nullptr},
         {"ar", "share", nullptr},
     };
@@ -378,6 +378,10 @@ TEST_F(LayoutTest, RateThatCannotBeDoneSaysSoAndShareStaysSilent)
         const QList<Toast> told = c.told ? QList<Toast>{{QString::fromUtf8(c.told), ToastStates::error}} : QList<Toast>{};
         EXPECT_EQ(toasts->pending(), told);
     }
+    while (toasts->takeNext()) {
+    }
+    drawer.activate(QStringLiteral("rate"));
+    EXPECT_TRUE(toasts->pending().isEmpty());
     EXPECT_EQ(review->listingsOpened, 0);
     EXPECT_EQ(share->sharedTexts.size(), 2);
 

@@ -141,6 +141,8 @@ TEST_F(BackgroundProcessTest, EitherProcessRepairsADamagedDatabaseToTheSameEnd)
         seq.configureRegistry = [&]() -> QCoro::Task<void> {
             configureDependencies(PlatformEnvironment::Test);
             getIt().registerSingletonInstance<PreferencesStore>(std::make_shared<SettingsPreferencesStore>(prefsFile));
+            // The helper made at registration (for the singletons) was over the test's store.
+            getIt().resetLazySingleton<SharedPrefHelper>();
             getIt().registerSingletonInstance<DatabaseHelper>(
                 std::make_shared<DatabaseHelper>(dbFile, getIt().get<SharedPrefHelper>()));
             co_return;

@@ -9,6 +9,7 @@
 #include "core/utilities/app_session.h"
 #include "features/challenges/presentation/challenge_champions_cubit.h"
 #include "features/challenges/presentation/challenges_cubit.h"
+#include "features/promises/data/repo/admin_promises_repo.h"
 #include "features/promises/data/repo/promises_repository.h"
 #include "features/promises/presentation/admin_promises_cubit.h"
 #include "features/promises/presentation/promises_cubit.h"
@@ -98,12 +99,12 @@ TEST(ChallengesBackend, PromisesFeedAndModerationByRight)
             EXPECT_TRUE(p.authorName().isEmpty());
         }
     }
-    auto queue = std::make_shared<AdminPromisesCubit>(getIt().get<PromisesRepository>(), nullptr);
+    auto queue = std::make_shared<AdminPromisesCubit>(getIt().get<AdminPromisesRepo>(), getIt().get<PromisesRepository>(), nullptr);
     test::runTask(queue->getPromises(true));
     EXPECT_EQ(queue->failedLists().value(0).toBool(), true) << "a member has no moderation right";
 
     session().sessionToken = signIn(origin, QStringLiteral("admin@tamsel.test"));
-    auto admin = std::make_shared<AdminPromisesCubit>(getIt().get<PromisesRepository>(), nullptr);
+    auto admin = std::make_shared<AdminPromisesCubit>(getIt().get<AdminPromisesRepo>(), getIt().get<PromisesRepository>(), nullptr);
     test::runTask(admin->getPromises(false));
     ASSERT_FALSE(admin->list(false).items().isEmpty());
     const int first = admin->list(false).items().first().id;

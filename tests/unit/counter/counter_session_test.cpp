@@ -129,7 +129,7 @@ TEST_F(CounterSessionTest, MainLayoutEndClosesTheCounterHoldersAndTheNextSession
     EXPECT_NE(getIt().get<TamselChampionsCubit>(), champions);
     EXPECT_NE(getIt().get<BattleCubit>(), battle);
 
-    removeSingletonDependencies(); // nothing built: nothing is built just to be closed
+    removeSingletonDependencies(); // nothing built: each is built, closed and forgotten
     EXPECT_FALSE(getIt().isBuilt<CounterCubit>());
 }
 

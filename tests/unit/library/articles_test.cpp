@@ -83,7 +83,7 @@ TEST_F(NetworkTest, TheArticleCallsGoToTheirPaths)
     network().on("GET", "/api/v2/read-article/7").reply(200, QJsonObject{{"success", true}});
     network().on("GET", "/api/v2/unread-article/7").reply(200, QJsonObject{{"success", true}});
     network().on("GET", "/api/v2/articles").reply(200, QJsonObject{{"success", true}, {"data", QJsonObject{}}});
-    ArticlesRepository repository(getIt().get<ArticlesService>());
+    ArticlesRepository repository(getIt().get<ArticlesService>(), getIt().get<CacheArticlesService>());
     EXPECT_TRUE(runTask(repository.likeArticle(7)).isSuccess());
     EXPECT_TRUE(runTask(repository.readArticle(7)).isSuccess());
     EXPECT_TRUE(runTask(repository.unreadArticle(7)).isSuccess());

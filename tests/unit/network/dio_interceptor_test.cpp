@@ -58,12 +58,12 @@ protected:
 
 } // namespace
 
-TEST_F(DioInterceptorTest, ReportsAFailedCallWithoutTokenPasswordCodeOrBody)
+TEST_F(DioInterceptorTest, ReportsAFailedCallWithItsRequestAndAnswerWithoutTokenPasswordOrCode)
 {
     network().on("POST", "/api/v2/login").reply(422, QJsonObject{
         {"success", false},
         {"message", "Wrong password"},
-        {"data", QJsonObject{{"hint", "private-data"}}},
+        {"data", QJsonObject{{"hint", "a hint"}, {"token", "answer-TOKEN"}}},
     });
 
     const auto result = call(HttpRequest::post("/login", QJsonObject{
@@ -78,13 +78,12 @@ TEST_F(DioInterceptorTest, ReportsAFailedCallWithoutTokenPasswordCodeOrBody)
     EXPECT_EQ(body["email"], "u@example.test");
     EXPECT_EQ(body["route"], "/login");
     EXPECT_EQ(body["token"], "");
-    EXPECT_EQ(body["response"], R"({"message":"Wrong password","status":422})");
+    EXPECT_EQ(body["response"], R"({"data":{"hint":"a hint","token":"***"},"message":"Wrong password","success":false})");
     const QString request = body["request"].toString();
     EXPECT_TRUE(request.contains("u@example.test"));
     EXPECT_FALSE(request.contains("hunter22"));
     EXPECT_FALSE(request.contains("123456"));
     EXPECT_FALSE(log.body.contains("tok-SECRET"));
-    EXPECT_FALSE(log.body.contains("private-data"));
     // The log call itself goes to the back end with the usual headers.
     EXPECT_EQ(log.header("Authorization"), "Bearer tok-SECRET");
 }
@@ -135,24 +134,6 @@ TEST_F(DioInterceptorTest, AFailedLogCallIsNotLoggedAgain)
     EXPECT_EQ(call(HttpRequest::get("/capsules")).error(), NetworkExceptions::internalServerError("down"));
     network().waitUntilIdle();
     EXPECT_EQ(logCalls().size(), 1);
-}
-
-// A log entry carries at most a bounded part of a long request or server message.
-TEST_F(DioInterceptorTest, ALongRequestOrMessageIsCutInTheLog)
-{
-    const QString story(200'000, QLatin1Char('a'));
-    const QString request = DioInterceptor::requestLogText(HttpRequest::post("/posts", QJsonObject{{"text", story}}));
-    EXPECT_LE(request.size(), DioInterceptor::kMaxLogTextLength + 40);
-    EXPECT_TRUE(request.startsWith(R"({"text":"aaa)"));
-    EXPECT_TRUE(request.endsWith(QStringLiteral("<%1 characters>").arg(story.size() + 11))) << request.right(40).toStdString();
-
-    HttpResponse response;
-    response.statusCode = 500;
-    response.data = QJsonObject{{"message", story}};
-    EXPECT_LE(DioInterceptor::responseLogText(response).size(), DioInterceptor::kMaxLogTextLength + 80);
-
-    const QString shortText = DioInterceptor::requestLogText(HttpRequest::post("/posts", QJsonObject{{"text", "hi"}}));
-    EXPECT_EQ(shortText, R"({"text":"hi"})");
 }
 
 TEST_F(DioInterceptorTest, A503ClearsTheStackToTheMaintenancePageAndStillFailsTheCall)

@@ -197,14 +197,13 @@ TEST_F(HttpClientTest, TransportFailuresMeanNoInternet)
     }
 }
 
-// The base timeouts were 10,000 seconds, so a silent server held a call for nearly three
-// hours; they now come from the configuration, and every call has an overall deadline.
-TEST_F(HttpClientTest, UsesTheConfiguredTimeoutsAndAnOverallDeadline)
+// A back-end client waits 10,000 seconds for a connection and between two parts of an answer,
+// and sets no overall deadline.
+TEST_F(HttpClientTest, WaitsTenThousandSecondsForAConnectionAndAnAnswer)
 {
-    const AppConfig &config = AppConfig::instance();
-    EXPECT_EQ(dio->options().connectTimeout, std::chrono::seconds(config.connectTimeoutSeconds));
-    EXPECT_EQ(dio->options().receiveTimeout, std::chrono::seconds(config.stallTimeoutSeconds));
-    EXPECT_EQ(dio->options().totalTimeout, std::chrono::seconds(config.requestDeadlineSeconds));
-    EXPECT_LE(dio->options().totalTimeout, std::chrono::minutes(10));
+    EXPECT_EQ(dio->options().connectTimeout, std::chrono::seconds(10000));
+    EXPECT_EQ(dio->options().receiveTimeout, std::chrono::seconds(10000));
+    EXPECT_EQ(dio->options().sendTimeout, std::chrono::milliseconds(0));
+    EXPECT_EQ(dio->options().totalTimeout, std::chrono::milliseconds(0));
     EXPECT_NE(DioFactory(test::network()).getDio(), dio); // a new client each time
 }

@@ -51,3 +51,40 @@ TEST(DesktopLocalNotifications, KeepsTheScheduleInItsFileAndFiresWhatFallsDue)
     EXPECT_TRUE(ids(cleared).isEmpty());
     Clock::install(nullptr);
 }
+
+// Regression: the schedule's check, once a minute at the least, compared each entry with the
+// local date-time, and each comparison looked the zone up on the disk: a daily announcement's
+// 1,500 entries made 1,500 look-ups a minute. A check reads the instant only.
+TEST(DesktopLocalNotifications, ACheckReadsTheInstantNotTheLocalTimeOfEachEntry)
+{
+    class CountingClock final : public Clock {
+    public:
+        QDateTime now() const override
+        {
+            ++localReads;
+            return m_now;
+        }
+        qint64 msecsSinceEpoch() const override { return m_now.toMSecsSinceEpoch(); }
+        mutable int localReads = 0;
+        QDateTime m_now{QDate(2024, 6, 1), QTime(12, 0), QTimeZone("Asia/Riyadh")};
+    };
+    QTemporaryDir dir;
+    auto clock = std::make_shared<CountingClock>();
+    Clock::install(clock);
+
+    DesktopLocalNotifications notifications(dir.filePath("schedule.json"));
+    QList<PendingNotification> daily;
+    for (int day = 1; day <= 1500; ++day)
+        daily << PendingNotification{.id = day + 1, .title = "daily", .scheduledAt = clock->m_now.addDays(day)};
+    notifications.zonedScheduleMany(daily);
+    daily = {PendingNotification{.id = 9000, .title = "soon", .scheduledAt = clock->m_now.addSecs(30)}};
+    notifications.zonedScheduleMany(daily);
+
+    clock->localReads = 0;
+    notifications.initialize([](const NotificationResponse &) {}); // a check: nothing due
+    clock->m_now = clock->m_now.addSecs(31);
+    notifications.initialize([](const NotificationResponse &) {}); // a check: one due
+    EXPECT_EQ(clock->localReads, 0);
+    EXPECT_EQ(ids(notifications).size(), 1500) << "the one due went, the rest wait";
+    Clock::install(nullptr);
+}

@@ -146,21 +146,22 @@ TEST_F(TapRoutingTest, MessagesThatCannotBeRoutedOpenNothing)
     }
 }
 
-TEST_F(TapRoutingTest, ActionButtonsOpenOnlyWebLinksOrInAppPaths)
+// A link button opens its address outside the application, web addresses only; what does not
+// open tells nothing.
+TEST_F(TapRoutingTest, ActionButtonsOpenOnlyWebLinksOutside)
 {
     struct Case {
         const char *url;
         const char *action;
         QList<QUrl> opened;
         QStringList calls;
-        bool refused; // told by a toast, nothing opened
     } cases[] = {
-        {"https://tamsel.test/news", "1", {QUrl("https://tamsel.test/news")}, {}, false},
-        {"http://tamsel.test", "1", {QUrl("http://tamsel.test")}, {}, false},
-        {"/challenges", "1", {}, {"push /challenges"}, false},
-        {"file:///etc/passwd", "1", {}, {}, true},
-        {"javascript:alert(1)", "1", {}, {}, true},
-        {"https://tamsel.test/other", "2", {}, {"push /notifications"}, false}, // not a link button
+        {"https://tamsel.test/news", "1", {QUrl("https://tamsel.test/news")}, {}},
+        {"http://tamsel.test", "1", {QUrl("http://tamsel.test")}, {}},
+        {"/challenges", "1", {}, {}},
+        {"file:///etc/passwd", "1", {}, {}},
+        {"javascript:alert(1)", "1", {}, {}},
+        {"https://tamsel.test/other", "2", {}, {"push /notifications"}}, // not a link button
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.url);
@@ -172,11 +173,7 @@ TEST_F(TapRoutingTest, ActionButtonsOpenOnlyWebLinksOrInAppPaths)
         EXPECT_NO_THROW(taps->handleNotificationOnTap(m, action));
         EXPECT_EQ(urls->openedUrls, c.opened);
         EXPECT_EQ(nav.calls, c.calls);
-        const std::optional<Toast> told = getIt().get<ToastService>()->takeNext();
-        EXPECT_EQ(told.has_value(), c.refused);
-        if (told) {
-            EXPECT_EQ(told->message, QString("Could not launch ") + c.url);
-        }
+        EXPECT_FALSE(getIt().get<ToastService>()->takeNext().has_value());
     }
 }
 
@@ -275,4 +272,33 @@ TEST_F(TapRoutingTest, TapWhileTheUnlockPageShowsWaitsUntilTheLockIsPassed)
     taps->handlePendingLaunchNotification();
     EXPECT_EQ(urls->openedUrls, QList<QUrl>{QUrl("https://tamsel.test/b")});
     EXPECT_TRUE(nav.calls.isEmpty());
+}
+
+// A routed tap ends the wait of a launch message; a button that ran, or a tap that cannot be
+// routed, leaves it waiting.
+TEST_F(TapRoutingTest, OnlyARoutedTapClearsThePendingLaunchMessage)
+{
+    const struct {
+        const char *name;
+        QVariantMap data;
+        const char *action;
+        bool stillPending;
+    } cases[] = {
+        {"routed", {{"type", "tribe-message"}}, nullptr, false},
+        {"button", {{"type", "general"}, {"buttons", buttons("https://tamsel.test/c")}}, "1", true},
+        {"not routable", {{"type", "comment"}, {"model_id", "abc"}}, nullptr, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        session().pendingLaunchNotification = pushMessage({{"type", "comment"}, {"model_id", "5"}}).toMap();
+        const RemoteMessage m = pushMessage(c.data);
+        const auto action = c.action ? LocalNotificationsServices::getCurrentAction(QString::fromLatin1(c.action), m.data)
+                                     : std::nullopt;
+        try {
+            taps->handleNotificationOnTap(m, action);
+        } catch (const std::exception &) {
+        }
+        EXPECT_EQ(session().pendingLaunchNotification.has_value(), c.stillPending);
+    }
+    session().pendingLaunchNotification.reset();
 }

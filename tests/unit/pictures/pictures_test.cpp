@@ -2,6 +2,7 @@
 // "pictures_edit_date" and the file cache; the download of one picture; the holder's list
 // and its per-address download flags.
 #include "core/config/app_config.h"
+#include "core/helpers/cache_manager_helper.h"
 #include "core/helpers/database_helper.h"
 #include "core/helpers/shared_pref_helper.h"
 #include "core/platform/file_cache/file_cache.h"
@@ -179,7 +180,7 @@ TEST_F(PicturesTest, TheCacheOutlivesTheServiceWhileThePicturesDownload)
 {
     auto ownCache = FileCache::inTemporaryFolder();
     const std::weak_ptr<FileCache> watched = ownCache;
-    auto local = std::make_shared<PicturesLocalService>(db, std::move(ownCache));
+    auto local = std::make_shared<PicturesLocalService>(db, std::make_shared<CacheManagerHelper>(std::move(ownCache)));
     QCoro::Task<int> caching = local->cachePicturesFiles({PictureModel{urls["a.jpg"]}, PictureModel{urls["b.jpg"]}});
     local.reset();
     ASSERT_FALSE(watched.expired()) << "the cache went with the service";

@@ -3,6 +3,7 @@
 #include "core/di/injection.h"
 #include "core/utilities/app_session.h"
 #include "core/utilities/clock.h"
+#include "features/promises/data/repo/admin_promises_repo.h"
 #include "features/promises/data/repo/promises_repository.h"
 #include "features/promises/data/models/promise_models.h"
 #include "features/promises/presentation/admin_promises_cubit.h"
@@ -415,7 +416,7 @@ protected:
     void SetUp() override
     {
         NetworkTest::SetUp();
-        admin = std::make_shared<AdminPromisesCubit>(getIt().get<PromisesRepository>(), pending);
+        admin = std::make_shared<AdminPromisesCubit>(getIt().get<AdminPromisesRepo>(), getIt().get<PromisesRepository>(), pending);
         tester.emplace(admin->malesList());
     }
     void TearDown() override

@@ -160,7 +160,7 @@ TEST_F(OutsideLinksTest, OnlyWebAddressesLeaveTheApplication)
         EXPECT_EQ(support.contactUs(), c.opens) << c.url.toStdString();
         for (const char *service : {"patreon", "paypal", "stripe"})
             EXPECT_EQ(donation.openDonationPage(QString::fromLatin1(service)), c.opens) << c.url.toStdString();
-        DesktopStoreReview review(c.url, launcher, getIt().get<ToastService>());
+        DesktopStoreReview review(c.url, launcher);
         EXPECT_EQ(review.isAvailable(), c.opens) << c.url.toStdString();
         EXPECT_EQ(launcher->openedUrls.size(), c.opens ? 4 : 0) << c.url.toStdString();
     }
@@ -169,24 +169,18 @@ TEST_F(OutsideLinksTest, OnlyWebAddressesLeaveTheApplication)
     EXPECT_FALSE(donation.openDonationPage("unknown"));
 }
 
-// "Rate App" without a browser said nothing, where "Contact us now" shows an error toast.
-TEST_F(OutsideLinksTest, StorePageThatCannotOpenSaysSoLikeTheSupportChat)
+// A store page that cannot open answers false and adds no toast of its own.
+TEST_F(OutsideLinksTest, StorePageThatCannotOpenAnswersFalseWithoutAToast)
 {
     useLinks("https://t.me/tamsel_support");
     launcher->succeeds = false;
     auto toasts = getIt().get<ToastService>();
     const qsizetype before = toasts->pending().size();
-    SupportCubit support(getIt().get<OutsideLinks>());
-    EXPECT_FALSE(support.contactUs());
-    ASSERT_EQ(toasts->pending().size(), before + 1);
-    const Toast contactToast = toasts->pending().last();
-    EXPECT_EQ(contactToast.state, ToastStates::error);
 
-    DesktopStoreReview review(AppConfig::instance().storeListingUrl, launcher, toasts);
+    DesktopStoreReview review(AppConfig::instance().storeListingUrl, launcher);
     ASSERT_TRUE(review.isAvailable());
     EXPECT_FALSE(review.openStoreListing());
-    ASSERT_EQ(toasts->pending().size(), before + 2);
-    EXPECT_EQ(toasts->pending().last(), contactToast);
+    EXPECT_EQ(toasts->pending().size(), before);
 }
 
 TEST_F(OutsideLinksTest, RateNowOpensTheStoreOnlyWhenTheReviewIsAvailable)

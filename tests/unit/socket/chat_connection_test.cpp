@@ -71,8 +71,7 @@ protected:
         config.chatPort = server->port();
         AppConfig::setInstance(config);
         connection = std::make_unique<ChatConnection>(QStringLiteral("4"));
-        connection->setReconnectPolicy({std::chrono::milliseconds(200), std::chrono::milliseconds(1000), 10,
-                                        std::chrono::milliseconds(10000)});
+        connection->setReconnectDelay(std::chrono::milliseconds(200));
         QObject::connect(connection.get(), &ChatConnection::stateChanged, connection.get(),
                          [this] { states << connection->state(); });
     }

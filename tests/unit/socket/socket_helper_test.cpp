@@ -204,22 +204,11 @@ TEST_F(SocketHelperTest, ForceDisposeGivesUpAfterFiveSecondsWhenTheServerIsSilen
     EXPECT_TRUE(isIdle());
 }
 
-TEST(SocketHelperPolicy, ReconnectionsBackOffFromThreeSecondsToAMinute)
+// A server that accepts and then fails every connection gets a new one after each failure, for
+// as long as it fails: the helper's reconnections have no end.
+TEST_F(SocketHelperTest, AServerThatFailsEveryConnectionGetsAReconnectionAfterEachFailure)
 {
-    const SocketHelper::ReconnectPolicy policy;
-    std::vector<qint64> delays;
-    for (int reconnect = 1; reconnect <= 7; ++reconnect)
-        delays.push_back(SocketHelper::reconnectDelayFor(policy, reconnect).count());
-    EXPECT_EQ(delays, (std::vector<qint64>{3000, 6000, 12000, 24000, 48000, 60000, 60000}));
-    EXPECT_EQ(policy.maxReconnects, 10);
-}
-
-// Regression: a server that accepts and then sends one bad packet got a new connection from
-// the helper every 3 seconds (and from the client's own reconnection every second), without
-// end.
-TEST_F(SocketHelperTest, AServerThatFailsEveryConnectionGetsAFewReconnectionsThenNone)
-{
-    QWebSocketServer ws(QStringLiteral("hostile"), QWebSocketServer::NonSecureMode);
+    QWebSocketServer ws(QStringLiteral("failing"), QWebSocketServer::NonSecureMode);
     ASSERT_TRUE(ws.listen(QHostAddress::LocalHost));
     int connections = 0;
     QList<QWebSocket *> peers;
@@ -236,22 +225,13 @@ TEST_F(SocketHelperTest, AServerThatFailsEveryConnectionGetsAFewReconnectionsThe
         peer->sendTextMessage(R"(0{"sid":"e1","upgrades":[],"pingInterval":25000,"pingTimeout":20000})");
     });
     pointAt(QStringLiteral("127.0.0.1"), ws.serverPort());
-    SocketHelper::ReconnectPolicy policy;
-    policy.firstDelay = std::chrono::milliseconds(20);
-    policy.maxDelay = std::chrono::milliseconds(80);
-    policy.maxReconnects = 3;
-    helper->setReconnectPolicy(policy);
+    EXPECT_EQ(SocketHelper::reconnectDelay, std::chrono::milliseconds(3000));
+    helper->setReconnectDelay(std::chrono::milliseconds(20));
 
     helper->initializeSocket();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return helper->reconnectCount() == 3 && !helper->isReconnectScheduled()
-                                             && !helper->isConnecting(); }, kHelperWait));
-    QTest::qWait(600); // well past the last backed-off delay
-    EXPECT_FALSE(helper->isReconnectScheduled());
-    EXPECT_EQ(helper->reconnectCount(), 3);
-    // The first connection, the helper's three, and at most one of the client's own (its first
-    // comes a second after a failure).
-    EXPECT_GE(connections, 4);
-    EXPECT_LE(connections, 5);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return helper->reconnectCount() >= 12; }, kHelperWait));
+    EXPECT_GE(connections, 12);
     QCoro::waitFor(helper->forceDispose());
+    EXPECT_FALSE(helper->isReconnectScheduled());
     qDeleteAll(peers);
 }

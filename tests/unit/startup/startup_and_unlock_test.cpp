@@ -14,6 +14,7 @@
 #include "shared/account/account_store.h"
 #include "shared/account/current_user.h"
 #include "core/counter/counter_store.h"
+#include "core/helpers/shared_pref_helper.h"
 #include "core/helpers/secure_storage_helper.h"
 #include "root/startup_sequence.h"
 #include "support/fake_navigator.h"
@@ -208,49 +209,62 @@ TEST(StartupSequence, RunsItsStepsInOrderAndStopsOnAFailure)
 
 // Regression: a damaged preferences file read as a first run, so the start-up wiped the secure
 // store (session token, profile, local counter) and then failed on the first write, leaving no
-// page. The file is set aside and started anew; the secure store keeps what it holds.
-TEST(StartupSequence, ADamagedPreferencesFileIsRebuiltAndTheSessionStays)
+// page; a file cut to no bytes (a crash while writing, a full disk) read as a first run too. The
+// file is set aside and started anew; the secure store keeps what it holds.
+TEST(StartupSequence, ADamagedOrEmptiedPreferencesFileIsRebuiltAndTheSessionStays)
 {
-    QTemporaryDir dir;
-    const QString prefsFile = dir.filePath("preferences.prefs");
-    {
-        QFile garbage(prefsFile);
-        ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
-        garbage.write(QByteArray("\xff\xff\xff\x7f garbage, not preferences", 30).repeated(20));
-    }
-    auto secure = std::make_shared<InMemorySecureStore>(QHash<QString, QString>{
-        {"token", "session-token"}, {"profile", R"({"id":1})"}, {"counter_start_date", "2026-01-01 08:00:00.000"},
-        {"is_first_time", "1"}, {"device_id", "device-1"}});
-    StartupSequence seq(std::make_shared<FakeCrashReporting>(), std::make_shared<DesktopOrientationLock>(),
-                        std::make_shared<FakeCloudMessagingPlatform>(), nullptr, PlatformEnvironment::Test);
-    const auto skip = []() -> QCoro::Task<void> { co_return; };
-    seq.notificationServices = skip;
-    seq.localNotificationsPermissions = skip;
-    seq.configureRegistry = [&]() -> QCoro::Task<void> {
-        configureDependencies(PlatformEnvironment::Test);
-        getIt().registerSingletonInstance<SecureStore>(secure);
-        getIt().registerSingletonInstance<PreferencesStore>(std::make_shared<SettingsPreferencesStore>(prefsFile));
-        co_return;
+    const struct {
+        const char *name;
+        QByteArray content;
+    } cases[] = {
+        {"garbage", QByteArray("\xff\xff\xff\x7f garbage, not preferences", 30).repeated(20)},
+        {"no bytes", QByteArray()},
     };
-    seq.registerBackgroundTasks = [] {};
-    seq.installBlocObserver = [] {};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString prefsFile = dir.filePath("preferences.prefs");
+        {
+            QFile damaged(prefsFile);
+            ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+            damaged.write(c.content);
+        }
+        auto secure = std::make_shared<InMemorySecureStore>(QHash<QString, QString>{
+            {"token", "session-token"}, {"profile", R"({"id":1})"}, {"counter_start_date", "2026-01-01 08:00:00.000"},
+            {"is_first_time", "1"}, {"device_id", "device-1"}});
+        StartupSequence seq(std::make_shared<FakeCrashReporting>(), std::make_shared<DesktopOrientationLock>(),
+                            std::make_shared<FakeCloudMessagingPlatform>(), nullptr, PlatformEnvironment::Test);
+        const auto skip = []() -> QCoro::Task<void> { co_return; };
+        seq.notificationServices = skip;
+        seq.localNotificationsPermissions = skip;
+        seq.configureRegistry = [&]() -> QCoro::Task<void> {
+            configureDependencies(PlatformEnvironment::Test);
+            getIt().registerSingletonInstance<SecureStore>(secure);
+            getIt().registerSingletonInstance<PreferencesStore>(std::make_shared<SettingsPreferencesStore>(prefsFile));
+            // The helper made at registration (for the singletons) was over the test's store.
+            getIt().resetLazySingleton<SharedPrefHelper>();
+            co_return;
+        };
+        seq.registerBackgroundTasks = [] {};
+        seq.installBlocObserver = [] {};
 
-    EXPECT_NO_THROW(tamsel::test::runTask(seq.run())) << "the start-up reaches its end";
-    EXPECT_EQ(secure->read("token"), std::optional<QString>("session-token"));
-    EXPECT_EQ(secure->read("profile"), std::optional<QString>(R"({"id":1})"));
-    EXPECT_EQ(secure->read("counter_start_date"), std::optional<QString>("2026-01-01 08:00:00.000"));
-    EXPECT_TRUE(getIt().get<PreferencesStore>()->rebuiltFromDamage());
+        EXPECT_NO_THROW(tamsel::test::runTask(seq.run())) << "the start-up reaches its end";
+        EXPECT_EQ(secure->read("token"), std::optional<QString>("session-token"));
+        EXPECT_EQ(secure->read("profile"), std::optional<QString>(R"({"id":1})"));
+        EXPECT_EQ(secure->read("counter_start_date"), std::optional<QString>("2026-01-01 08:00:00.000"));
+        EXPECT_TRUE(getIt().get<PreferencesStore>()->rebuiltFromDamage());
 
-    // The next start reads the new file: no first run, and the first screen is the main layout.
-    SettingsPreferencesStore reopened(prefsFile);
-    EXPECT_FALSE(reopened.rebuiltFromDamage());
-    EXPECT_EQ(reopened.value("didRunBefore"), QVariant(true));
-    session() = AppSession{};
-    tamsel::test::runTask(SessionCache::getCachedData(getIt().get<LocalAuthHelper>(), getIt().get<SecureStorageHelper>(),
-                                                      getIt().get<CounterStore>()));
-    EXPECT_EQ(session().sessionToken, "session-token");
-    EXPECT_EQ(InitialRouteHandler::firstLocation(session()), "/app-layout");
-    session() = AppSession{};
+        // The next start reads the new file: no first run, and the first screen is the main layout.
+        SettingsPreferencesStore reopened(prefsFile);
+        EXPECT_FALSE(reopened.rebuiltFromDamage());
+        EXPECT_EQ(reopened.value("didRunBefore"), QVariant(true));
+        session() = AppSession{};
+        tamsel::test::runTask(SessionCache::getCachedData(getIt().get<LocalAuthHelper>(),
+                                                          getIt().get<SecureStorageHelper>(), getIt().get<CounterStore>()));
+        EXPECT_EQ(session().sessionToken, "session-token");
+        EXPECT_EQ(InitialRouteHandler::firstLocation(session()), "/app-layout");
+        session() = AppSession{};
+    }
 }
 
 TEST(StartupSequence, TheGenderTheLastSessionKeptReachesTheCurrentUserBeforeAnyLoad)

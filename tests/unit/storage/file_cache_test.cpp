@@ -1,5 +1,6 @@
 #include "core/config/app_config.h"
 #include "core/di/injection.h"
+#include "core/helpers/cache_manager_helper.h"
 #include "core/helpers/json_file_cache_service.h"
 #include "core/platform/file_cache/file_cache.h"
 #include "support/loopback_http_server.h"
@@ -75,27 +76,29 @@ protected:
     {
         configureDependencies(PlatformEnvironment::Test);
         files = getIt().get<FileCache>();
+        helper = getIt().get<CacheManagerHelper>();
     }
     // The local file of the address, downloaded into the cache first when it is not there.
-    QString cacheFile(const QString &url) { return test::runTask(files->getSingleFile(url)).filePath; }
+    QString cacheFile(const QString &url) { return test::runTask(helper->cacheFile(url)); }
 
     std::shared_ptr<FileCache> files;
+    std::shared_ptr<CacheManagerHelper> helper;
 };
 
 TEST_F(FileCacheTest, JsonIsWrittenOnlyOverAFileThatIsCached)
 {
     const QString url = "https://cdn.example.org/articles/offline.json";
-    JsonFileCacheService::cacheAndOverrideJsonData(*files, url, QJsonObject{{"ar", 1}});
+    JsonFileCacheService::cacheAndOverrideJsonData(*helper, url, QJsonObject{{"ar", 1}});
     EXPECT_FALSE(files->getFileFromCache(url).has_value());
-    EXPECT_FALSE(JsonFileCacheService::saveFileContent(*files, url, "{}").has_value());
+    EXPECT_FALSE(JsonFileCacheService::saveFileContent(*helper, url, "{}").has_value());
 
     files->putFile(url, "old");
-    JsonFileCacheService::cacheAndOverrideJsonData(*files, url, QJsonObject{{"ar", 1}, {"en", "text"}});
+    JsonFileCacheService::cacheAndOverrideJsonData(*helper, url, QJsonObject{{"ar", 1}, {"en", "text"}});
     const auto cached = files->getFileFromCache(url);
     ASSERT_TRUE(cached.has_value());
     EXPECT_EQ(QJsonDocument::fromJson(contentOf(cached->filePath)).object(), (QJsonObject{{"ar", 1}, {"en", "text"}}));
 
-    JsonFileCacheService::clearCachedJsonFile(*files, url);
+    JsonFileCacheService::clearCachedJsonFile(*helper, url);
     EXPECT_FALSE(files->getFileFromCache(url).has_value());
 }
 
@@ -111,9 +114,13 @@ TEST_F(FileCacheTest, DownloadsOnceAndReportsAFailedDownload)
     EXPECT_TRUE(first.endsWith(".png"));
     EXPECT_EQ(contentOf(first), "content of /pictures/1.png");
 
+    EXPECT_EQ(helper->checkCachedFile(url)->filePath, first);
+    helper->removeFile(url);
+    EXPECT_FALSE(helper->checkCachedFile(url).has_value());
+
     const QString missing = server.url("/missing");
     EXPECT_THROW(cacheFile(missing), FileCacheError);
-    EXPECT_FALSE(files->getFileFromCache(missing).has_value());
+    EXPECT_FALSE(helper->checkCachedFile(missing).has_value());
 }
 
 TEST_F(FileCacheTest, ADownloadCutShortLeavesNoFileBehind)

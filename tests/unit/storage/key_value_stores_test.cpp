@@ -284,6 +284,12 @@ TEST(Preferences, ADamagedFileIsSetAsideAndStartedAnew)
     std::sort(kept.begin(), kept.end());
     std::sort(damaged.begin(), damaged.end());
     EXPECT_EQ(kept, damaged) << "each damaged file is kept, none replaced";
+
+    // Preferences emptied of every value are no damage.
+    reopened.remove("journey_start_date");
+    reopened.remove("didRunBefore");
+    SettingsPreferencesStore emptied(path);
+    EXPECT_FALSE(emptied.rebuiltFromDamage());
 }
 
 TEST(DeviceIdentifier, StableAndFilledOnce)

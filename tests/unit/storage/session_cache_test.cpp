@@ -1,6 +1,7 @@
 #include "core/counter/counter_store.h"
 #include "core/di/injection.h"
 #include "support/run_task.h"
+#include "core/helpers/cache_manager_helper.h"
 #include "core/helpers/database_helper.h"
 #include "core/helpers/secure_storage_helper.h"
 #include "core/helpers/shared_pref_helper.h"
@@ -44,7 +45,7 @@ protected:
     void logout()
     {
         SessionCache::resetCachedData(*getIt().get<DatabaseHelper>(), *getIt().get<SharedPrefHelper>(),
-                                      *getIt().get<SecureStorageHelper>(), *getIt().get<FileCache>(), test::counterStore());
+                                      *getIt().get<SecureStorageHelper>(), *getIt().get<CacheManagerHelper>(), test::counterStore());
     }
     static const CounterValues &keptCounter() { return test::counterStore().values(); }
 

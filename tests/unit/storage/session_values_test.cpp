@@ -1,5 +1,6 @@
 #include "core/di/injection.h"
 #include "core/counter/counter_store.h"
+#include "core/helpers/cache_manager_helper.h"
 #include "core/helpers/database_helper.h"
 #include "core/helpers/secure_storage_helper.h"
 #include "core/helpers/shared_pref_helper.h"
@@ -96,7 +97,7 @@ TEST_F(SessionWritersTest, EveryWriterOfTheSessionSignals)
     EXPECT_EQ((std::array{token.count(), language.count(), start.count()}), (std::array<qsizetype, 3>{1, 1, 1}));
 
     SessionCache::resetCachedData(*getIt().get<DatabaseHelper>(), *getIt().get<SharedPrefHelper>(),
-                                  *getIt().get<SecureStorageHelper>(), *getIt().get<FileCache>(), *counter);
+                                  *getIt().get<SecureStorageHelper>(), *getIt().get<CacheManagerHelper>(), *counter);
     EXPECT_TRUE(s.sessionToken.isEmpty());
     EXPECT_EQ(token.count(), 2);
 

@@ -106,7 +106,7 @@ TEST_F(RoomOpeningTest, RegressionAnOpeningAskedForItsTribeThreeTimes)
 
     openPage();
     ASSERT_TRUE(QTest::qWaitFor([&] { return room->room()->live(); }, 10000));
-    room->room()->connection()->setReconnectPolicy({200ms, 400ms, 20, 10000ms});
+    room->room()->connection()->setReconnectDelay(200ms);
     QTest::qWait(int(SingleTribeCubit::kMemberRefresh.count()) + 300);
     network().waitUntilIdle();
     EXPECT_EQ(asked(kTribe), 1);

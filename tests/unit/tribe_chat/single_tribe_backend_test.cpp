@@ -208,8 +208,7 @@ TEST_F(SingleTribeBackendTest, AfterTheChatServerRestartsTheRoomStillHearsEveryE
     room = std::make_shared<SingleTribeCubit>(getIt().get<TribeRoomGateway>(), getIt().get<CurrentUser>(),
                                               std::make_shared<ToastService>(), getIt().get<ClipboardCopy>(), test::roomComposerInputs(), 300ms);
     openRoom();
-    room->room()->connection()->setReconnectPolicy({std::chrono::milliseconds(300), std::chrono::milliseconds(600), 20,
-                                            std::chrono::milliseconds(10000)});
+    room->room()->connection()->setReconnectDelay(std::chrono::milliseconds(300));
 
     EXPECT_TRUE(room->room()->live());
     chat.kill();

@@ -68,19 +68,17 @@ int LocalNotificationsServices::randomNotificationId()
 
 void LocalNotificationsServices::init(std::shared_ptr<const NotificationTaps> taps)
 {
-    try {
-        configureLocalTimeZone();
-        plugin()->initialize([taps](const NotificationResponse &response) {
-            try {
-                onNotificationResponse(response, *taps);
-            } catch (const std::exception &e) {
-                qWarning().noquote() << "onDidReceiveNotificationResponse error: " + QString::fromUtf8(e.what());
-            }
-        });
-        checkIfAppOpenFromTerminated();
-    } catch (const std::exception &e) {
-        qWarning().noquote() << "LocalNotificationsServices init error: " + QString::fromUtf8(e.what());
-    }
+    // Errors reach the caller (the start-up, a background execution).
+    configureLocalTimeZone();
+    plugin()->initialize([taps](const NotificationResponse &response) {
+        // A tap that cannot be routed ends here, logged: nothing is opened.
+        try {
+            onNotificationResponse(response, *taps);
+        } catch (const std::exception &e) {
+            qWarning().noquote() << "onDidReceiveNotificationResponse error: " + QString::fromUtf8(e.what());
+        }
+    });
+    checkIfAppOpenFromTerminated();
 }
 
 void LocalNotificationsServices::onNotificationResponse(const NotificationResponse &response,

@@ -74,6 +74,10 @@ QCoro::Task<void> NotificationServices::initListener(std::shared_ptr<const Notif
                                  }
                                  qDebug().noquote() << "On notification opened from [background] -----> " + mapText(message);
                              });
+            QObject::connect(client.get(), &PushMessagingClient::messageReceivedInBackground, client.get(),
+                             [](const RemoteMessage &message) {
+                                 qDebug().noquote() << "On notification received in background -----> " + mapText(message);
+                             });
         }
         try {
             const std::optional<RemoteMessage> initial = co_await client->getInitialMessage();

@@ -92,12 +92,7 @@ bool NotificationTaps::handleNotificationAction(const std::optional<Notification
 {
     if (!actionModel || !actionModel->opensUrl())
         return false;
-    const QString url = actionModel->url.value_or(QString()).trimmed();
-    // An in-app path ("/challenges") opens its page; anything else must be a web address.
-    if (url.startsWith(QLatin1Char('/')) && !url.startsWith(QStringLiteral("//")))
-        navigatorWithContext().push(url);
-    else
-        m_links()->openOutsideLink(url);
+    m_links()->openOutsideLink(actionModel->url.value_or(QString()));
     return true;
 }
 
@@ -132,15 +127,7 @@ void NotificationTaps::handleNotificationOnTap(const RemoteMessage &message,
         holdForLater(message, actionModel);
         return;
     }
-    // The message is handled now (or cannot be): it is no longer pending, whatever happens.
-    struct ClearPending {
-        ~ClearPending()
-        {
-            session().pendingLaunchNotification.reset();
-            session().pendingLaunchNotificationAction.reset();
-        }
-    } clearPending;
-
+    // A button that ran leaves the pending launch message as it is.
     if (handleNotificationAction(actionModel))
         return;
 
@@ -170,6 +157,9 @@ void NotificationTaps::handleNotificationOnTap(const RemoteMessage &message,
     } else if (!session().notificationsPageOpen) {
         navigator.push(QStringLiteral("/notifications"));
     }
+    // Routed: no launch message waits any more (a routing that failed leaves it).
+    session().pendingLaunchNotification.reset();
+    session().pendingLaunchNotificationAction.reset();
 }
 
 void NotificationTaps::handlePendingLaunchNotification() const

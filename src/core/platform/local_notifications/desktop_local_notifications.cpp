@@ -21,6 +21,7 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <limits>
 
 namespace tamsel {
 
@@ -140,7 +141,7 @@ void DesktopLocalNotifications::zonedSchedule(int id, const QString &title, cons
                                               DateTimeComponents matchComponents)
 {
     load();
-    const std::optional<QDateTime> next = nextFireTime(scheduledAt, matchComponents, clockNow());
+    const std::optional<QDateTime> next = nextFireTime(scheduledAt, matchComponents, QDateTime::fromMSecsSinceEpoch(clockNowMSecs(), Qt::UTC));
     if (!next)
         throw LocalNotificationsError("Must be a date in the future");
     m_entries.insert(id, Entry{PendingNotification{id, title, body, payload, scheduledAt, matchComponents, details},
@@ -166,7 +167,7 @@ void DesktopLocalNotifications::zonedScheduleMany(const QList<PendingNotificatio
     if (notifications.isEmpty())
         return;
     load();
-    const QDateTime now = clockNow();
+    const QDateTime now = QDateTime::fromMSecsSinceEpoch(clockNowMSecs(), Qt::UTC);
     bool added = false;
     // The file is written once, also when one of the list fails: those before it stay.
     auto finish = qScopeGuard([&] {
@@ -298,10 +299,13 @@ void DesktopLocalNotifications::save()
 
 void DesktopLocalNotifications::fireDue()
 {
-    const QDateTime now = clockNow();
+    // Instants only: a local date-time would look the zone up on the disk at each comparison,
+    // once per entry, and a daily announcement keeps thousands of entries.
+    const qint64 nowMs = clockNowMSecs();
+    const QDateTime now = QDateTime::fromMSecsSinceEpoch(nowMs, Qt::UTC);
     bool changed = false;
     for (auto it = m_entries.begin(); it != m_entries.end();) {
-        if (it->nextFire > now) {
+        if (it->nextFireMs > nowMs) {
             ++it;
             continue;
         }
@@ -313,7 +317,7 @@ void DesktopLocalNotifications::fireDue()
                               ? std::nullopt
                               : nextFireTime(n.scheduledAt, n.matchComponents, now.addSecs(1));
         if (next) {
-            it->nextFire = *next;
+            it->setNextFire(*next);
             ++it;
         } else {
             it = m_entries.erase(it);
@@ -329,11 +333,10 @@ void DesktopLocalNotifications::arm()
     m_timer.stop();
     if (m_entries.isEmpty())
         return;
-    QDateTime earliest;
+    qint64 earliest = std::numeric_limits<qint64>::max();
     for (const Entry &e : std::as_const(m_entries))
-        if (!earliest.isValid() || e.nextFire < earliest)
-            earliest = e.nextFire;
-    const qint64 wait = std::clamp<qint64>(clockNow().msecsTo(earliest), 0, kMaxWaitMs);
+        earliest = std::min(earliest, e.nextFireMs);
+    const qint64 wait = std::clamp<qint64>(earliest - clockNowMSecs(), 0, kMaxWaitMs);
     m_timer.start(std::chrono::milliseconds(wait));
 }
 

@@ -46,8 +46,21 @@ private slots:
 
 private:
     struct Entry {
+        Entry(PendingNotification n, const QDateTime &next)
+            : notification(std::move(n)), nextFire(next), nextFireMs(next.toMSecsSinceEpoch())
+        {
+        }
+        void setNextFire(const QDateTime &next)
+        {
+            nextFire = next;
+            nextFireMs = next.toMSecsSinceEpoch();
+        }
+
         PendingNotification notification;
         QDateTime nextFire;
+        // The instant of nextFire, taken once: each check compares instants, and a local
+        // date-time looks the zone up on the disk at every conversion.
+        qint64 nextFireMs = 0;
     };
     struct Presented {
         int id = 0;

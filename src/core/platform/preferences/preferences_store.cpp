@@ -7,6 +7,7 @@
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -43,7 +44,11 @@ QSettings::Format typedFormat()
 SettingsPreferencesStore::SettingsPreferencesStore(const QString &filePath)
     : m_settings(std::make_unique<QSettings>(filePath, typedFormat()))
 {
-    if (m_settings->status() == QSettings::FormatError) {
+    // Saved preferences are never empty (even no values take a few bytes): a file of no bytes
+    // was cut short by a crash or a full disk, and QSettings would read it as a new installation.
+    const QFileInfo file(filePath);
+    const bool emptied = file.exists() && file.size() == 0;
+    if (emptied || m_settings->status() == QSettings::FormatError) {
         // Unreadable, it would refuse every later write too: kept for a later look, and the
         // preferences start anew (what they hold is fetched or set again).
         m_settings.reset();

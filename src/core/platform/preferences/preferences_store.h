@@ -32,8 +32,8 @@ public:
 };
 
 // Desktop preferences: a QSettings file that keeps every value with its exact type, saved
-// at each change. A file that cannot be read is moved aside under a name of its own (see
-// damaged_file.h) and a new one is started.
+// at each change. A file that cannot be read, or was left with no bytes, is moved aside under
+// a name of its own (see damaged_file.h) and a new one is started.
 class SettingsPreferencesStore final : public PreferencesStore {
 public:
     explicit SettingsPreferencesStore(const QString &filePath);

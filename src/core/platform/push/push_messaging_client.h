@@ -56,6 +56,8 @@ public:
 signals:
     void messageReceived(const tamsel::RemoteMessage &message);
     void messageOpenedApp(const tamsel::RemoteMessage &message);
+    // A message that came while the application was in the background.
+    void messageReceivedInBackground(const tamsel::RemoteMessage &message);
 };
 
 // This desktop has no push service: permission is granted, there is no token and no

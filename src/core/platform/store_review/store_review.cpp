@@ -4,16 +4,13 @@
 #include "core/di/injection.h"
 #include "core/platform/url_launcher/outside_links.h"
 #include "core/platform/url_launcher/url_launcher.h"
-#include "core/utilities/toast_service.h"
 
 #include <QUrl>
 
 namespace tamsel {
 
-DesktopStoreReview::DesktopStoreReview(QString listingUrl, std::shared_ptr<UrlLauncher> launcher,
-                                       std::shared_ptr<ToastService> toasts)
-    : m_listingUrl(std::move(listingUrl))
-    , m_links(std::make_unique<OutsideLinks>(std::move(launcher), nullptr, std::move(toasts)))
+DesktopStoreReview::DesktopStoreReview(QString listingUrl, std::shared_ptr<UrlLauncher> launcher)
+    : m_listingUrl(std::move(listingUrl)), m_links(std::make_unique<OutsideLinks>(std::move(launcher), nullptr))
 {
 }
 
@@ -28,7 +25,6 @@ bool DesktopStoreReview::isAvailable()
 
 bool DesktopStoreReview::openStoreListing()
 {
-    // A page that cannot be opened (no browser) says so, as the other outside pages do.
     return m_links->openOutsideLink(m_listingUrl);
 }
 
@@ -36,8 +32,7 @@ TAMSEL_DI_MODULE(di_order::Platform, store_review)
 {
     getIt.registerLazySingleton<StoreReview>(
         [&getIt] {
-            return std::make_shared<DesktopStoreReview>(AppConfig::instance().storeListingUrl, getIt.get<UrlLauncher>(),
-                                                        getIt.get<ToastService>());
+            return std::make_shared<DesktopStoreReview>(AppConfig::instance().storeListingUrl, getIt.get<UrlLauncher>());
         });
 }
 

@@ -7,7 +7,6 @@
 namespace tamsel {
 
 class OutsideLinks;
-class ToastService;
 class UrlLauncher;
 
 // The platform's store-review facility: whether it can be used here, and the application's
@@ -21,11 +20,11 @@ public:
 };
 
 // This desktop: the store listing is a web page (configuration), opened in the browser through
-// `launcher` as any other outside page is (a failure told on `toasts`). It is available when
+// `launcher` as any other outside page is. It is available when
 // the configured address is a web address.
 class DesktopStoreReview final : public StoreReview {
 public:
-    DesktopStoreReview(QString listingUrl, std::shared_ptr<UrlLauncher> launcher, std::shared_ptr<ToastService> toasts);
+    DesktopStoreReview(QString listingUrl, std::shared_ptr<UrlLauncher> launcher);
     ~DesktopStoreReview() override;
     bool isAvailable() override;
     bool openStoreListing() override;

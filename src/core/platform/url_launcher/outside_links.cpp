@@ -1,13 +1,10 @@
 #include "core/platform/url_launcher/outside_links.h"
 
-#include <QCoreApplication>
-
 #include "core/di/injection.h"
 #include "core/logging/app_log.h"
 #include "core/platform/store_review/store_review.h"
 #include "core/platform/url_launcher/url_launcher.h"
 #include "core/utilities/app_session.h"
-#include "core/utilities/toast_service.h"
 #include "core/utilities/web_address.h"
 
 #include <QFileInfo>
@@ -15,9 +12,8 @@
 
 namespace tamsel {
 
-OutsideLinks::OutsideLinks(std::shared_ptr<UrlLauncher> launcher, std::shared_ptr<StoreReview> review,
-                           std::shared_ptr<ToastService> toasts)
-    : m_launcher(std::move(launcher)), m_review(std::move(review)), m_toasts(std::move(toasts))
+OutsideLinks::OutsideLinks(std::shared_ptr<UrlLauncher> launcher, std::shared_ptr<StoreReview> review)
+    : m_launcher(std::move(launcher)), m_review(std::move(review))
 {
 }
 
@@ -55,8 +51,6 @@ bool OutsideLinks::openAppOnStore() const
 {
     if (!m_review || !m_review->isAvailable()) {
         qCInfo(lcPlatform) << "the store review is not available here";
-        m_toasts->show(QCoreApplication::translate("OutsideLinks", "The store cannot be opened on this device"),
-                       ToastStates::error);
         return false;
     }
     return m_review->openStoreListing();
@@ -66,7 +60,8 @@ bool OutsideLinks::openOutsideLink(const QString &url) const
 {
     if (openUrl(url))
         return true;
-    m_toasts->show(QStringLiteral("Could not launch ") + url, ToastStates::error);
+    // The failure ends here, as the error of a tap does: logged, nothing shown.
+    qCWarning(lcPlatform).noquote() << "Could not launch " + url;
     return false;
 }
 
@@ -74,14 +69,14 @@ bool OutsideLinks::openOutsideFile(const QString &path) const
 {
     if (openFile(path))
         return true;
-    m_toasts->show(QStringLiteral("Could not open ") + path, ToastStates::error);
+    qCWarning(lcPlatform) << "a file could not be opened";
     return false;
 }
 
 TAMSEL_DI_MODULE(di_order::Core, outside_links)
 {
     getIt.registerLazySingleton<OutsideLinks>([&getIt] {
-        return std::make_shared<OutsideLinks>(getIt.get<UrlLauncher>(), getIt.get<StoreReview>(), getIt.get<ToastService>());
+        return std::make_shared<OutsideLinks>(getIt.get<UrlLauncher>(), getIt.get<StoreReview>());
     });
 }
 

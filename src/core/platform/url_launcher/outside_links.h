@@ -7,7 +7,6 @@
 namespace tamsel {
 
 class StoreReview;
-class ToastService;
 class UrlLauncher;
 
 // Opening what lies outside the application: web pages, local files, the store listing.
@@ -17,8 +16,7 @@ class UrlLauncher;
 class OutsideLinks {
 public:
     // Without a store review (`review` null), openAppOnStore() opens nothing.
-    OutsideLinks(std::shared_ptr<UrlLauncher> launcher, std::shared_ptr<StoreReview> review,
-                 std::shared_ptr<ToastService> toasts);
+    OutsideLinks(std::shared_ptr<UrlLauncher> launcher, std::shared_ptr<StoreReview> review);
 
     // Opens a web address (http or https) in an outside application; any other kind of
     // address is refused. False when refused or when no application opened it.
@@ -27,21 +25,18 @@ public:
     // or could not be opened.
     [[nodiscard]] bool openFile(const QString &path) const;
     // Opens the application's store listing when the store-review facility is available;
-    // false when it is not (the error toast says that the store cannot be opened here) or
-    // the page could not be opened (the store review tells why).
+    // false when it is not or the page could not be opened (the store review tells why).
     bool openAppOnStore() const;
 
     // Opens an address with openUrl, which takes web addresses only. A refusal or a failure
-    // shows the error toast "Could not launch <url>" and gives false.
+    // is logged ("Could not launch <url>") and gives false; nothing is shown.
     bool openOutsideLink(const QString &url) const;
-    // Opens a local file with openFile. A failure shows the error toast "Could not open <path>"
-    // and gives false.
+    // Opens a local file with openFile. A failure is logged and gives false.
     bool openOutsideFile(const QString &path) const;
 
 private:
     std::shared_ptr<UrlLauncher> m_launcher;
     std::shared_ptr<StoreReview> m_review;
-    std::shared_ptr<ToastService> m_toasts;
 };
 
 } // namespace tamsel

@@ -38,7 +38,7 @@ AdminAdvertisementsListModel::AdminAdvertisementsListModel(QObject *parent)
 {
 }
 
-AdminAdvertisementsCubit::AdminAdvertisementsCubit(std::shared_ptr<AdminAdvertisementsRepository> repository)
+AdminAdvertisementsCubit::AdminAdvertisementsCubit(std::shared_ptr<AdminAdvertisementsRepo> repository)
     : Cubit(std::make_shared<const AdminAdvertisementsInitial>())
     , m_repository(std::move(repository))
     , m_model(new AdminAdvertisementsListModel(this))
@@ -95,7 +95,7 @@ QVariant AdminAdvertisementsCubit::argumentsOf(int row) const
     return QVariant::fromValue(m_model->at(row));
 }
 
-CreateAdvertisementCubit::CreateAdvertisementCubit(std::shared_ptr<AdminAdvertisementsRepository> repository,
+CreateAdvertisementCubit::CreateAdvertisementCubit(std::shared_ptr<AdminAdvertisementsRepo> repository,
                                                    std::shared_ptr<ToastService> toasts,
                                                    std::shared_ptr<AdvertisementsChanged> changed)
     : Cubit(std::make_shared<const CreateAdvertisementInitial>())

@@ -13,7 +13,7 @@
 namespace tamsel {
 
 class ToastService;
-class AdminAdvertisementsRepository;
+class AdminAdvertisementsRepo;
 
 namespace advertisements {
 TAMSEL_SIMPLE_STATE(AdminAdvertisementsInitial)
@@ -52,7 +52,7 @@ class AdminAdvertisementsCubit : public Cubit {
     Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY statusChanged)
 
 public:
-    explicit AdminAdvertisementsCubit(std::shared_ptr<AdminAdvertisementsRepository> repository);
+    explicit AdminAdvertisementsCubit(std::shared_ptr<AdminAdvertisementsRepo> repository);
     ~AdminAdvertisementsCubit() override;
 
     QCoro::Task<void> getAdvertisements();
@@ -73,7 +73,7 @@ signals:
     void statusChanged();
 
 private:
-    std::shared_ptr<AdminAdvertisementsRepository> m_repository;
+    std::shared_ptr<AdminAdvertisementsRepo> m_repository;
     AdminAdvertisementsListModel *m_model;
     LoadStatus m_status = LoadStatus::Idle;
     QString m_errorMessage;
@@ -101,7 +101,7 @@ class CreateAdvertisementCubit : public Cubit {
     Q_PROPERTY(QString urlError READ urlError NOTIFY errorsChanged)
 
 public:
-    explicit CreateAdvertisementCubit(std::shared_ptr<AdminAdvertisementsRepository> repository,
+    explicit CreateAdvertisementCubit(std::shared_ptr<AdminAdvertisementsRepo> repository,
                                       std::shared_ptr<ToastService> toasts,
                                       std::shared_ptr<AdvertisementsChanged> changed = {});
     ~CreateAdvertisementCubit() override;
@@ -149,7 +149,7 @@ signals:
     void saved();
 
 private:
-    std::shared_ptr<AdminAdvertisementsRepository> m_repository;
+    std::shared_ptr<AdminAdvertisementsRepo> m_repository;
     std::shared_ptr<AdvertisementsChanged> m_changed;
     std::optional<int> m_id;
     CreateAdvertisementModel m_body;

@@ -23,7 +23,7 @@ AdminNotificationsListModel::AdminNotificationsListModel(QObject *parent)
 {
 }
 
-AdminNotificationsCubit::AdminNotificationsCubit(std::shared_ptr<AdminNotificationsRepository> repository,
+AdminNotificationsCubit::AdminNotificationsCubit(std::shared_ptr<AdminNotificationsRepo> repository,
                                                  std::shared_ptr<ToastService> toasts)
     : Cubit(std::make_shared<const AdminNotificationsInitial>())
     , m_repository(std::move(repository))

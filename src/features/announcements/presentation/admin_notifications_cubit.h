@@ -4,7 +4,7 @@
 #include "core/models/paged_list_tab.h"
 #include "core/models/paged_feed.h"
 #include "features/announcements/data/models/announcement_models.h"
-#include "features/announcements/data/repo/admin_notifications_repository.h"
+#include "features/announcements/data/repo/admin_notifications_repo.h"
 
 #include <QCoroTask>
 #include <QtQml/qqmlregistration.h>
@@ -50,7 +50,7 @@ class AdminNotificationsCubit : public Cubit {
     Q_PROPERTY(bool sending READ sending NOTIFY sendingChanged)
 
 public:
-    explicit AdminNotificationsCubit(std::shared_ptr<AdminNotificationsRepository> repository,
+    explicit AdminNotificationsCubit(std::shared_ptr<AdminNotificationsRepo> repository,
                                      std::shared_ptr<ToastService> toasts);
     ~AdminNotificationsCubit() override;
 
@@ -87,7 +87,7 @@ private:
     void loaded(AnnouncementList list);
     FetchedPage<AdminNotificationModel> failed(AnnouncementList list, const QString &message);
 
-    std::shared_ptr<AdminNotificationsRepository> m_repository;
+    std::shared_ptr<AdminNotificationsRepo> m_repository;
     std::array<List, 3> m_lists;
     bool m_sending = false;
     std::shared_ptr<ToastService> m_toasts;

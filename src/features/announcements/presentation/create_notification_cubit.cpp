@@ -6,7 +6,7 @@
 #include "core/utilities/countries.h"
 #include "core/utilities/toast_service.h"
 #include "core/widget/form_kit.h"
-#include "features/announcements/data/repo/admin_notifications_repository.h"
+#include "features/announcements/data/repo/admin_notifications_repo.h"
 
 
 namespace tamsel {
@@ -37,7 +37,7 @@ std::optional<int> choiceValue(const QVariant &value, int low, int high)
 
 } // namespace
 
-CreateNotificationCubit::CreateNotificationCubit(std::shared_ptr<AdminNotificationsRepository> repository,
+CreateNotificationCubit::CreateNotificationCubit(std::shared_ptr<AdminNotificationsRepo> repository,
                                                  std::shared_ptr<ToastService> toasts,
                                                  std::shared_ptr<AnnouncementsChanged> changed)
     : Cubit(std::make_shared<const CreateNotificationInitial>())

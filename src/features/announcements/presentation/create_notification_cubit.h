@@ -15,7 +15,7 @@
 namespace tamsel {
 
 class ToastService;
-class AdminNotificationsRepository;
+class AdminNotificationsRepo;
 
 namespace announcements {
 TAMSEL_SIMPLE_STATE(CreateNotificationInitial)
@@ -80,7 +80,7 @@ class CreateNotificationCubit : public Cubit {
     Q_PROPERTY(QString buttonUrlError READ buttonUrlError NOTIFY errorsChanged)
 
 public:
-    explicit CreateNotificationCubit(std::shared_ptr<AdminNotificationsRepository> repository,
+    explicit CreateNotificationCubit(std::shared_ptr<AdminNotificationsRepo> repository,
                                      std::shared_ptr<ToastService> toasts,
                                      std::shared_ptr<AnnouncementsChanged> changed = {});
     ~CreateNotificationCubit() override;
@@ -186,7 +186,7 @@ private:
     bool validate();
     void changed();
 
-    std::shared_ptr<AdminNotificationsRepository> m_repository;
+    std::shared_ptr<AdminNotificationsRepo> m_repository;
     std::shared_ptr<AnnouncementsChanged> m_changed;
     CreateNotificationModel m_body;
     std::optional<AdminNotificationModel> m_loaded;

@@ -1,7 +1,7 @@
 #include "features/pictures/presentation/pictures_cubit.h"
 
+#include "core/helpers/cache_manager_helper.h"
 #include "core/logging/app_log.h"
-#include "core/platform/file_cache/file_cache.h"
 #include "core/utilities/web_address.h"
 #include "core/platform/photo_library/photo_library.h"
 #include "features/pictures/data/repo/pictures_repo.h"
@@ -11,7 +11,7 @@ namespace tamsel {
 using namespace pictures;
 
 PicturesCubit::PicturesCubit(std::shared_ptr<PicturesRepo> repository, std::shared_ptr<PhotoLibrary> photoLibrary,
-                             std::shared_ptr<FileCache> files)
+                             std::shared_ptr<CacheManagerHelper> files)
     : Cubit(std::make_shared<const PicturesInitial>())
     , m_repository(std::move(repository))
     , m_photoLibrary(std::move(photoLibrary))
@@ -96,7 +96,7 @@ QString PicturesCubit::cachedCopy(const QString &address) const
     if (!isWebAddress(QUrl(address)))
         return {};
     try {
-        if (const std::optional<CachedFile> cached = m_files->getFileFromCache(address))
+        if (const std::optional<CachedFile> cached = m_files->checkCachedFile(address))
             return QUrl::fromLocalFile(cached->filePath).toString();
     } catch (const std::exception &e) {
         qCWarning(lcStorage) << "file cache unreadable:" << e.what();

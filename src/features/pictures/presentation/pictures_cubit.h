@@ -14,7 +14,7 @@
 
 namespace tamsel {
 
-class FileCache;
+class CacheManagerHelper;
 class PhotoLibrary;
 class PicturesRepo;
 
@@ -54,7 +54,7 @@ class PicturesCubit : public Cubit {
 public:
     // `files` is the shared file cache the pictures are kept in for offline use.
     PicturesCubit(std::shared_ptr<PicturesRepo> repository, std::shared_ptr<PhotoLibrary> photoLibrary,
-                  std::shared_ptr<FileCache> files);
+                  std::shared_ptr<CacheManagerHelper> files);
     ~PicturesCubit() override;
 
     // Loads the list (the server's, or the device's copy) and replaces the held one. A call
@@ -94,7 +94,7 @@ signals:
 private:
     std::shared_ptr<PicturesRepo> m_repository;
     std::shared_ptr<PhotoLibrary> m_photoLibrary;
-    std::shared_ptr<FileCache> m_files;
+    std::shared_ptr<CacheManagerHelper> m_files;
     QStringList m_pictures;
     QString m_errorMessage;
     bool m_loading = false;

@@ -2,13 +2,13 @@
 
 #include "core/bloc/run_detached.h"
 #include "core/counter/counter_store.h"
-#include "core/router/root_navigator.h"
-#include "core/utilities/app_session.h"
+#include "core/helpers/cache_manager_helper.h"
 #include "core/helpers/database_helper.h"
 #include "core/helpers/secure_storage_helper.h"
 #include "core/helpers/session_cache.h"
 #include "core/helpers/shared_pref_helper.h"
-#include "core/platform/file_cache/file_cache.h"
+#include "core/router/root_navigator.h"
+#include "core/utilities/app_session.h"
 
 namespace tamsel {
 
@@ -19,11 +19,11 @@ using Repository = std::shared_ptr<ProfileRepository>;
 using Database = std::shared_ptr<DatabaseHelper>;
 using Prefs = std::shared_ptr<SharedPrefHelper>;
 using Secure = std::shared_ptr<SecureStorageHelper>;
-using Files = std::shared_ptr<FileCache>;
+using Files = std::shared_ptr<CacheManagerHelper>;
 using Counter = std::shared_ptr<CounterStore>;
 
 void clearSession(const Services &services, DatabaseHelper &database, SharedPrefHelper &prefs,
-                  SecureStorageHelper &secure, FileCache &files, CounterStore &counter)
+                  SecureStorageHelper &secure, CacheManagerHelper &files, CounterStore &counter)
 {
     SessionCache::resetCachedData(database, prefs, secure, files, counter);
     const auto background = [&services](std::function<QCoro::Task<void>()> SessionServices::*member, const char *what) {
@@ -71,7 +71,7 @@ QCoro::Task<bool> deleteWith(Repository repository)
 SessionEndService::SessionEndService(std::shared_ptr<ProfileRepository> repository,
                                      std::shared_ptr<SessionServices> services, std::shared_ptr<DatabaseHelper> database,
                                      std::shared_ptr<SharedPrefHelper> prefs, std::shared_ptr<SecureStorageHelper> secure,
-                                     std::shared_ptr<FileCache> files, std::shared_ptr<CounterStore> counter)
+                                     std::shared_ptr<CacheManagerHelper> files, std::shared_ptr<CounterStore> counter)
     : m_repository(std::move(repository))
     , m_services(std::move(services))
     , m_database(std::move(database))

@@ -12,7 +12,7 @@ namespace tamsel {
 
 class CounterStore;
 class DatabaseHelper;
-class FileCache;
+class CacheManagerHelper;
 class SecureStorageHelper;
 class SharedPrefHelper;
 
@@ -27,7 +27,7 @@ public:
     // ends the counter in `counter`.
     SessionEndService(std::shared_ptr<ProfileRepository> repository, std::shared_ptr<SessionServices> services,
                       std::shared_ptr<DatabaseHelper> database, std::shared_ptr<SharedPrefHelper> prefs,
-                      std::shared_ptr<SecureStorageHelper> secure, std::shared_ptr<FileCache> files,
+                      std::shared_ptr<SecureStorageHelper> secure, std::shared_ptr<CacheManagerHelper> files,
                       std::shared_ptr<CounterStore> counter);
 
     // Google sign-out for an account that signed in through a provider; nothing otherwise.
@@ -51,7 +51,7 @@ private:
     std::shared_ptr<DatabaseHelper> m_database;
     std::shared_ptr<SharedPrefHelper> m_prefs;
     std::shared_ptr<SecureStorageHelper> m_secure;
-    std::shared_ptr<FileCache> m_files;
+    std::shared_ptr<CacheManagerHelper> m_files;
     std::shared_ptr<CounterStore> m_counter;
 };
 

@@ -72,16 +72,6 @@ public:
     {
         return fetchJson<PromisesTimerResponse>(HttpRequest::get(QStringLiteral("/story-remaining-time")));
     }
-
-    QCoro::Task<GeneralResponseModel> approvePromise(int id) override
-    {
-        return fetchJson<GeneralResponseModel>(HttpRequest::post(storyPath(id, "approve")));
-    }
-
-    QCoro::Task<GeneralResponseModel> rejectPromise(int id) override
-    {
-        return fetchJson<GeneralResponseModel>(HttpRequest::post(storyPath(id, "reject")));
-    }
 };
 
 } // namespace

@@ -11,7 +11,7 @@ namespace tamsel {
 
 class HttpClient;
 
-// The promises' REST calls ("stories" on the wire), the moderators' two decisions included.
+// The promises' REST calls ("stories" on the wire).
 class PromisesService {
 public:
     virtual ~PromisesService() = default;
@@ -32,9 +32,6 @@ public:
     virtual QCoro::Task<GeneralResponseModel> unPinPromise(int id) = 0;
     // GET /story-remaining-time
     virtual QCoro::Task<PromisesTimerResponse> getPromisesTimer() = 0;
-    // POST /stories/{id}/approve, /stories/{id}/reject
-    virtual QCoro::Task<GeneralResponseModel> approvePromise(int id) = 0;
-    virtual QCoro::Task<GeneralResponseModel> rejectPromise(int id) = 0;
 
     static std::shared_ptr<PromisesService> create(std::shared_ptr<HttpClient> dio, QString baseUrl);
 };

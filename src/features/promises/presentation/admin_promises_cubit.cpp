@@ -1,6 +1,7 @@
 #include "features/promises/presentation/admin_promises_cubit.h"
 
 #include "core/bloc/run_detached.h"
+#include "features/promises/data/repo/admin_promises_repo.h"
 #include "features/promises/data/repo/promises_repository.h"
 #include "core/utilities/clock.h"
 #include "shared/account/pending_promises_counter.h"
@@ -16,9 +17,11 @@ constexpr qint64 kSettleMs = 500;
 
 } // namespace
 
-AdminPromisesCubit::AdminPromisesCubit(std::shared_ptr<PromisesRepository> repository,
+AdminPromisesCubit::AdminPromisesCubit(std::shared_ptr<AdminPromisesRepo> adminRepository,
+                                       std::shared_ptr<PromisesRepository> repository,
                                        std::shared_ptr<PendingPromisesCounter> pending)
     : Cubit(std::make_shared<const AdminPromisesInitial>())
+    , m_adminRepository(std::move(adminRepository))
     , m_repository(std::move(repository))
     , m_pending(std::move(pending))
 {
@@ -56,7 +59,7 @@ QCoro::Task<void> AdminPromisesCubit::decide(int id, bool male, bool approve)
     emit decidingChanged();
     emitNew<DecidePromiseLoad>();
     QCoro::Task<NetworkResult<GeneralResponseModel>> call =
-        approve ? m_repository->approvePromise(id) : m_repository->rejectPromise(id);
+        approve ? m_adminRepository->approvePromise(id) : m_adminRepository->rejectPromise(id);
     const NetworkResult<GeneralResponseModel> result = co_await std::move(call);
     m_deciding.remove(id);
     emit decidingChanged();

@@ -15,6 +15,7 @@
 namespace tamsel {
 
 class PendingPromisesCounter;
+class AdminPromisesRepo;
 class PromisesRepository;
 
 namespace promises {
@@ -43,7 +44,8 @@ class AdminPromisesCubit : public Cubit {
 
 public:
     // A decided promise lowers `pending` by one (none without it).
-    AdminPromisesCubit(std::shared_ptr<PromisesRepository> repository, std::shared_ptr<PendingPromisesCounter> pending);
+    AdminPromisesCubit(std::shared_ptr<AdminPromisesRepo> adminRepository, std::shared_ptr<PromisesRepository> repository,
+                       std::shared_ptr<PendingPromisesCounter> pending);
     ~AdminPromisesCubit() override;
 
     QCoro::Task<void> getPromises(bool male) { return m_feeds[male ? 0 : 1]->load(); }
@@ -73,6 +75,7 @@ signals:
 private:
     QCoro::Task<FetchedPage<PromiseModel>> fetchPromises(bool male, int page);
 
+    std::shared_ptr<AdminPromisesRepo> m_adminRepository;
     std::shared_ptr<PromisesRepository> m_repository;
     std::shared_ptr<PendingPromisesCounter> m_pending;
     std::array<PromisesListModel *, 2> m_lists{};

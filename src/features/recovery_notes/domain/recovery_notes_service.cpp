@@ -1,6 +1,5 @@
 #include "features/recovery_notes/domain/recovery_notes_service.h"
 
-#include "core/network/dio_interceptor.h"
 #include "core/network/rest_client.h"
 
 #include <QUrl>
@@ -20,29 +19,28 @@ public:
 
     QCoro::Task<RecoveryNotesResponse> getRecoveryNotes(int perPage, int page) override
     {
-        return fetchJson<RecoveryNotesResponse>(DioInterceptor::withPrivateBody(HttpRequest::get(
-            QStringLiteral("/notes"), {{QStringLiteral("per_page"), perPage}, {QStringLiteral("page"), page}})));
+        return fetchJson<RecoveryNotesResponse>(HttpRequest::get(
+            QStringLiteral("/notes"), {{QStringLiteral("per_page"), perPage}, {QStringLiteral("page"), page}}));
     }
 
     QCoro::Task<SingleRecoveryNoteResponse> getSingleNote(QString id) override
     {
-        return fetchJson<SingleRecoveryNoteResponse>(DioInterceptor::withPrivateBody(HttpRequest::get(notePath(id))));
+        return fetchJson<SingleRecoveryNoteResponse>(HttpRequest::get(notePath(id)));
     }
 
     QCoro::Task<GeneralResponseModel> addNote(QJsonObject body) override
     {
-        return fetchJson<GeneralResponseModel>(
-            DioInterceptor::withPrivateBody(HttpRequest::post(QStringLiteral("/notes"), QJsonValue(body))));
+        return fetchJson<GeneralResponseModel>(HttpRequest::post(QStringLiteral("/notes"), QJsonValue(body)));
     }
 
     QCoro::Task<GeneralResponseModel> updateNote(QString id, QJsonObject body) override
     {
-        return fetchJson<GeneralResponseModel>(DioInterceptor::withPrivateBody(HttpRequest::post(notePath(id), QJsonValue(body))));
+        return fetchJson<GeneralResponseModel>(HttpRequest::post(notePath(id), QJsonValue(body)));
     }
 
     QCoro::Task<GeneralResponseModel> deleteNote(QString id) override
     {
-        return fetchJson<GeneralResponseModel>(DioInterceptor::withPrivateBody(HttpRequest::del(notePath(id))));
+        return fetchJson<GeneralResponseModel>(HttpRequest::del(notePath(id)));
     }
 };
 

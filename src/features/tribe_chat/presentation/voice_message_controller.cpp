@@ -1,9 +1,9 @@
 #include "features/tribe_chat/presentation/voice_message_controller.h"
 
 #include "core/bloc/run_detached.h"
+#include "core/helpers/cache_manager_helper.h"
 #include "core/platform/audio_player/audio_player.h"
 #include "core/platform/audio_waveform/audio_waveform.h"
-#include "core/platform/file_cache/file_cache.h"
 #include "core/utilities/utils.h"
 #include "core/utilities/web_address.h"
 
@@ -28,7 +28,7 @@ QPointer<VoiceMessageController> &current()
 
 VoiceMessageController::VoiceMessageController(QObject *parent) : QObject(parent) {}
 
-void VoiceMessageController::wire(std::shared_ptr<FileCache> cache, PlayerMaker makePlayer,
+void VoiceMessageController::wire(std::shared_ptr<CacheManagerHelper> cache, PlayerMaker makePlayer,
                                   std::shared_ptr<AudioWaveform> waveform, std::shared_ptr<ToastService> toasts)
 {
     m_cache = std::move(cache);
@@ -152,8 +152,9 @@ QCoro::Task<void> VoiceMessageController::prepare()
             throw std::runtime_error("not an http or https address");
         if (!m_cache || !m_makePlayer)
             throw std::runtime_error("no file cache or player handed over");
-        std::shared_ptr<FileCache> cache = m_cache;
-        const CachedFile file = co_await cache->getSingleFile(url);
+        std::shared_ptr<CacheManagerHelper> cache = m_cache;
+        QCoro::Task<QString> caching = cache->cacheFile(url);
+        const QString file = co_await std::move(caching);
         if (!self || self->m_url != url) {
             if (self)
                 self->m_preparing = false;
@@ -182,7 +183,7 @@ QCoro::Task<void> VoiceMessageController::prepare()
             fail(QStringLiteral("Error playing voice message: ") + error, m_player.get());
         });
         m_player->setPlaybackRate(rate());
-        path = file.filePath;
+        path = file;
         m_player->setSource(AudioPlayer::sourceFor(path));
     } catch (const std::exception &e) {
         if (!self)

@@ -15,7 +15,7 @@ namespace tamsel {
 
 class AudioPlayer;
 class AudioWaveform;
-class FileCache;
+class CacheManagerHelper;
 class ToastService;
 
 // The state behind a voice message in the room: the first tap fetches the file through the
@@ -54,7 +54,7 @@ public:
     ~VoiceMessageController() override;
 
     using PlayerMaker = std::function<std::shared_ptr<AudioPlayer>()>;
-    void wire(std::shared_ptr<FileCache> cache, PlayerMaker makePlayer, std::shared_ptr<AudioWaveform> waveform,
+    void wire(std::shared_ptr<CacheManagerHelper> cache, PlayerMaker makePlayer, std::shared_ptr<AudioWaveform> waveform,
               std::shared_ptr<ToastService> toasts);
 
     QString url() const { return m_url; }
@@ -96,7 +96,7 @@ private:
 
     QString m_url;
     QString m_durationText;
-    std::shared_ptr<FileCache> m_cache;
+    std::shared_ptr<CacheManagerHelper> m_cache;
     PlayerMaker m_makePlayer;
     std::shared_ptr<AudioWaveform> m_waveform;
     std::shared_ptr<AudioPlayer> m_player;

@@ -21,7 +21,7 @@ VerificationRequestsListModel::VerificationRequestsListModel(QObject *parent)
 {
 }
 
-AdminVerificationRequestsCubit::AdminVerificationRequestsCubit(std::shared_ptr<VerificationRequestsRepository> repository,
+AdminVerificationRequestsCubit::AdminVerificationRequestsCubit(std::shared_ptr<VerificationRequestsRepo> repository,
                                                                std::shared_ptr<PendingCounters> counters,
                                                                std::shared_ptr<ToastService> toasts)
     : Cubit(std::make_shared<const AdminVerificationRequestsInitial>())

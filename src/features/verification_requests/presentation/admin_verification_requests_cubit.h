@@ -4,7 +4,7 @@
 #include "core/bloc/load_status.h"
 #include "core/models/paged_feed.h"
 #include "features/verification_requests/data/models/verification_request_model.h"
-#include "features/verification_requests/data/repo/verification_requests_repository.h"
+#include "features/verification_requests/data/repo/verification_requests_repo.h"
 
 #include <QCoroTask>
 #include <QSet>
@@ -64,7 +64,7 @@ class AdminVerificationRequestsCubit : public Cubit {
     Q_PROPERTY(QStringList busyIds READ busyIds NOTIFY busyChanged)
 
 public:
-    AdminVerificationRequestsCubit(std::shared_ptr<VerificationRequestsRepository> repository,
+    AdminVerificationRequestsCubit(std::shared_ptr<VerificationRequestsRepo> repository,
                                    std::shared_ptr<PendingCounters> counters,
                                    std::shared_ptr<ToastService> toasts);
     ~AdminVerificationRequestsCubit() override;
@@ -95,7 +95,7 @@ signals:
 private:
     QCoro::Task<FetchedPage<VerificationRequestModel>> fetchRequests(int page);
 
-    std::shared_ptr<VerificationRequestsRepository> m_repository;
+    std::shared_ptr<VerificationRequestsRepo> m_repository;
     std::shared_ptr<PendingCounters> m_counters;
     VerificationRequestsListModel *m_model;
     PagedFeed<VerificationRequestModel> m_feed;

@@ -12,19 +12,19 @@ QCoro::Task<NetworkResult<AdvertisementResponse>> AdvertisementRepository::readA
     return guardCall(m_service, &AdvertisementService::readAdvertisement, id);
 }
 
-QCoro::Task<NetworkResult<AdminAdvertisementsResponse>> AdminAdvertisementsRepository::getAdminAdvertisements()
+QCoro::Task<NetworkResult<AdminAdvertisementsResponse>> AdminAdvertisementsRepo::getAdminAdvertisements()
 {
     return guardCall(m_service, &AdminAdvertisementsService::getAdminAdvertisements);
 }
 
 QCoro::Task<NetworkResult<GeneralResponseModel>>
-AdminAdvertisementsRepository::createAdvertisement(CreateAdvertisementModel model)
+AdminAdvertisementsRepo::createAdvertisement(CreateAdvertisementModel model)
 {
     return guardCall(m_service, &AdminAdvertisementsService::createAdvertisement, std::move(model));
 }
 
 QCoro::Task<NetworkResult<GeneralResponseModel>>
-AdminAdvertisementsRepository::updateAdvertisement(CreateAdvertisementModel model, int id)
+AdminAdvertisementsRepo::updateAdvertisement(CreateAdvertisementModel model, int id)
 {
     return guardCall(m_service, &AdminAdvertisementsService::updateAdvertisement, std::move(model), id);
 }

@@ -19,13 +19,13 @@ private:
     std::shared_ptr<AdvertisementService> m_service;
 };
 
-class AdminAdvertisementsRepository {
+class AdminAdvertisementsRepo {
 public:
-    explicit AdminAdvertisementsRepository(std::shared_ptr<AdminAdvertisementsService> service)
+    explicit AdminAdvertisementsRepo(std::shared_ptr<AdminAdvertisementsService> service)
         : m_service(std::move(service))
     {
     }
-    virtual ~AdminAdvertisementsRepository() = default;
+    virtual ~AdminAdvertisementsRepo() = default;
 
     QCoro::Task<NetworkResult<AdminAdvertisementsResponse>> getAdminAdvertisements();
     QCoro::Task<NetworkResult<GeneralResponseModel>> createAdvertisement(CreateAdvertisementModel model);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/network/network_result.h"
+#include "features/articles/data/repo/cache_articles_service.h"
 #include "features/articles/domain/articles_service.h"
 
 #include <memory>
@@ -13,7 +14,10 @@ public:
     static constexpr int kCategoriesPerPage = 100;
     static constexpr int kArticlesPerPage = 20;
 
-    explicit ArticlesRepository(std::shared_ptr<ArticlesService> service) : m_service(std::move(service)) {}
+    ArticlesRepository(std::shared_ptr<ArticlesService> service, std::shared_ptr<CacheArticlesService> cache)
+        : m_service(std::move(service)), m_cache(std::move(cache))
+    {
+    }
     virtual ~ArticlesRepository() = default;
 
     QCoro::Task<NetworkResult<AllArticlesResponse>> getAllArticles(int page);
@@ -25,6 +29,7 @@ public:
 
 private:
     std::shared_ptr<ArticlesService> m_service;
+    std::shared_ptr<CacheArticlesService> m_cache;
 };
 
 } // namespace tamsel

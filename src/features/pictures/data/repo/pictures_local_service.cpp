@@ -1,8 +1,8 @@
 #include "features/pictures/data/repo/pictures_local_service.h"
 
+#include "core/helpers/cache_manager_helper.h"
 #include "core/helpers/database_helper.h"
 #include "core/logging/app_log.h"
-#include "core/platform/file_cache/file_cache.h"
 
 namespace tamsel {
 
@@ -40,12 +40,12 @@ QCoro::Task<GeneralResponseModel> PicturesLocalService::saveRemotePictures(QList
 QCoro::Task<int> PicturesLocalService::cachePicturesFiles(QList<PictureModel> pictures)
 {
     // Keeps the cache alive across the downloads, whatever happens to this service meanwhile.
-    const std::shared_ptr<FileCache> files = m_files;
+    const std::shared_ptr<CacheManagerHelper> files = m_files;
     int failed = 0;
     for (const PictureModel &picture : pictures) {
         // One address that cannot be had (malformed, gone, refused) costs only its own file.
         try {
-            QCoro::Task<CachedFile> caching = files->getSingleFile(picture.url);
+            QCoro::Task<QString> caching = files->cacheFile(picture.url);
             co_await std::move(caching);
         } catch (const std::exception &e) {
             ++failed;

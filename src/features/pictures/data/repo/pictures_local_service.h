@@ -10,15 +10,15 @@
 
 namespace tamsel {
 
+class CacheManagerHelper;
 class DatabaseHelper;
-class FileCache;
 
 // The device's copy of the pictures library: the table PICTURES (one row per address, in
 // the server's order) and the image files in the shared file cache. Database errors
 // (DatabaseError) reach the caller.
 class PicturesLocalService {
 public:
-    PicturesLocalService(std::shared_ptr<DatabaseHelper> db, std::shared_ptr<FileCache> files)
+    PicturesLocalService(std::shared_ptr<DatabaseHelper> db, std::shared_ptr<CacheManagerHelper> files)
         : m_db(std::move(db)), m_files(std::move(files))
     {
     }
@@ -35,7 +35,7 @@ public:
 
 private:
     std::shared_ptr<DatabaseHelper> m_db;
-    std::shared_ptr<FileCache> m_files;
+    std::shared_ptr<CacheManagerHelper> m_files;
 };
 
 } // namespace tamsel

@@ -50,14 +50,4 @@ QCoro::Task<NetworkResult<PromisesTimerResponse>> PromisesRepository::getPromise
     return guardCall(m_service, &PromisesService::getPromisesTimer);
 }
 
-QCoro::Task<NetworkResult<GeneralResponseModel>> PromisesRepository::approvePromise(int id)
-{
-    return guardCall(m_service, &PromisesService::approvePromise, id);
-}
-
-QCoro::Task<NetworkResult<GeneralResponseModel>> PromisesRepository::rejectPromise(int id)
-{
-    return guardCall(m_service, &PromisesService::rejectPromise, id);
-}
-
 } // namespace tamsel

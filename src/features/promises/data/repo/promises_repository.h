@@ -27,8 +27,6 @@ public:
     QCoro::Task<NetworkResult<GeneralResponseModel>> pinPromise(int id);
     QCoro::Task<NetworkResult<GeneralResponseModel>> unPinPromise(int id);
     QCoro::Task<NetworkResult<PromisesTimerResponse>> getPromisesTimer();
-    QCoro::Task<NetworkResult<GeneralResponseModel>> approvePromise(int id);
-    QCoro::Task<NetworkResult<GeneralResponseModel>> rejectPromise(int id);
 
 private:
     std::shared_ptr<PromisesService> m_service;

@@ -1,7 +1,7 @@
 import QtQuick
 import Tamsel
 
-// The floating mini-player above every page: the loaded session's picture in a turning
+// The floating audio-session indicator above every page: the loaded session's picture in a turning
 // circle while its player page is not open. A tap opens the player; a drag moves it, kept
 // on the screen. Its place is a distance from the bottom edge and from the start edge.
 Item {

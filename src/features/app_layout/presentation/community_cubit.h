@@ -10,9 +10,8 @@ namespace community {
 TAMSEL_SIMPLE_STATE(CommunityInitial)
 } // namespace community
 
-// The community tab's holder, made with the main layout. The tab is the forum page; its
-// pages and its scroll position belong to the tab's view, so the holder keeps no data and
-// stays in its initial state.
+// The community tab's holder, made with the main layout: the tab's pages and scrolling are its
+// view's own, so it keeps nothing and stays in its initial state.
 class CommunityCubit : public Cubit {
     Q_OBJECT
     QML_ELEMENT

@@ -10,13 +10,13 @@ namespace tamsel {
 // The three lists an administrator pages through.
 enum class AnnouncementList { all, sent, scheduled };
 
-class AdminNotificationsRepository {
+class AdminNotificationsRepo {
 public:
-    explicit AdminNotificationsRepository(std::shared_ptr<AdminNotificationsService> service)
+    explicit AdminNotificationsRepo(std::shared_ptr<AdminNotificationsService> service)
         : m_service(std::move(service))
     {
     }
-    virtual ~AdminNotificationsRepository() = default;
+    virtual ~AdminNotificationsRepo() = default;
 
     // All: only `page`; sent: sent_announcements=1; scheduled: scheduled=1.
     QCoro::Task<NetworkResult<AdminNotificationsResponse>> getAdminNotifications(int page, AnnouncementList list);

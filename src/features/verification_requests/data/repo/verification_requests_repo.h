@@ -10,13 +10,13 @@ namespace tamsel {
 // The three decisions on a request.
 enum class VerificationDecision { accept, reject, pend };
 
-class VerificationRequestsRepository {
+class VerificationRequestsRepo {
 public:
-    explicit VerificationRequestsRepository(std::shared_ptr<VerificationRequestsService> service)
+    explicit VerificationRequestsRepo(std::shared_ptr<VerificationRequestsService> service)
         : m_service(std::move(service))
     {
     }
-    virtual ~VerificationRequestsRepository() = default;
+    virtual ~VerificationRequestsRepo() = default;
 
     QCoro::Task<NetworkResult<VerificationRequestsResponse>> getVerificationRequests(int page, bool toRevise);
     QCoro::Task<NetworkResult<GeneralResponseModel>> decide(VerificationDecision decision, const QString &id);

@@ -1,14 +1,14 @@
-#include "features/verification_requests/data/repo/verification_requests_repository.h"
+#include "features/verification_requests/data/repo/verification_requests_repo.h"
 
 namespace tamsel {
 
 QCoro::Task<NetworkResult<VerificationRequestsResponse>>
-VerificationRequestsRepository::getVerificationRequests(int page, bool toRevise)
+VerificationRequestsRepo::getVerificationRequests(int page, bool toRevise)
 {
     return guardCall(m_service, &VerificationRequestsService::getVerificationRequests, page, toRevise);
 }
 
-QCoro::Task<NetworkResult<GeneralResponseModel>> VerificationRequestsRepository::decide(VerificationDecision decision,
+QCoro::Task<NetworkResult<GeneralResponseModel>> VerificationRequestsRepo::decide(VerificationDecision decision,
                                                                                         const QString &id)
 {
     switch (decision) {
