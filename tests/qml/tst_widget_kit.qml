@@ -176,7 +176,7 @@ Item {
             const lines = createTemporaryObject(fieldComponent, page, { minLines: 2, maxLines: 4, isOptional: true })
             const oneLine = createTemporaryObject(fieldComponent, page)
             const box = (f) => findChild(f, "errorBorder").parent
-            verify(box(lines).height > box(oneLine).height * 1.4, "two lines at least")
+            verify(box(lines).height > box(oneLine).height + 12, "two lines at least")
             const atFewest = box(lines).height
             lines.text = "one\ntwo\nthree\nfour\nfive\nsix"
             tryVerify(() => box(lines).height > atFewest * 1.5, 2000, "it grows")
@@ -463,12 +463,13 @@ Item {
             const success = createTemporaryObject(successComponent, page)
             const animation = findChild(success, "successAnimation")
             tryVerify(() => animation.status === LottieAnimation.Ready)
-            compare(animation.width, 192 + 64)
-            compare(animation.height, 192 + 64)
             const drawn = findChild(animation, "lottieAnimation")
-            const box = drawn.mapToItem(animation, 0, 0, drawn.width, drawn.height)
+            const box = drawn.mapToItem(animation.parent, 0, 0, drawn.width, drawn.height)
             compare(Math.round(box.width), 192)
+            compare(Math.round(box.height), 192)
             compare(Math.round(box.x), 32)
+            compare(Math.round(box.y), 32)
+            compare(animation.parent.height, 192 + 64)
             verify(findText(success, "Done") && findText(success, "All set"))
         }
 

@@ -8,6 +8,8 @@ Item {
     id: root
     property string text: qsTr("No Data")
     property url animation
+    // The same, under the name the library's pages knew it by.
+    property alias image: root.animation
     implicitWidth: column.implicitWidth + 40
     implicitHeight: column.implicitHeight + 40
     width: parent ? parent.width : implicitWidth

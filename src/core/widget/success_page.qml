@@ -18,13 +18,18 @@ Rectangle {
         width: parent.width - 32
         spacing: 0
         AuthHeaderWidget { width: parent.width; title: root.title; subtitle: root.message }
-        AppLottie {
-            objectName: "successAnimation"
+        Item {
             anchors.horizontalCenter: parent.horizontalCenter
             width: 192 + 2 * 32
             height: 192 + 2 * 32
-            source: "qrc:/assets/lottie/success.json"
-            loops: LottieAnimation.Infinite
+            AppLottie {
+                objectName: "successAnimation"
+                anchors.centerIn: parent
+                width: 192
+                height: 192
+                source: "qrc:/assets/lottie/success.json"
+                loops: LottieAnimation.Infinite
+            }
         }
         CustomButton {
             width: parent.width
