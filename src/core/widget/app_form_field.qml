@@ -105,8 +105,8 @@ Column {
                 width: parent.width - (prefixLoader.active ? prefixLoader.width + 8 : 0)
                                     - (suffixLoader.active ? suffixLoader.width + 8 : 0)
                 height: parent.height
-                // The hint is drawn below in its own weight.
-                placeholderText: ""
+                placeholderText: root.hint
+                placeholderTextColor: Colours.placeholderText
                 // The cursor of an empty field and a typed number start at the reading edge
                 // (the implicit alignment follows the keyboard's direction there).
                 horizontalAlignment: TextInput.AlignLeft
@@ -132,12 +132,6 @@ Column {
                 onPressed: root.tapped()
                 onTextChanged: if (areaLoader.item && areaLoader.item.text !== text) areaLoader.item.text = text
 
-                FieldHint {
-                    y: field.topPadding
-                    width: parent.width
-                    text: root.hint
-                    visible: field.length === 0 && field.preeditText.length === 0
-                }
             }
             // The field of several lines, which keeps its text in `field` as well.
             Loader {
@@ -175,6 +169,8 @@ Column {
                         leftPadding: 0
                         rightPadding: 0
                         background: null
+                        placeholderText: root.hint
+                        placeholderTextColor: Colours.placeholderText
                         Accessible.name: field.accessibleLabel
                         Accessible.description: root.errorText
                         onTextChanged: {
@@ -184,12 +180,6 @@ Column {
                             }
                         }
                         onPressed: root.tapped()
-                        FieldHint {
-                            y: area.topPadding
-                            width: parent.width
-                            text: root.hint
-                            visible: area.length === 0 && area.preeditText.length === 0
-                        }
                     }
                 }
             }
@@ -213,13 +203,5 @@ Column {
         font: Theme.font(10, 500)
         color: Colours.errorText
         wrapMode: Text.Wrap
-    }
-
-    component FieldHint: Text {
-        textFormat: Text.PlainText
-        elide: Text.ElideRight
-        horizontalAlignment: Text.AlignLeft
-        font: Theme.font(14, 400)
-        color: Colours.placeholderText
     }
 }
