@@ -912,10 +912,6 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
         <source>Male</source>
         <translation>ذكر</translation>
     </message>
-    <message>
-        <source>No posts are waiting for review</source>
-        <translation>لا توجد منشورات بانتظار المراجعة</translation>
-    </message>
 </context>
 <context>
     <name>admin_promises_page</name>
@@ -2825,10 +2821,6 @@ Stay tuned daily to top the list of Tamsel Heroes</source>
         <translation>صفحتي</translation>
     </message>
     <message>
-        <source>No posts yet</source>
-        <translation>لا توجد منشورات بعد</translation>
-    </message>
-    <message>
         <source>Pending posts</source>
         <translation>المنشورات المعلقة</translation>
     </message>
@@ -2868,14 +2860,6 @@ Stay tuned daily to top the list of Tamsel Heroes</source>
 </context>
 <context>
     <name>forum_user_page</name>
-    <message>
-        <source>No Comments</source>
-        <translation>لا يوجد تعليقات</translation>
-    </message>
-    <message>
-        <source>No Data</source>
-        <translation>لا يوجد بيانات</translation>
-    </message>
     <message>
         <source>Profile</source>
         <translation>الملف الشخصي</translation>
@@ -3577,6 +3561,13 @@ We are proud of you and every step you’ve taken toward healing and achievement
     </message>
 </context>
 <context>
+    <name>no_comments_widget</name>
+    <message>
+        <source>No Comments</source>
+        <translation>لا يوجد تعليقات</translation>
+    </message>
+</context>
+<context>
     <name>no_connection_body</name>
     <message>
         <source>Check your internet connection and try again</source>
@@ -4099,10 +4090,6 @@ We are proud of you and every step you’ve taken toward healing and achievement
         <translation>إضافة للمفضلة</translation>
     </message>
     <message>
-        <source>Back</source>
-        <translation>رجوع</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>إغلاق</translation>
     </message>
@@ -4532,13 +4519,6 @@ We are proud of you and every step you’ve taken toward healing and achievement
     </message>
 </context>
 <context>
-    <name>side_page_app_bar</name>
-    <message>
-        <source>Back</source>
-        <translation>رجوع</translation>
-    </message>
-</context>
-<context>
     <name>single_book_page</name>
     <message>
         <source>Add Bookmark</source>
@@ -4566,13 +4546,6 @@ We are proud of you and every step you’ve taken toward healing and achievement
     <message>
         <source>Edit</source>
         <translation>تعديل</translation>
-    </message>
-</context>
-<context>
-    <name>single_post_body</name>
-    <message>
-        <source>No Comments</source>
-        <translation>لا يوجد تعليقات</translation>
     </message>
 </context>
 <context>

@@ -202,8 +202,8 @@ Item {
             tryVerify(() => visibleNamed(page, "singleBookError"))
             verify(findChild(page, "singleBookError").text.indexOf("internet connection") >= 0)
             // Above the text, the offline signal's animation.
-            const signal = findChild(page, "noDataAnimation")
-            verify(visibleNamed(page, "noDataAnimation"))
+            const signal = findChild(page, "emptyAnimation")
+            verify(visibleNamed(page, "emptyAnimation"))
             verify(String(signal.source).endsWith("/assets/lottie/wifi.json"))
             tryVerify(() => signal.status === LottieAnimation.Ready, 2000, "the animation is read")
             verify(findChild(page, "singleBookRetry") === null)

@@ -79,6 +79,11 @@ Item {
         }
     }
     Component { id: shimmerListComponent; ShimmerList { width: 300; itemHeight: 40 } }
+    Component { id: backButtonComponent; DefaultBackButton {} }
+    Component { id: loadingComponent; Item { width: 200; height: 200; AppLoading {} } }
+    Component { id: noDataAnimationComponent; NoDataAnimationWidget { width: 300 } }
+    Component { id: noCommentsComponent; NoCommentsWidget { width: 300 } }
+    Component { id: successComponent; SuccessPage { width: 360; height: 690; title: "Done"; message: "All set" } }
 
     // The kit's buttons, and a modal sheet over them all.
     Component {
@@ -110,6 +115,7 @@ Item {
     }
 
     SignalSpy { id: spy }
+    RegularExpressionValidator { id: digitsOnly; regularExpression: /[0-9]*/ }
 
     TestCase {
         id: kitTest
@@ -170,6 +176,45 @@ Item {
             field.text = "ab"
             verify(!field.validate())
             verify(findText(field, "Too short"))
+        }
+
+        // The title at 14 and weight 500 with 8 under it, the error's outline of radius 10 in
+        // the error colour, a field that starts with its initial value, filters what is typed,
+        // and grows from its fewest lines to its most.
+        function test_formFieldDrawsAsTheKitSays() {
+            const field = createTemporaryObject(fieldComponent, page, { initialValue: "Sara" })
+            compare(field.text, "Sara")
+            const title = findChild(field, "fieldTitle")
+            compare(title.font.pixelSize, Theme.font(14, 500).pixelSize)
+            compare(title.font.weight, Theme.font(14, 500).weight)
+            compare(title.bottomPadding, 8)
+            const outline = findChild(field, "errorBorder")
+            verify(!outline.visible)
+            field.text = ""
+            verify(!field.validate())
+            verify(outline.visible)
+            compare(outline.radius, 10)
+            compare(outline.border.color, "#c30000")
+
+            field.inputFormatters = digitsOnly
+            field.text = ""
+            field.textField.forceActiveFocus()
+            keyClick(Qt.Key_A)
+            keyClick(Qt.Key_4)
+            compare(field.text, "4")
+
+            const lines = createTemporaryObject(fieldComponent, page, { minLines: 2, maxLines: 4, isOptional: true })
+            const oneLine = createTemporaryObject(fieldComponent, page)
+            const box = (f) => findChild(f, "errorBorder").parent
+            verify(box(lines).height > box(oneLine).height + 12, "two lines at least")
+            const atFewest = box(lines).height
+            lines.text = "one\ntwo\nthree\nfour\nfive\nsix"
+            tryVerify(() => box(lines).height > atFewest * 1.5, 2000, "it grows")
+            const atMost = box(lines).height
+            lines.text = lines.text + "\nseven"
+            wait(50)
+            compare(box(lines).height, atMost, "and stops at its most lines")
+            verify(lines.validate(), "an empty optional field passes; a filled one too")
         }
 
         // On an Arabic page an empty field put its cursor, and a number typed into it, at the
@@ -436,6 +481,76 @@ Item {
             compare(second.x - (first.x + first.width), 10)
             compare(second.y, first.y)
             compare(list.implicitWidth, 4 * 60 + 3 * 10)
+        }
+
+        // A picture 120 high above its text: the kit's empty views with an animation.
+        function test_emptyViewsWithAnAnimation() {
+            const cases = [
+                { component: noDataAnimationComponent, en: "No Data", ar: "لا يوجد بيانات", file: "empty_posts.json" },
+                { component: noCommentsComponent, en: "No Comments", ar: "لا يوجد تعليقات", file: "no_comments.json" },
+            ]
+            for (const c of cases) {
+                TestBackend.setLanguage("en")
+                const view = createTemporaryObject(c.component, page)
+                if (c.component === noDataAnimationComponent)
+                    view.animation = "qrc:/assets/lottie/" + c.file
+                const picture = findChild(view, "emptyAnimation")
+                tryVerify(() => picture.status === LottieAnimation.Ready, 2000, c.file)
+                compare(picture.height, 120)
+                verify(String(picture.source).endsWith(c.file), c.file)
+                const text = findText(view, c.en)
+                verify(text, c.en)
+                compare(text.horizontalAlignment, Text.AlignHCenter)
+                verify(text.mapToItem(view, 0, 0).y >= picture.mapToItem(view, 0, 0).y + 120, "the text is under the picture")
+                compare(view.implicitHeight, findChild(view, "emptyText").parent.implicitHeight + 40)
+                TestBackend.setLanguage("ar")
+                verify(findText(view, c.ar), c.ar)
+            }
+        }
+
+        // The kit's animations are files the player reads: the loading mark loops for as long
+        // as it is shown, 80 wide and 100 high; the success page shows its animation 192 wide
+        // with 32 around it.
+        function test_kitAnimationsLoad() {
+            const holder = createTemporaryObject(loadingComponent, page)
+            const loading = findChild(holder, "loadingAnimation")
+            tryVerify(() => loading.status === LottieAnimation.Ready)
+            compare(loading.width, ScreenUtil.h(80))
+            compare(loading.height, ScreenUtil.h(100))
+            const player = findChild(loading, "lottieAnimation")
+            compare(player.loops, LottieAnimation.Infinite)
+            tryVerify(() => loading.running)
+
+            const success = createTemporaryObject(successComponent, page)
+            const animation = findChild(success, "successAnimation")
+            tryVerify(() => animation.status === LottieAnimation.Ready)
+            const drawn = findChild(animation, "lottieAnimation")
+            const box = drawn.mapToItem(animation.parent, 0, 0, drawn.width, drawn.height)
+            compare(Math.round(box.width), 192)
+            compare(Math.round(box.height), 192)
+            compare(Math.round(box.x), 32)
+            compare(Math.round(box.y), 32)
+            compare(animation.parent.height, 192 + 64)
+            verify(findText(success, "Done") && findText(success, "All set"))
+        }
+
+        // The back button closes the route; told to go home, it first shows the main layout's
+        // Home, so that the person lands there.
+        function test_backButtonGoesHomeThenCloses() {
+            Router.goTo("/app-layout")
+            const layout = Router.top.holder("layoutCubit")
+            for (const goHome of [false, true]) {
+                layout.changeBottomNavBarIndex(3)
+                Context.pushNamed("/languages")
+                compare(Router.depth, 2)
+                const button = createTemporaryObject(backButtonComponent, page, { goHome: goHome })
+                mouseClick(button)
+                compare(Router.depth, 1, "closed")
+                compare(Router.top.path, "/app-layout")
+                compare(layout.currentIndex, goHome ? 0 : 3, goHome ? "went home" : "stayed on its tab")
+            }
+            layout.changeBottomNavBarIndex(0)
+            Router.goTo("/")
         }
 
         function test_themeSwitchesAtRunTime() {

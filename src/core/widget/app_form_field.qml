@@ -6,6 +6,9 @@ import Tamsel
 // The text field with an optional title. `validate()` shows the field's error: the result of
 // `validator(text)` when one is given, else "Required Field" for an empty value unless
 // `isOptional`. `errorText` may also be set from outside (a server field error).
+// One line by default; `minLines` and `maxLines` (0: as many as the text takes) make it a
+// field of several lines, which scrolls beyond `maxLines`. `initialValue` is the text it starts
+// with, and `inputFormatters` a validator that filters what can be typed.
 Column {
     id: root
 
@@ -13,6 +16,11 @@ Column {
     property string hint
     property alias text: field.text
     property alias textField: field
+    property string initialValue
+    property alias inputFormatters: field.validator
+    property int minLines: 1
+    property int maxLines: 1
+    readonly property bool multiLine: maxLines !== 1 || minLines > 1
     property bool obscureText: false
     property bool readOnly: false
     property bool isOptional: false
@@ -30,6 +38,8 @@ Column {
     signal submitted(string text)
     signal tapped()
 
+    Component.onCompleted: if (initialValue.length > 0 && field.text.length === 0) field.text = initialValue
+
     function validate() {
         errorText = validator ? (validator(field.text) || "") : WidgetKit.requiredFieldError(field.text, isOptional)
         return errorText.length === 0
@@ -38,16 +48,21 @@ Column {
     spacing: 0
     width: parent ? parent.width : 280
 
-    TextFieldTitle {
+    Text {
+        objectName: "fieldTitle"
         width: parent.width
         visible: root.title.length > 0
         text: root.title
-        height: visible ? implicitHeight : 0
+        textFormat: Text.PlainText
+        bottomPadding: 8
+        font: Theme.font(14, 500)
+        color: Theme.textTheme.titleLarge.color
+        wrapMode: Text.Wrap
     }
 
     Item {
         width: parent.width
-        height: 48
+        height: root.multiLine ? areaLoader.height : field.implicitHeight
 
         DropShadow {
             anchors.fill: box
@@ -61,8 +76,17 @@ Column {
             anchors.fill: parent
             radius: root.borderRadius
             color: Theme.cardColor
-            border.width: root.hasError || (field.activeFocus && root.showFocusBorder) ? 1 : 0
-            border.color: root.hasError ? Theme.colorScheme.error : root.focusedBorderColor
+            border.width: !root.hasError && (root.textField.activeFocus || areaLoader.focused) && root.showFocusBorder ? 1 : 0
+            border.color: root.focusedBorderColor
+        }
+        Rectangle { // the error's outline
+            objectName: "errorBorder"
+            anchors.fill: parent
+            visible: root.hasError
+            radius: 10
+            color: "transparent"
+            border.width: 1
+            border.color: Theme.colorScheme.error
         }
         Row {
             anchors.fill: parent
@@ -77,6 +101,7 @@ Column {
             }
             TextField {
                 id: field
+                visible: !root.multiLine
                 width: parent.width - (prefixLoader.active ? prefixLoader.width + 8 : 0)
                                     - (suffixLoader.active ? suffixLoader.width + 8 : 0)
                 height: parent.height
@@ -91,8 +116,8 @@ Column {
                 inputMethodHints: root.keyboardType
                 font: Theme.font(14, 500)
                 color: Theme.textTheme.bodyMedium.color
-                topPadding: 13.5
-                bottomPadding: 13.5
+                topPadding: ScreenUtil.h(13.5)
+                bottomPadding: ScreenUtil.h(13.5)
                 leftPadding: 0
                 rightPadding: 0
                 background: null
@@ -105,6 +130,58 @@ Column {
                 onTextEdited: root.changed(text)
                 onAccepted: root.submitted(text)
                 onPressed: root.tapped()
+                onTextChanged: if (areaLoader.item && areaLoader.item.text !== text) areaLoader.item.text = text
+
+            }
+            // The field of several lines, which keeps its text in `field` as well.
+            Loader {
+                id: areaLoader
+                readonly property bool focused: item !== null && item.areaFocused
+                active: root.multiLine
+                visible: active
+                width: field.width
+                height: item ? item.boxHeight : 0
+                sourceComponent: Flickable {
+                    id: flick
+                    property alias text: area.text
+                    readonly property real lineHeight: fontMetrics.height
+                    readonly property int shownLines: Math.max(root.minLines,
+                        root.maxLines > 0 ? Math.min(area.lineCount, root.maxLines) : area.lineCount)
+                    readonly property real boxHeight: shownLines * lineHeight + area.topPadding + area.bottomPadding
+                    readonly property bool areaFocused: area.activeFocus
+                    height: boxHeight
+                    contentHeight: area.implicitHeight
+                    clip: true
+                    boundsBehavior: Flickable.StopAtBounds
+                    FontMetrics { id: fontMetrics; font: area.font }
+                    TextArea.flickable: TextArea {
+                        id: area
+                        text: field.text
+                        horizontalAlignment: TextEdit.AlignLeft
+                        wrapMode: TextEdit.Wrap
+                        readOnly: root.readOnly
+                        enabled: root.enabled
+                        inputMethodHints: root.keyboardType
+                        font: Theme.font(14, 500)
+                        color: Theme.textTheme.bodyMedium.color
+                        topPadding: ScreenUtil.h(13.5)
+                        bottomPadding: ScreenUtil.h(13.5)
+                        leftPadding: 0
+                        rightPadding: 0
+                        background: null
+                        placeholderText: root.hint
+                        placeholderTextColor: Colours.placeholderText
+                        Accessible.name: field.accessibleLabel
+                        Accessible.description: root.errorText
+                        onTextChanged: {
+                            if (field.text !== text) {
+                                field.text = text
+                                root.changed(text)
+                            }
+                        }
+                        onPressed: root.tapped()
+                    }
+                }
             }
             Loader {
                 id: suffixLoader

@@ -2,12 +2,14 @@ import QtQuick
 import Tamsel
 
 // The app-bar back button: a back arrow (size 20 unless given, the theme's colour unless
-// given). A tap runs `action` when one is given, else closes the route.
+// given). A tap runs `action` when one is given; else, when told to `goHome`, switches the main
+// layout to Home and then closes the route; else only closes the route.
 Item {
     id: root
     property var action: null
     property color color: Theme.appBarForeground
     property real size: 20
+    property bool goHome: false
 
     objectName: "defaultBackButton"
     implicitWidth: 48
@@ -24,6 +26,7 @@ Item {
         back: true
         tint: root.color
     }
+    DefaultBackAction { id: closing }
     MouseArea {
         anchors.fill: parent
         cursorShape: Qt.PointingHandCursor
@@ -34,6 +37,6 @@ Item {
         if (root.action)
             root.action()
         else
-            Context.popRoute()
+            closing.run(root.goHome)
     }
 }

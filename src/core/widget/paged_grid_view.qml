@@ -35,7 +35,7 @@ PagedView {
         // the grid's end again.
         footer: Item {
             width: grid.width - grid.leftMargin - grid.rightMargin
-            height: 48
+            height: ScreenUtil.h(100)
             AppLoading {
                 objectName: root.namePrefix + "MoreLoading"
                 visible: root.loading

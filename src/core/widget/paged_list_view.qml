@@ -37,7 +37,7 @@ PagedView {
         // the list's end again.
         footer: Item {
             width: list.width - list.leftMargin - list.rightMargin
-            height: 48
+            height: ScreenUtil.h(100)
             AppLoading {
                 objectName: root.namePrefix + "MoreLoading"
                 visible: root.loading

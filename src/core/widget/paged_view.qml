@@ -8,7 +8,7 @@ import Tamsel
 // scroll and whenever its content or its height changes (a first page that does not fill the
 // view reports that as well), and where it was let go when pulled.
 // PagedListView and PagedGridView put their view inside it. Names of the parts:
-// <namePrefix>Loading, Error, Empty.
+// <namePrefix>Loading, Error, Empty (EmptyAnimation with an animation).
 Item {
     id: root
 
@@ -20,6 +20,8 @@ Item {
     property string errorMessage
     property alias emptyText: empty.text
     property alias emptyImage: empty.image
+    // The empty notice's animation, where the list's empty view is an animated one.
+    property string emptyAnimation
     property string namePrefix: "paged"
 
     // The view was let go at this position (negative: pulled down past its start).
@@ -39,7 +41,14 @@ Item {
         id: empty
         objectName: root.namePrefix + "Empty"
         anchors.centerIn: parent
-        visible: root.count === 0 && !root.loading && !root.failed
+        visible: root.count === 0 && !root.loading && !root.failed && root.emptyAnimation.length === 0
+    }
+    NoDataAnimationWidget {
+        objectName: root.namePrefix + "EmptyAnimation"
+        anchors.centerIn: parent
+        visible: root.count === 0 && !root.loading && !root.failed && root.emptyAnimation.length > 0
+        text: empty.text
+        animation: root.emptyAnimation
     }
 
     // The list (a PagedListModelBase) hears where its view stands, and asks for its next page

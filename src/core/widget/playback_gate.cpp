@@ -43,9 +43,9 @@ void PlaybackGate::finish()
     update();
 }
 
-int PlaybackGate::boundedLoops(int requested)
+int PlaybackGate::boundedLoops(int requested, bool decorative)
 {
-    return requested < 0 ? kDecorativeLoops : requested;
+    return requested < 0 && decorative ? kDecorativeLoops : requested;
 }
 
 bool PlaybackGate::isOnScreen(const QQuickItem *item)

@@ -45,8 +45,9 @@ public:
     // The animation has played its last loop: it stays stopped until enabled again.
     Q_INVOKABLE void finish();
     // The loop count to play for a requested one: a negative count (for ever) becomes
-    // kDecorativeLoops, any other stays.
-    Q_INVOKABLE static int boundedLoops(int requested);
+    // kDecorativeLoops, any other stays. An animation that says something while it runs (the
+    // loading mark) is not decorative: it loops for as long as it is asked to.
+    Q_INVOKABLE static int boundedLoops(int requested, bool decorative = true);
 
     // Whether `item` is shown and some of it lies inside its window and every clipping
     // ancestor, in a window that is shown.

@@ -1,47 +1,31 @@
 import QtQuick
 import Tamsel
 
-// The bar of the side pages: a back button and the page title, in the app bar's colours.
+// The bar of the side pages: the kit's back button and the page title, in the app bar's colours.
 Rectangle {
     id: root
     property string title
     property bool showBack: true
-    // False where the page is not a route of its own (a tab): back only signals.
+    // False where the page is not a route of its own (a tab) or checks before it closes: back
+    // only signals.
     property bool popsRoute: true
+    // The back button's "go home" form: the main layout shows Home under the closed page.
+    property bool goHome: false
     signal backClicked()
-
-    function goBack() {
-        if (root.popsRoute)
-            Context.popRoute()
-        root.backClicked()
-    }
 
     width: parent ? parent.width : 360
     height: 56
     color: Theme.appBarBackground
 
-    Item {
+    DefaultBackButton {
         id: back
         objectName: "backButton"
         visible: root.showBack
-        width: 48
         height: parent.height
         anchors.left: parent.left
-        Accessible.role: Accessible.Button
-        Accessible.name: qsTr("Back")
-        Accessible.onPressAction: root.goBack()
-        DirectionalIcon {
-            objectName: "backArrow"
-            anchors.centerIn: parent
-            width: 20
-            height: 20
-            back: true
-            tint: Theme.appBarForeground
-        }
-        MouseArea {
-            anchors.fill: parent
-            onClicked: root.goBack()
-        }
+        goHome: root.goHome
+        // A page that is no route of its own (a tab), or that checks before leaving, is told.
+        action: root.popsRoute ? null : function() { root.backClicked() }
     }
     Text {
         objectName: "pageTitle"

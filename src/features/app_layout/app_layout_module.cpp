@@ -3,6 +3,7 @@
 #include "core/controllers/counter_shape_selection.h"
 #include "core/controllers/home_widgets_service.h"
 #include "core/controllers/layout_settings.h"
+#include "core/controllers/main_layout_tabs.h"
 #include "core/controllers/notifications/notification_taps.h"
 #include "core/controllers/remote_pictures_loader.h"
 #include "core/counter/counter_store.h"
@@ -104,6 +105,13 @@ private:
     std::shared_ptr<LayoutCubit> m_layout = getIt().get<LayoutCubit>();
 };
 
+// The back button's "go home" form switches the layout's page; the holder is asked for at the
+// tap, so that a back button made outside the layout makes none.
+class LayoutHolderTabs final : public MainLayoutTabs {
+public:
+    void changeBottomNavBarIndex(int index) override { getIt().get<LayoutCubit>()->changeBottomNavBarIndex(index); }
+};
+
 } // namespace
 
 // The main layout's links to the profile load, the pictures, the launch notification and the
@@ -155,6 +163,7 @@ TAMSEL_DI_MODULE(di_order::Features, layout_state)
     getIt.registerFactory<ChallengeCupsCounter>([] { return std::make_shared<LayoutCupsCounter>(); });
     getIt.registerFactory<CounterShapeSelection>([] { return std::make_shared<LayoutShapeSelection>(); });
     getIt.registerFactory<LayoutSettings>([] { return std::make_shared<LayoutHolderSettings>(); });
+    getIt.registerFactory<MainLayoutTabs>([] { return std::make_shared<LayoutHolderTabs>(); });
 }
 
 // The drawer, which the layout's view makes: the store page and the social pages open outside.

@@ -39,7 +39,7 @@ var extraScenarios = {
     "/challenges-champions": ["error", "round"],
     "/promises": ["empty", "error"],
     "/promises-instructions": ["error"],
-    "/single-post": ["error", "loading"],
+    "/single-post": ["error", "loading", "no-comments"],
     "/adminPosts": ["empty", "error"],
     "/forumUser": ["error"],
     "/forum-rules": ["loading"],
@@ -781,6 +781,9 @@ function install(backend, language, scenario, appVersion, media) {
         else
             backend.reply(answer[0], answer[1], 200, answer[2])
     }
+    // A post nobody has answered yet.
+    if (scenario === "no-comments")
+        backend.reply("GET", "/api/v2/posts/5", 200, envelope(Object.assign(forumPost(ar), { comments: [], comments_count: 0 })))
     // The reader's book as a document of our own, drawn by Qt PDF.
     const book = installed.media["book_" + language]
     if (book && scenario !== "loading" && scenario !== "error")

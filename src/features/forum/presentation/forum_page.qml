@@ -150,8 +150,7 @@ Page {
                 loading: page.cubit !== null && page.cubit.postsStatus === LoadStatus.Loading
                 failed: page.cubit !== null && page.cubit.postsStatus === LoadStatus.Failed
                 errorMessage: page.cubit ? page.cubit.postsError : ""
-                emptyText: qsTr("No posts yet")
-                emptyImage: "qrc:/assets/icons/comment.svg"
+                emptyAnimation: "qrc:/assets/lottie/empty_posts.json"
                 model: page.cubit ? page.cubit.posts : null
                 topMargin: 4
                 bottomMargin: ScreenUtil.w(80)

@@ -176,8 +176,9 @@ Page {
                 closePolicy: Popup.NoAutoClose
                 visible: homeState.waiting
                 anchors.centerIn: parent
-                width: 100
-                height: 100
+                width: ScreenUtil.h(80) + 32
+                height: ScreenUtil.h(100) + 32
+                padding: 16
                 background: Rectangle { radius: 16; color: Theme.cardColor }
                 contentItem: Item { AppLoading {} }
             }

@@ -36,17 +36,11 @@ Page {
         id: bar
         width: parent.width
         height: 56
-        Item {
+        DefaultBackButton {
             objectName: "playerBack"
-            width: 48
-            height: 48
             anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
-            Accessible.role: Accessible.Button
-            Accessible.name: qsTr("Back")
-            Accessible.onPressAction: Context.popRoute()
-            DirectionalIcon { anchors.centerIn: parent; width: 20; height: 20; back: true; tint: Colours.onAccent }
-            MouseArea { anchors.fill: parent; onClicked: Context.popRoute() }
+            color: Colours.onAccent
         }
         Rectangle {
             objectName: "playerClose"

@@ -8,8 +8,9 @@ Popup {
     PopupAccessibleName { popup: root; name: qsTr("Loading") }
     modal: true
     anchors.centerIn: parent
-    width: 96
-    height: 96
+    width: ScreenUtil.h(80) + 32
+    height: ScreenUtil.h(100) + 32
+    padding: 16
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     background: Rectangle { radius: 16; color: Theme.colorScheme.onSecondary }
     contentItem: Item {

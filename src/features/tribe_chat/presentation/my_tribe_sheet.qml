@@ -89,7 +89,7 @@ Drawer {
             }
             Item {
                 width: parent.width
-                height: 48
+                height: ScreenUtil.h(100)
                 visible: root.cubit !== null && root.cubit.status === LoadStatus.Loading && root.cubit.name.length === 0
                 AppLoading {}
             }
@@ -329,7 +329,7 @@ Drawer {
                     spacing: 6
                     Item {
                         width: parent.width
-                        height: 48
+                        height: ScreenUtil.h(100)
                         visible: root.cubit !== null && root.cubit.topStatus === LoadStatus.Loading
                         AppLoading {}
                     }

@@ -49,7 +49,7 @@ Drawer {
         spacing: 12
         Item {
             width: parent.width
-            height: 48
+            height: ScreenUtil.h(100)
             visible: root.actions !== null && root.actions.titlesStatus === LoadStatus.Loading
             AppLoading {}
         }

@@ -93,10 +93,11 @@ Page {
         }
     }
     TribeRowActions { id: rowActions; cubit: page.cubit }
-    NoDataWidget {
+    NoDataAnimationWidget {
         objectName: "noPins"
         anchors.centerIn: list
         visible: list.count === 0
         text: qsTr("No Pinned Messages In This Section")
+        animation: "qrc:/assets/lottie/no_comments.json"
     }
 }

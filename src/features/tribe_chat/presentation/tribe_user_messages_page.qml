@@ -46,9 +46,10 @@ Page {
     }
     TribeRowActions { id: rowActions; cubit: page.cubit }
     AppLoading { visible: page.loading }
-    NoDataWidget {
+    NoDataAnimationWidget {
         objectName: "noMemberMessages"
         anchors.centerIn: parent
         visible: !page.loading && list.count === 0
+        animation: "qrc:/assets/lottie/no_comments.json"
     }
 }

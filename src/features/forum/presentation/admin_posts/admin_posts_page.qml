@@ -62,7 +62,7 @@ Page {
         loading: page.cubit !== null && page.cubit.posts.loading
         failed: page.cubit !== null && page.cubit.status === LoadStatus.Failed
         errorMessage: page.cubit ? page.cubit.errorMessage : ""
-        emptyText: qsTr("No posts are waiting for review")
+        emptyAnimation: "qrc:/assets/lottie/empty_posts.json"
         onPulled: (position) => { if (page.cubit) page.cubit.pull(position) }
         delegate: AdminPostWidget {
             cubit: page.cubit

@@ -98,17 +98,25 @@ Page {
                     }
                 }
             }
-            AppSpinner {
-                anchors.horizontalCenter: parent.horizontalCenter
-                visible: page.cubit !== null && page.cubit.listsLoading
-                size: 28
-                color: Theme.primaryColor
-            }
-            NoDataWidget {
-                objectName: "forumUserEmpty"
-                visible: page.cubit !== null && page.cubit.tabs.length > 0 && !page.cubit.listsLoading && list.count === 0
+            Item {
+                objectName: "forumUserListsLoading"
                 width: parent.width
-                text: page.cubit && page.cubit.showsComments ? qsTr("No Comments") : qsTr("No Data")
+                height: ScreenUtil.h(100)
+                visible: page.cubit !== null && page.cubit.listsLoading
+                AppLoading {}
+            }
+            NoCommentsWidget {
+                objectName: "forumUserNoComments"
+                visible: page.cubit !== null && page.cubit.showsComments && page.cubit.tabs.length > 0
+                         && !page.cubit.listsLoading && list.count === 0
+                width: parent.width
+            }
+            NoDataAnimationWidget {
+                objectName: "forumUserEmpty"
+                visible: page.cubit !== null && !page.cubit.showsComments && page.cubit.tabs.length > 0
+                         && !page.cubit.listsLoading && list.count === 0
+                width: parent.width
+                animation: "qrc:/assets/lottie/not_found.json"
             }
         }
         delegate: Loader {

@@ -74,18 +74,17 @@ Item {
                     onMenuTapped: root.postMenuRequested(postId)
                 }
             }
-            AppSpinner {
+            Item {
                 objectName: "threadReloading"
-                anchors.horizontalCenter: parent.horizontalCenter
-                visible: root.cubit !== null && root.cubit.reloading
-                size: 28
-                color: Theme.primaryColor
-            }
-            NoDataWidget {
-                objectName: "noComments"
-                visible: list.count === 0
                 width: parent.width
-                text: qsTr("No Comments")
+                height: ScreenUtil.h(100) + 32
+                visible: root.cubit !== null && root.cubit.reloading
+                AppLoading {}
+            }
+            NoCommentsWidget {
+                objectName: "noComments"
+                visible: list.count === 0 && !(root.cubit !== null && root.cubit.reloading)
+                width: parent.width
             }
             Item { width: 1; height: 4 }
         }

@@ -1,38 +1,35 @@
 import QtQuick
+import Qt.labs.lottieqt
 import Tamsel
 
-// The empty view with a picture or an animation 120 high above the text; padding 20.
+// The empty view with an animation: the animation 120 high, then the text ("No Data" unless
+// given) centred under it, with 20 of padding around.
 Item {
     id: root
     property string text: qsTr("No Data")
-    property url image
-    // A Lottie animation, repeating, in the picture's place.
     property url animation
+    // The same, under the name the library's pages knew it by.
+    property alias image: root.animation
+    implicitWidth: column.implicitWidth + 40
     implicitHeight: column.implicitHeight + 40
-    width: parent ? parent.width : 240
+    width: parent ? parent.width : implicitWidth
 
     Column {
         id: column
         anchors.centerIn: parent
         width: parent.width - 40
-        spacing: 12
-        Image {
-            anchors.horizontalCenter: parent.horizontalCenter
-            visible: root.animation.toString().length === 0
-            height: visible ? 120 : 0
-            fillMode: Image.PreserveAspectCrop
-            source: root.image
-        }
+        spacing: 16
         AppLottie {
-            objectName: "noDataAnimation"
+            id: picture
+            objectName: "emptyAnimation"
             anchors.horizontalCenter: parent.horizontalCenter
-            visible: root.animation.toString().length > 0
-            width: 120
-            height: visible ? 120 : 0
+            height: 120
+            width: implicitHeight > 0 ? height * implicitWidth / implicitHeight : height
             source: root.animation
-            loops: Animation.Infinite
+            loops: LottieAnimation.Infinite
         }
         Text {
+            objectName: "emptyText"
             width: parent.width
             text: root.text
             textFormat: Text.PlainText
