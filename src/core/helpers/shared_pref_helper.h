@@ -19,8 +19,6 @@ namespace SharedPrefKeys {
 inline constexpr char didRunBefore[] = "didRunBefore";
 inline constexpr char booksCacheDate[] = "books_cache_date";
 inline constexpr char tipsCacheDate[] = "tips_cache_date";
-// The interface language of the cached tips (Arabic when absent).
-inline constexpr char tipsCacheLanguage[] = "tips_cache_language";
 inline constexpr char picturesEditDate[] = "pictures_edit_date";
 inline constexpr char journeyStartDate[] = "journey_start_date";
 inline constexpr char mediaCacheDate[] = "media_cache_date";

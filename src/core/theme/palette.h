@@ -108,7 +108,6 @@ class AppPalette : public QObject {
     Q_PROPERTY(QColor recordsCloseBackground READ recordsCloseBackground NOTIFY changed)
     Q_PROPERTY(QColor recordsTrack READ recordsTrack NOTIFY changed)
     Q_PROPERTY(QColor recordsTime READ recordsTime NOTIFY changed)
-    Q_PROPERTY(QColor videoShade READ videoShade NOTIFY changed)
     Q_PROPERTY(QColor counterInfoShade READ counterInfoShade NOTIFY changed)
     Q_PROPERTY(QColor earnedBadge READ earnedBadge NOTIFY changed)
     Q_PROPERTY(QColor challengeIconBackground READ challengeIconBackground NOTIFY changed)

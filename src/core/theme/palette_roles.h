@@ -107,7 +107,6 @@
     X(recordsCloseBackground, rgbaF(0, 0, 0, 0.5), rgbaF(0, 0, 0, 0.5)) \
     X(recordsTrack, rgbaF(1, 1, 1, 0.5), rgbaF(1, 1, 1, 0.5)) \
     X(recordsTime, rgbaF(1, 1, 1, 0.5), rgbaF(1, 1, 1, 0.5)) \
-    X(videoShade, argb(0x59000000), argb(0x59000000)) \
     X(counterInfoShade, rgbaF(0, 0, 0, 0.45), rgbaF(0, 0, 0, 0.45)) \
     /* challenges, champions, counter */ \
     X(earnedBadge, rgb(0x1BB53C), rgb(0x1BB53C)) \

@@ -110,9 +110,7 @@ TEST_F(HomeTest, FirstAnswerIsReturnedAndFillsTheLocalCopyOnce)
 
 TEST_F(HomeTest, WithACacheDateStoredANewAnswerIsNotWritten)
 {
-    // The copy is kept per language: the stored one holds the session's language.
     getIt().get<SharedPrefHelper>()->setString(kCacheDate, QStringLiteral("2024-05-01T10:00:00.000"));
-    getIt().get<SharedPrefHelper>()->setString(QString::fromLatin1(SharedPrefKeys::tipsCacheLanguage), session().appLanguage.value());
     seedLocalTips({QStringLiteral("old")});
     network().on("GET", kTips).reply(200, tipsAnswer(4));
     const auto result = runTask(repository()->getTips());
@@ -176,9 +174,9 @@ TEST_F(HomeTest, AWronglyTypedTipFailsTheWholeAnswer)
 
 // ---- HomeCubit ------------------------------------------------------------------------------
 
-// The tip stayed Arabic after switching to English until a restart: a loaded tip is asked for
-// again in the new language, and the device's copy answers only in the language it holds.
-TEST_F(HomeTest, ALanguageSwitchAsksForTheTipsAgainAndTheCopyIsKeptPerLanguage)
+// The copy is filled once per installation: a language switch asks the server for nothing,
+// and offline the copy answers in whatever language it was filled in.
+TEST_F(HomeTest, ALanguageSwitchKeepsTheTipsAndTheirCopy)
 {
     session().appLanguage = QStringLiteral("ar");
     network().on("GET", kTips).reply(200, tipsAnswer(3));
@@ -187,29 +185,17 @@ TEST_F(HomeTest, ALanguageSwitchAsksForTheTipsAgainAndTheCopyIsKeptPerLanguage)
     ASSERT_TRUE(QTest::qWaitFor([this] { return cached(); }, 5000));
     EXPECT_EQ(network().last().header("X-App_Locale"), "ar");
     const int asked = network().requests().size();
+    const QString shown = cubit->tipText();
 
-    QJsonObject english = tipsAnswer(1);
-    english["data"] = QJsonObject{{"items", QJsonArray{QJsonObject{{"id", 9}, {"description", "an English tip"}}}}};
-    network().on("GET", kTips).reply(200, english);
     session().appLanguage = QStringLiteral("en");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return cubit->tipText() == "an English tip"; }, 5000));
-    ASSERT_EQ(network().requests().size(), asked + 1);
-    EXPECT_EQ(network().last().header("X-App_Locale"), "en");
-    // The fill writes the rows, then marks their language: both, before the copy is read offline.
-    const auto copyLanguage = [] {
-        return getIt().get<SharedPrefHelper>()->getString(QString::fromLatin1(SharedPrefKeys::tipsCacheLanguage));
-    };
-    ASSERT_TRUE(QTest::qWaitFor([&] { return tipRows().size() == 1 && copyLanguage() == QStringLiteral("en"); }, 5000))
-        << "the copy now holds English";
+    QTest::qWait(50);
+    EXPECT_EQ(network().requests().size(), asked);
+    EXPECT_EQ(cubit->tipText(), shown);
 
-    // Offline in Arabic, the English copy does not answer.
     network().on("GET", kTips).fail(QNetworkReply::ConnectionRefusedError);
-    session().appLanguage = QStringLiteral("ar");
-    EXPECT_TRUE(runTask(repository()->getTips()).isFailure());
-    session().appLanguage = QStringLiteral("en");
     const auto offline = runTask(repository()->getTips());
     ASSERT_TRUE(offline.isSuccess());
-    EXPECT_EQ(offline.data().data.items.value(0).description.value_or(QString()), "an English tip");
+    EXPECT_EQ(offline.data().data.items.size(), 3);
     network().waitUntilIdle();
     session().appLanguage = QStringLiteral("ar");
 }

@@ -104,7 +104,6 @@ const RoleLiterals kRoles[] = {
     {"recordsCloseBackground", "Qt.rgba(0, 0, 0, 0.5)", "Qt.rgba(0, 0, 0, 0.5)"},
     {"recordsTrack", "Qt.rgba(1, 1, 1, 0.5)", "Qt.rgba(1, 1, 1, 0.5)"},
     {"recordsTime", "Qt.rgba(1, 1, 1, 0.5)", "Qt.rgba(1, 1, 1, 0.5)"},
-    {"videoShade", "\"#59000000\"", "\"#59000000\""},
     {"counterInfoShade", "Qt.rgba(0, 0, 0, 0.45)", "Qt.rgba(0, 0, 0, 0.45)"},
     {"earnedBadge", "\"#1BB53C\"", "\"#1BB53C\""},
     {"challengeIconBackground", "\"#F9B62C\"", "\"#F9B62C\""},

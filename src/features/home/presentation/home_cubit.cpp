@@ -2,7 +2,6 @@
 
 #include "core/background_service/background_services.h"
 #include "core/controllers/home_widgets_service.h"
-#include "core/utilities/app_session.h"
 #include "core/utilities/shown_error.h"
 #include "features/home/data/repo/home_repository.h"
 
@@ -19,11 +18,6 @@ HomeCubit::HomeCubit(std::shared_ptr<HomeRepository> repository, std::shared_ptr
     , m_background(std::move(background))
     , m_widgets(std::move(widgets))
 {
-    // The tips come in the interface language: a loaded tip is asked for again in the new one.
-    connect(&session().appLanguage, &SessionValueSignal::changed, this, [this] {
-        if (m_status != LoadStatus::Idle)
-            loadTips();
-    });
 }
 
 void HomeCubit::loadTips()

@@ -36,7 +36,7 @@ class HomeCubit : public Cubit {
     Q_PROPERTY(bool loading READ loading NOTIFY statusChanged)
     Q_PROPERTY(bool tipVisible READ tipVisible NOTIFY tipChanged)
     Q_PROPERTY(QString tipText READ tipText NOTIFY tipChanged)
-    // The last load failed: the tip card says why and offers to load the tips again.
+    // The last load failed: the tip card shows nothing.
     Q_PROPERTY(bool failed READ failed NOTIFY statusChanged)
     Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY statusChanged)
 

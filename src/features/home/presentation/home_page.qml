@@ -4,9 +4,8 @@ import Tamsel
 
 // The home tab: the app bar, the counter card or start banner, the follow-up shortcuts, the
 // daily follow-up and help buttons, the tip of the day and the content links. The profile's
-// load replaces it with the loader or the error while it runs or after it failed; every
-// other card shows as its own call answers (its placeholder until then, nothing when it
-// failed).
+// load replaces it with the loader or the error while it runs or after it failed; the tips'
+// load with the loader while it runs.
 Page {
     id: page
     title: qsTr("Home")
@@ -31,6 +30,7 @@ Page {
     readonly property var profile: homeState.profile
     readonly property bool profileLoading: profile !== null && profile.profileLoading
     readonly property bool profileFailed: profile !== null && !profileLoading && profile.profileLoadFailed
+    readonly property bool tipsLoading: homeState.home !== null && homeState.home.loading
 
     Component.onDestruction: homeState.dispose()
 
@@ -38,7 +38,7 @@ Page {
 
     AppLoading {
         objectName: "homeLoading"
-        visible: page.profileLoading
+        visible: page.profileLoading || (page.tipsLoading && !page.profileFailed)
     }
     ErrorContainer {
         objectName: "homeError"
@@ -50,7 +50,7 @@ Page {
     Flickable {
         objectName: "homeBody"
         anchors.fill: parent
-        visible: !page.profileLoading && !page.profileFailed
+        visible: !page.profileLoading && !page.profileFailed && !page.tipsLoading
         contentHeight: body.height + 30
         clip: true
         boundsBehavior: Flickable.DragAndOvershootBounds

@@ -69,13 +69,6 @@ Item {
             Accessible.name: root.liked ? qsTr("Unlike") : qsTr("Like")
             Accessible.onPressAction: root.likeTapped()
 
-            Rectangle {
-                anchors.centerIn: parent
-                width: 28
-                height: 28
-                radius: 14
-                color: Colours.videoShade
-            }
             AppSVGImage {
                 objectName: root.liked ? "heartFilled" : "heartOutlined"
                 anchors.centerIn: parent

@@ -90,7 +90,6 @@ Item {
                     width: (parent.width - 12) / 2
                     fillColor: Colours.error
                     text: qsTr("Delete")
-                    isLoading: root.cubit !== null && root.cubit.deleting
                     onTap: root.deleteTapped()
                 }
             }

@@ -36,23 +36,14 @@ void HomeLocalService::clearTipsTables()
     m_db->clearTable(kTipsTable);
 }
 
-bool HomeLocalService::hasTipsCacheDate() const
+bool HomeLocalService::isTipsCached() const
 {
     return m_prefs->getString(QString::fromLatin1(SharedPrefKeys::tipsCacheDate)).has_value();
 }
 
-bool HomeLocalService::isTipsCached(const QString &language) const
-{
-    if (!hasTipsCacheDate())
-        return false;
-    const std::optional<QString> cached = m_prefs->getString(QString::fromLatin1(SharedPrefKeys::tipsCacheLanguage));
-    return cached.value_or(QStringLiteral("ar")) == language;
-}
-
-void HomeLocalService::markTipsCached(const QString &language)
+void HomeLocalService::markTipsCached()
 {
     m_prefs->setString(QString::fromLatin1(SharedPrefKeys::tipsCacheDate), clockNow().toString(Qt::ISODateWithMs));
-    m_prefs->setString(QString::fromLatin1(SharedPrefKeys::tipsCacheLanguage), language);
 }
 
 } // namespace tamsel

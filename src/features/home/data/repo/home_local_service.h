@@ -26,13 +26,10 @@ public:
     // thread.
     QCoro::Task<void> insertTipsInDatabase(QList<TipModel> tips);
     void clearTipsTables();
-    // True once tips_cache_date is stored for tips in `language` (the tips come in the
-    // interface language; the copy holds those of the language it was last filled in).
-    bool isTipsCached(const QString &language) const;
-    // True once tips_cache_date is stored, whatever the language of the copy.
-    bool hasTipsCacheDate() const;
-    // Stores tips_cache_date (the current local date-time, ISO-8601) and the copy's language.
-    void markTipsCached(const QString &language);
+    // True once tips_cache_date is stored.
+    bool isTipsCached() const;
+    // Stores tips_cache_date (the current local date-time, ISO-8601).
+    void markTipsCached();
 
 private:
     std::shared_ptr<DatabaseHelper> m_db;

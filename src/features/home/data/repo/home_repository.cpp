@@ -2,7 +2,6 @@
 
 #include "core/bloc/run_detached.h"
 #include "core/logging/app_log.h"
-#include "core/utilities/app_session.h"
 #include "features/home/data/repo/home_local_service.h"
 #include "features/home/domain/home_service.h"
 
@@ -10,43 +9,26 @@
 
 namespace tamsel {
 
-namespace {
-
-// The device's copy answers offline only in the language it holds; a copy that was never
-// filled holds none and answers empty, as before any visit online.
-bool copyHolds(const HomeLocalService &local, const QString &language)
-{
-    try {
-        return local.isTipsCached(language) || !local.hasTipsCacheDate();
-    } catch (const std::exception &e) {
-        qCWarning(lcStorage) << "tips cache language unreadable:" << e.what();
-        return false;
-    }
-}
-
-} // namespace
-
 QCoro::Task<NetworkResult<TipsResponse>> HomeRepository::getTips()
 {
     // Keeps the service and the local copy alive while the call runs.
     const std::shared_ptr<HomeService> service = m_service;
     const std::shared_ptr<HomeLocalService> local = m_local;
-    const QString language = session().appLanguage;
     QCoro::Task<TipsResponse> call = service->getTips(1, 100);
     NetworkResult<TipsResponse> result = co_await guardNetworkCall(std::move(call));
     if (result.isSuccess()) {
         const QList<TipModel> &items = result.data().data.items;
         bool cached = true;
         try {
-            cached = local->isTipsCached(language);
+            cached = local->isTipsCached();
         } catch (const std::exception &e) {
             qCWarning(lcStorage) << "tips cache date unreadable:" << e.what();
         }
         if (!cached && !items.isEmpty())
-            runDetached(fillCache(local, items, language), "tips cache");
+            runDetached(fillCache(local, items), "tips cache");
         co_return result;
     }
-    if (result.error().is(NetworkExceptions::Case::noInternetConnection) && copyHolds(*local, language)) {
+    if (result.error().is(NetworkExceptions::Case::noInternetConnection)) {
         if (std::optional<TipsResponse> offline = localTips(*local))
             co_return NetworkResult<TipsResponse>(Success<TipsResponse>{std::move(*offline)});
     }
@@ -73,12 +55,11 @@ std::optional<TipsResponse> HomeRepository::localTips(HomeLocalService &local)
     }
 }
 
-QCoro::Task<void> HomeRepository::fillCache(std::shared_ptr<HomeLocalService> local, QList<TipModel> tips,
-                                           QString language)
+QCoro::Task<void> HomeRepository::fillCache(std::shared_ptr<HomeLocalService> local, QList<TipModel> tips)
 {
     try {
         co_await local->insertTipsInDatabase(std::move(tips));
-        local->markTipsCached(language);
+        local->markTipsCached();
     } catch (const std::exception &e) {
         qCWarning(lcStorage) << "tips cache not written:" << e.what();
     }

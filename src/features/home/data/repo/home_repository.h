@@ -23,10 +23,10 @@ public:
     {
     }
 
-    // The first 100 tips of the server, in the interface language. The first non-empty answer
-    // in a language also fills the device's copy (in the background; the answer does not wait
-    // for it). Without internet the device's copy answers when it holds that language, also
-    // when it is empty; any other failure is a Failure.
+    // The first 100 tips of the server. The first non-empty answer fills the device's copy,
+    // once per installation (in the background; the answer does not wait for it). Without
+    // internet the device's copy answers, also when it is empty; any other failure is a
+    // Failure.
     QCoro::Task<NetworkResult<TipsResponse>> getTips();
     QCoro::Task<NetworkResult<CategoryArticlesResponse>> getCapsules();
     // The device's copy; nothing when the table cannot be read.
@@ -34,7 +34,7 @@ public:
 
 private:
     static std::optional<TipsResponse> localTips(HomeLocalService &local);
-    static QCoro::Task<void> fillCache(std::shared_ptr<HomeLocalService> local, QList<TipModel> tips, QString language);
+    static QCoro::Task<void> fillCache(std::shared_ptr<HomeLocalService> local, QList<TipModel> tips);
 
     std::shared_ptr<HomeService> m_service;
     std::shared_ptr<HomeLocalService> m_local;
