@@ -119,10 +119,6 @@ Rectangle {
                     font: Theme.font(12, 400)
                     color: userNameState.statusIsAvailable ? Colours.successText : Theme.hintColor
                 }
-                UserNameRules {
-                    width: parent.width
-                    pieces: userNameState.rulePieces
-                }
             }
             AppFormField {
                 objectName: "emailField"
