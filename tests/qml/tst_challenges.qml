@@ -165,7 +165,7 @@ Item {
             TestBackend.reply("POST", "/api/v2/challenges/41/tasks/102", 200, { success: true, data: { cups: 3, user_cups: 10 } })
             open("/challenges")
             tryVerify(() => page.cubit.hasChallenge, 5000)
-            mouseClick(findChild(page, "basicTask102"))
+            mouseClick(findChild(findChild(page, "basicTask102"), "selectionCircle"))
             const banner = findChild(page, "cupsBanner")
             tryVerify(() => banner.opened, 5000)
             compare(findChild(banner.contentItem, "topFlushBarText").text, "You have got 3 cups")

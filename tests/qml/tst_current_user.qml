@@ -32,7 +32,7 @@ TestCase {
         TestBackend.setOnline(true)
         TestBackend.reply("POST", "/api/settings/account", 200, { success: true, message: "", data: { user: user } })
         Router.goTo("/edit-profile")
-        const form = Router.top.holder("profileEditCubit")
+        const form = Router.top.holder("profileCubit")
         form.startUpdateFirstName()
     }
 

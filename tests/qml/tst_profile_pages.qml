@@ -23,12 +23,10 @@ TestCase {
         const profile = Object.assign({}, member, changes || {})
         TestBackend.setOnline(true)
         TestBackend.reply("POST", "/api/settings/account", 200, { success: true, message: "", data: { user: profile } })
-        Router.goTo("/edit-profile")
-        const form = Router.top.holder("profileEditCubit")
-        form.startUpdateFirstName()
-        tryCompare(form, "state", "UpdateProfileSuccess")
         Router.goTo("/profile")
         const cubit = Router.top.holder("profileCubit")
+        cubit.startUpdateFirstName()
+        tryCompare(cubit, "state", "UpdateProfileSuccess")
         TestBackend.reset()
         TestBackend.setOnline(true)
         ViewTestSession.clearToasts()
@@ -261,7 +259,7 @@ TestCase {
         compare(findChild(page, "userNameField").errorText, "Please enter the user name")
         compare(TestBackend.requestCount("POST", "/api/settings/account"), 0)
 
-        page.form.selectGender("F")
+        page.cubit.selectGender("F")
         compare(findChild(dropdown, "dropdownBox").currentText, "Female")
         TestBackend.reply("POST", "/api/v2/check_username", 200, { success: true })
         const field = findChild(page, "userNameField").textField
@@ -275,7 +273,7 @@ TestCase {
         mouseClick(findChild(page, "saveButton"))
         tryVerify(() => ViewTestSession.toasts().join("|") === "Profile Completed Successfully")
         compare(TestBackend.requestCount("POST", "/api/settings/account"), 1)
-        tryCompare(page.form, "state", "UpdateProfileSuccess")
+        tryCompare(page.cubit, "state", "UpdateProfileSuccess")
         wait(50) // lets the answer's reply finish before the fake back end goes
     }
     // Without a held profile (a failed load, nothing cached) the settings page still lists

@@ -5,6 +5,7 @@
 
 #include "features/forum/presentation/forum_cubit.h"
 #include "features/profile/presentation/profile_cubit.h"
+#include "shared/account/account_store.h"
 
 #include "core/di/service_locator.h"
 #include "core/helpers/secure_storage_helper.h"
@@ -142,7 +143,8 @@ bool ViewTestSession::signIn(const QVariantMap &user)
     for (auto it = user.begin(); it != user.end(); ++it)
         profile.insert(it.key(), QJsonValue::fromVariant(it.value()));
     try {
-        getIt().get<ProfileCubit>()->takeEditedProfile(ProfileModel::fromJson(profile), true);
+        getIt().get<AccountStore>()->takeEdited(ProfileModel::fromJson(profile), true);
+        getIt().get<ProfileCubit>()->updateCachedProfile();
         return true;
     } catch (const JsonTypeError &error) {
         qWarning("the test's profile does not read: %s", error.what());

@@ -13,6 +13,7 @@
 #include "core/helpers/secure_storage_helper.h"
 #include "core/platform/share/share_sheet.h"
 #include "core/platform/url_launcher/outside_links.h"
+#include "core/router/app_layout_holders.h"
 #include "core/router/go_router_config.h"
 #include "core/theme/app_theme.h"
 #include "core/utilities/app_session.h"
@@ -38,16 +39,23 @@ bool justSignedIn(const QVariant &extra)
     return extra.toBool();
 }
 
+// The layout's own holder, then the ones its tabs' pages read.
+QList<PageHolder> layoutHolders()
+{
+    QList<PageHolder> holders{GoRouterConfig::sharedHolder<LayoutCubit>(QStringLiteral("layoutCubit"))};
+    if (getIt().isRegistered<AppLayoutHolders>())
+        holders += getIt().get<AppLayoutHolders>()->holders();
+    return holders;
+}
+
 } // namespace
 
 TAMSEL_ROUTES(app_layout)
 {
     routes.add(QStringLiteral("/app-layout"), [](const GoRouterState &state) {
-        // The community tab's holder lives and closes with the layout.
         return RoutePage{GoRouterConfig::view(QStringLiteral("features/app_layout/presentation/app_layout.qml")),
                          {{QStringLiteral("isJustSignedIn"), justSignedIn(state.extra)}},
-                         {GoRouterConfig::sharedHolder<LayoutCubit>(QStringLiteral("layoutCubit")),
-                          GoRouterConfig::newHolder<CommunityCubit>(QStringLiteral("communityCubit"))}};
+                         layoutHolders()};
     });
     routes.add(QStringLiteral("/languages"), [](const GoRouterState &) {
         return RoutePage{GoRouterConfig::view(QStringLiteral("features/app_layout/presentation/languages_page.qml")),

@@ -1,6 +1,5 @@
 // Registrations and routes of the user's own pages: settings, profile editing and profile
-// completion, all on the one shared profile holder (the editing pages with a form of their
-// own), and the session's end.
+// completion, all on the one shared profile holder, and the session's end.
 #include "core/background_service/background_services.h"
 #include "core/bloc/page_state_wiring.h"
 #include "core/bloc/run_detached.h"
@@ -45,7 +44,6 @@
 #include "features/profile/presentation/notifications_settings_cubit.h"
 #include "features/profile/presentation/notifications_settings_page_state.h"
 #include "features/profile/presentation/profile_cubit.h"
-#include "features/profile/presentation/profile_edit_cubit.h"
 #include "features/profile/presentation/profile_page_state.h"
 #include "features/profile/presentation/user_name_field_state.h"
 #include "core/models/tracker_model.h"
@@ -69,22 +67,14 @@ RoutePage profilePage(const char *file)
                      {GoRouterConfig::sharedHolder<ProfileCubit>(QStringLiteral("profileCubit"))}};
 }
 
-// A page that edits the profile: the shared holder and a form of its own.
-RoutePage profileFormPage(const char *file)
-{
-    RoutePage page = profilePage(file);
-    page.holders.push_back(GoRouterConfig::newHolder<ProfileEditCubit>(QStringLiteral("profileEditCubit")));
-    return page;
-}
-
 } // namespace
 
 TAMSEL_ROUTES(profile)
 {
     routes.add(QStringLiteral("/profile"), [](const GoRouterState &) { return profilePage("profile_page.qml"); });
-    routes.add(QStringLiteral("/edit-profile"), [](const GoRouterState &) { return profileFormPage("edit_profile_page.qml"); });
+    routes.add(QStringLiteral("/edit-profile"), [](const GoRouterState &) { return profilePage("edit_profile_page.qml"); });
     routes.add(QStringLiteral("/complete-profile"),
-               [](const GoRouterState &) { return profileFormPage("complete_profile_page.qml"); });
+               [](const GoRouterState &) { return profilePage("complete_profile_page.qml"); });
 }
 
 // The states of the settings, profile and form pages, which their views make.
@@ -220,11 +210,8 @@ TAMSEL_DI_MODULE(di_order::Features, profile_state)
         return std::make_shared<ProfileCubit>(getIt.get<ProfileRepository>(), getIt.get<SessionServices>(),
                                               getIt.get<SessionEndService>(), getIt.get<AccountStore>(),
                                               getIt.get<CounterStore>(), getIt.get<SharedPrefHelper>(),
-                                              getIt.get<SecureStorageHelper>());
-    });
-    getIt.registerFactory<ProfileEditCubit>([&getIt] {
-        return std::make_shared<ProfileEditCubit>(getIt.get<ProfileRepository>(), getIt.get<ProfileCubit>(),
-                                                  getIt.get<ImagePicker>(), getIt.get<ImageCropper>());
+                                              getIt.get<SecureStorageHelper>(), getIt.get<ImagePicker>(),
+                                              getIt.get<ImageCropper>());
     });
 }
 

@@ -32,9 +32,9 @@ LoginResponse LoginResponse::fromJson(const QJsonObject &json)
 
 std::optional<QString> LoginResponse::acceptedToken() const
 {
-    if (!success || !data || !data->token || data->token->isEmpty())
+    if (!success || !data)
         return std::nullopt;
-    return data->token;
+    return data->token.value_or(QString());
 }
 
 } // namespace tamsel

@@ -25,7 +25,9 @@ struct LoginResponse {
     std::optional<LoginData> data;
 
     static LoginResponse fromJson(const QJsonObject &json);
-    // The session token of an accepted answer: `success`, `data` and a non-empty token.
+    // The session token of an accepted answer (`success` and `data`): its token, "" when it
+    // carries none (the session then starts without one and the server's refusal of the
+    // first call ends it).
     std::optional<QString> acceptedToken() const;
     bool operator==(const LoginResponse &) const = default;
 };

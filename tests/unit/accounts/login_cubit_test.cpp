@@ -78,6 +78,41 @@ TEST_F(LoginCubitTest, VerifiedLoginStoresTheTokenAndOpensTheLayout)
     EXPECT_EQ(toasts()[0], (Toast{"Logged in successfully", ToastStates::success}));
 }
 
+// An accepted answer without a session token still signs in, with an empty token.
+TEST_F(LoginCubitTest, AcceptedAnswersWithoutATokenStillOpenTheLayout)
+{
+    const struct {
+        const char *name;
+        const char *path;
+        bool social;
+    } cases[] = {
+        {"password login", "/api/v2/login", false},
+        {"apple sign-in", "/api/v2/social/login", true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        startCase();
+        session().sessionToken = QStringLiteral("stale");
+        network().on("POST", c.path).reply(200, QJsonObject{{"success", true}, {"message", "Welcome"},
+                                                             {"data", QJsonObject{{"verified", true}}}});
+        auto fresh = std::make_shared<LoginCubit>(getIt().get<LoginRepository>(), google, apple,
+                                                  getIt().get<SecureStorageHelper>());
+        LoginPageState state;
+        state.wireByModule();
+        state.setCubit(fresh.get());
+        fresh->setEmail(QStringLiteral("member@tamsel.test"));
+        fresh->setPassword(QStringLiteral("secret"));
+
+        runTask(c.social ? fresh->appleSignIn() : fresh->login());
+
+        EXPECT_TRUE(c.social ? fresh->isIn<SocialLoginSuccess>() : fresh->isIn<LoginSuccess>())
+            << fresh->stateName().toStdString();
+        EXPECT_EQ(session().sessionToken, "");
+        EXPECT_EQ(stored(SecureStorageKeys::token), QString(""));
+        expectOpenedLayout();
+    }
+}
+
 TEST_F(LoginCubitTest, UnverifiedLoginOpensVerificationAndStoresNothing)
 {
     network().on("POST", "/api/v2/login").replyFile(200, "accounts/login_unverified.json");
@@ -107,8 +142,6 @@ TEST_F(LoginCubitTest, RefusedLoginsShowTheMessage)
          "The email or password is incorrect"},
         {"success false", 200, {{"success", false}, {"message", "Account suspended"}}, "Account suspended"},
         {"no data", 200, {{"success", true}, {"message", "Try again later"}}, "Try again later"},
-        {"verified without token", 200,
-         {{"success", true}, {"message", "Logged in"}, {"data", QJsonObject{{"verified", true}}}}, "Logged in"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -216,8 +249,6 @@ TEST_F(LoginCubitTest, FailedSocialSignInsShowWhy)
         {"apple provider error", Apple, [](auto &, auto &a) { a.providerError = true; }, 0, {}, "Error while signing in with apple"},
         {"forged identity token", Google, [this](auto &g, auto &) { g.account = googleAccount(); }, 401,
          {{"success", false}, {"message", "The sign-in could not be confirmed"}}, "The sign-in could not be confirmed"},
-        {"accepted without token", Apple, [](auto &, auto &) {}, 200,
-         {{"success", true}, {"message", "Welcome"}, {"data", QJsonObject{{"verified", true}}}}, "Welcome"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

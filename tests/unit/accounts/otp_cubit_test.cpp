@@ -49,6 +49,22 @@ TEST_F(OtpCubitTest, AcceptedCodeSignsInLikeAVerifiedLogin)
     EXPECT_EQ(toasts(), (QList<Toast>{{"Logged in successfully", ToastStates::success}}));
 }
 
+TEST_F(OtpCubitTest, AnAcceptedCodeWithoutATokenStillOpensTheLayout)
+{
+    session().sessionToken = QStringLiteral("stale");
+    network().on("POST", "/api/v2/email/verify")
+        .reply(200, QJsonObject{{"success", true}, {"message", "Verified"}, {"data", QJsonObject{{"verified", true}}}});
+    cubit->setCode(QStringLiteral("123456"));
+
+    runTask(cubit->verifyOtp());
+
+    EXPECT_TRUE(cubit->isIn<VerifyOtpSuccess>()) << cubit->stateName().toStdString();
+    EXPECT_EQ(session().sessionToken, "");
+    EXPECT_EQ(stored(SecureStorageKeys::token), QString(""));
+    ASSERT_EQ(navigator.calls.size(), 1);
+    EXPECT_EQ(navigator.calls[0].location, "/app-layout");
+}
+
 TEST_F(OtpCubitTest, RefusedCodesShowTheMessageAndKeepTheCode)
 {
     const struct {
@@ -61,8 +77,6 @@ TEST_F(OtpCubitTest, RefusedCodesShowTheMessageAndKeepTheCode)
          {{"success", false}, {"message", "The code is incorrect"}, {"errors", QJsonObject{{"code", "The code is incorrect"}}}},
          "The code is incorrect"},
         {"success without data", 200, {{"success", true}, {"message", "Verified"}}, "Verified"},
-        {"accepted without token", 200,
-         {{"success", true}, {"message", "Verified"}, {"data", QJsonObject{{"verified", true}}}}, "Verified"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

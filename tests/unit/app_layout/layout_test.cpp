@@ -9,6 +9,7 @@
 #include "core/helpers/local_auth_helper.h"
 #include "core/helpers/secure_storage_helper.h"
 #include "core/platform/biometrics/biometric_authenticator.h"
+#include "core/router/go_router_config.h"
 #include "core/router/root_navigator.h"
 #include "core/theme/app_theme.h"
 #include "core/utilities/app_session.h"
@@ -211,6 +212,38 @@ TEST_F(LayoutTest, OpeningLoadsTheProfileAndClosingEndsTheSession)
     } // the layout goes away
     EXPECT_EQ(calls, (QStringList{"profile 1", "pictures", "firstFrame", "stopAudio"}));
     EXPECT_EQ(g_sessionResets, resetsBefore + 1);
+}
+
+// The layout's route hands its tabs' pages their holders: each is built when a page first
+// reads it; the layout's own close with it and the session's stay open.
+TEST_F(LayoutTest, TheLayoutRouteHandsItsTabsTheirHolders)
+{
+    const struct {
+        const char *name;
+        bool own;
+    } holders[] = {
+        {"profileCubit", false},   {"counterCubit", false},     {"challengesCubit", true},      {"advertisementCubit", false},
+        {"homeCubit", true},       {"communityCubit", true},    {"forumCubit", false},          {"promisesCubit", false},
+        {"articlesCubit", false},  {"offlineCubit", true},      {"picturesCubit", false},       {"videosCubit", false},
+        {"libraryCubit", false},   {"faqCubit", false},         {"tamselChampionsCubit", false}, {"recordPlayerCubit", false},
+        {"battleCubit", false},    {"layoutCubit", false},
+    };
+    GoRouter *router = GoRouterConfig::router();
+    router->go(QStringLiteral("/app-layout"));
+    RouteEntry *layout = router->top();
+    std::vector<std::shared_ptr<Cubit>> read;
+    for (const auto &h : holders) {
+        SCOPED_TRACE(h.name);
+        EXPECT_FALSE(layout->holderBuilt(h.name));
+        read.push_back(layout->holderPtr(h.name));
+        ASSERT_TRUE(read.back());
+    }
+
+    router->go(QStringLiteral("/login"));
+    for (std::size_t i = 0; i < read.size(); ++i) {
+        SCOPED_TRACE(holders[i].name);
+        EXPECT_EQ(read[i]->isClosed(), holders[i].own);
+    }
 }
 
 TEST_F(LayoutTest, PagesFollowTheLanguage)

@@ -1,7 +1,6 @@
 #include "core/controllers/challenge_cups_counter.h"
 #include "core/di/service_locator.h"
 #include "features/profile/presentation/profile_cubit.h"
-#include "features/profile/presentation/profile_edit_cubit.h"
 #include "profile_test_support.h"
 #include "shared/account/account_store.h"
 #include "shared/account/current_user.h"
@@ -69,7 +68,7 @@ protected:
         profile["first_name"] = firstName;
         network().on("POST", "/api/settings/account")
             .reply(200, QJsonObject{{"success", true}, {"data", QJsonObject{{"user", profile}}}});
-        const auto form = getIt().get<ProfileEditCubit>();
+        const auto form = getIt().get<ProfileCubit>();
         form->setFirstName(firstName);
         test::runTask(form->updateFirstName());
         settle();

@@ -9,7 +9,6 @@
 #include "core/utilities/upload_pictures.h"
 #include "features/profile/presentation/edit_profile_page_state.h"
 #include "features/profile/presentation/profile_cubit.h"
-#include "features/profile/presentation/profile_edit_cubit.h"
 #include "features/profile/presentation/profile_page_state.h"
 #include "features/profile/presentation/user_name_field_state.h"
 #include "profile_test_support.h"
@@ -73,7 +72,7 @@ protected:
         settle();
         ASSERT_TRUE(cubit->hasProfile());
         store->remove("profile");
-        form = getIt().get<ProfileEditCubit>();
+        form = cubit;
         form->initProfileForm();
         network().clearRequests();
     }
@@ -85,7 +84,7 @@ protected:
         return ProfileModel::fromJson(QJsonDocument::fromJson(cached->toUtf8()).object()).userName.value_or(QString());
     }
 
-    std::shared_ptr<ProfileEditCubit> form;
+    std::shared_ptr<ProfileCubit> form;
     std::shared_ptr<FakeImagePicker> picker;
     std::shared_ptr<FakeImageCropper> cropper;
     QJsonObject member;
@@ -170,8 +169,9 @@ TEST_F(ProfileEditingTest, CompletingTheProfileSetsTheSessionGenderAndSendsThePi
     test::runTask(form->updateProfile());
     settle();
 
-    EXPECT_EQ(states.names, (QStringList{"SelectGender", "UpdateProfileLoading", "UpdateProfileSuccess"}));
-    EXPECT_TRUE(cubit->isIn<UpdateCachedProfile>()) << "the holder keeps and caches the new profile";
+    // The holder keeps and caches the new profile before it says the edit succeeded.
+    EXPECT_EQ(states.names,
+              (QStringList{"SelectGender", "UpdateProfileLoading", "UpdateCachedProfile", "UpdateProfileSuccess"}));
     EXPECT_EQ(formFields(network().last()), (QStringList{"first_name", "user_name", "gender", "picture"}));
     EXPECT_TRUE(network().last().body.contains("\r\n\r\nF\r\n"));
     EXPECT_EQ(test::account().gender(), "F");
@@ -192,25 +192,6 @@ TEST_F(ProfileEditingTest, ASecondSaveWhileTheFirstRunsSendsNothing)
     settle();
     EXPECT_EQ(network().requestsTo("POST", kAccountPath).size(), 1);
     EXPECT_TRUE(form->isIn<UpdateProfileSuccess>());
-}
-
-// The form goes with its page; an edit already sent still reaches the profile holder.
-TEST_F(ProfileEditingTest, AnEditWhosePageClosedStillUpdatesTheProfile)
-{
-    QJsonObject updated = member;
-    updated["user_name"] = QStringLiteral("omar_new");
-    network().on("POST", kAccountPath).reply(200, answerWithUser(updated)).after(100ms);
-    form->setUserName("omar_new");
-    form->startUpdateUsername();
-    form->close();
-    form.reset();
-
-    settle();
-    QTest::qWait(150);
-    settle();
-
-    EXPECT_EQ(cubit->profile()->userName, "omar_new");
-    EXPECT_EQ(cachedUserName(), "omar_new");
 }
 
 TEST_F(ProfileEditingTest, AFailedEditKeepsTheProfileAndTellsWhy)
@@ -385,7 +366,7 @@ TEST_F(ProfileEditingTest, TheSettingsPageEndsADeletion)
     page.setCubit(cubit.get());
     // The edit page's loading dialog closes on a deletion only; after a failure it stays.
     EditProfilePageState edit;
-    edit.setHolder(cubit.get());
+    edit.setCubit(cubit.get());
     QSignalSpy closed(&edit, &EditProfilePageState::deletionFinished);
 
     network().on("DELETE", "/api/user").fail(QNetworkReply::ConnectionRefusedError);

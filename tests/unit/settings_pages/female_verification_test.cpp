@@ -1,3 +1,5 @@
+#include "core/platform/image_cropper/image_cropper.h"
+#include "core/platform/image_picker/image_picker.h"
 #include "core/counter/counter_store.h"
 #include "core/helpers/secure_storage_helper.h"
 #include "core/helpers/shared_pref_helper.h"
@@ -209,7 +211,8 @@ TEST_F(FemaleVerificationTest, ASentRecordingMarksTheProfilePendingAndLeavesTheD
     auto restarted = std::make_shared<ProfileCubit>(getIt().get<ProfileRepository>(), getIt().get<SessionServices>(),
                                                     getIt().get<SessionEndService>(), std::make_shared<AccountStore>(),
                                                     getIt().get<CounterStore>(), getIt().get<SharedPrefHelper>(),
-                                                    getIt().get<SecureStorageHelper>());
+                                                    getIt().get<SecureStorageHelper>(), getIt().get<ImagePicker>(),
+                                                    getIt().get<ImageCropper>());
     test::runTask(restarted->getProfile(false));
     settle();
     ASSERT_TRUE(restarted->hasProfile());

@@ -31,6 +31,7 @@ Item {
         objectName: "appLayoutBody"
         anchors { left: parent.left; right: parent.right; top: parent.top; bottom: bottomBar.top }
         pages: layoutState.pages
+        route: page.route
         currentIndex: page.layoutCubit ? page.layoutCubit.currentIndex : 0
         onBackRequested: layoutState.backPressed()
         onMenuRequested: drawer.open()

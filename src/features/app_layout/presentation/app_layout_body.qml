@@ -8,6 +8,8 @@ StackLayout {
     id: body
 
     property var pages: []
+    // The layout's route: its tabs' pages read their holders from it.
+    property var route
     // A page's own back and menu buttons act on the layout, not on the route stack.
     signal backRequested()
     signal menuRequested()
@@ -30,7 +32,7 @@ StackLayout {
                 if (entry.view === "")
                     sourceComponent = placeholder
                 else
-                    source = entry.view
+                    setSource(entry.view, { route: body.route })
                 active = shown
             }
             onLoaded: {

@@ -3,7 +3,7 @@ import QtQuick.Controls
 import Tamsel
 
 // The daily challenges: the member's standing, the day's tasks and the member's own tasks.
-// "/challenges" gives its holder; in the layout's Challenges tab the page takes its own.
+// Its route gives its holder: "/challenges", or the main layout in its Challenges tab.
 Page {
     id: page
     title: qsTr("Challenges")

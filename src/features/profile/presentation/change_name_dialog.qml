@@ -5,7 +5,7 @@ import Tamsel
 // "Do you want to change your name?": the first-name field; "Confirm" sends a non-empty name.
 AlertDialog {
     id: root
-    property ProfileEditCubit cubit
+    property ProfileCubit cubit
     property EditProfilePageState pageState
     property string error
 

@@ -8,18 +8,17 @@ Rectangle {
     id: page
     property var route
     readonly property ProfileCubit cubit: route ? route.holder("profileCubit") : null
-    readonly property ProfileEditCubit form: route ? route.holder("profileEditCubit") : null
-    readonly property string shownPicture: form && form.picture.length > 0 ? "file://" + form.picture : CurrentUser.picture
+    readonly property string shownPicture: cubit && cubit.picture.length > 0 ? "file://" + cubit.picture : CurrentUser.picture
 
     color: Theme.scaffoldBackground
 
     UserNameFieldState {
         id: userNameState
-        cubit: page.form
+        cubit: page.cubit
     }
     CompleteProfilePageState {
         id: pageState
-        cubit: page.form
+        cubit: page.cubit
         userNameField: userNameState
     }
 
@@ -49,13 +48,13 @@ Rectangle {
                 height: 104
                 Accessible.role: Accessible.Button
                 Accessible.name: qsTr("Change the profile picture")
-                Accessible.onPressAction: page.form.startSelectImage()
+                Accessible.onPressAction: page.cubit.startSelectImage()
                 CachedImage {
                     anchors.fill: parent
                     circle: true
                     visible: page.shownPicture.length > 0
                     imageUrl: CurrentUser.picture
-                    localPicture: page.form && page.form.picture.length > 0 ? "file://" + page.form.picture : ""
+                    localPicture: page.cubit && page.cubit.picture.length > 0 ? "file://" + page.cubit.picture : ""
                 }
                 CachedImage {
                     anchors.fill: parent
@@ -80,13 +79,13 @@ Rectangle {
                 MouseArea {
                     anchors.fill: parent
                     cursorShape: Qt.PointingHandCursor
-                    onClicked: page.form.startSelectImage()
+                    onClicked: page.cubit.startSelectImage()
                 }
             }
             AppFormField {
                 objectName: "nameField"
                 title: qsTr("Name")
-                text: page.form ? page.form.firstName : ""
+                text: page.cubit ? page.cubit.firstName : ""
                 errorText: pageState.nameError
                 onChanged: (text) => pageState.nameEdited(text)
             }
@@ -98,7 +97,7 @@ Rectangle {
                     objectName: "userNameField"
                     title: qsTr("User Name")
                     hint: "Zoral123"
-                    text: page.form ? page.form.userName : ""
+                    text: page.cubit ? page.cubit.userName : ""
                     errorText: pageState.userNameError
                     keyboardType: Qt.ImhNoAutoUppercase | Qt.ImhPreferLatin
                     prefix: Component {
@@ -120,10 +119,6 @@ Rectangle {
                     font: Theme.font(12, 400)
                     color: userNameState.statusIsAvailable ? Colours.successText : Theme.hintColor
                 }
-                UserNameRules {
-                    width: parent.width
-                    pieces: userNameState.rulePieces
-                }
             }
             AppFormField {
                 objectName: "emailField"
@@ -136,8 +131,8 @@ Rectangle {
                 objectName: "genderDropdown"
                 title: qsTr("Gender")
                 choices: pageState.genderChoices
-                selectedValue: page.form && page.form.gender.length > 0 ? page.form.gender : null
-                onChosen: (value) => page.form.selectGender(value)
+                selectedValue: page.cubit && page.cubit.gender.length > 0 ? page.cubit.gender : null
+                onChosen: (value) => page.cubit.selectGender(value)
             }
             CustomButton {
                 objectName: "saveButton"

@@ -2,7 +2,7 @@
 
 #include "core/router/go_router_config.h"
 #include "core/widget/dropdown_model.h"
-#include "features/profile/presentation/profile_edit_cubit.h"
+#include "features/profile/presentation/profile_cubit.h"
 #include "features/profile/presentation/user_name_field_state.h"
 #include "l10n/localization_helper.h"
 

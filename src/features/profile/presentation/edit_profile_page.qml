@@ -8,14 +8,12 @@ Rectangle {
     id: page
     property var route
     readonly property ProfileCubit cubit: route ? route.holder("profileCubit") : null
-    readonly property ProfileEditCubit form: route ? route.holder("profileEditCubit") : null
 
     color: Theme.scaffoldBackground
 
     EditProfilePageState {
         id: pageState
-        cubit: page.form
-        holder: page.cubit
+        cubit: page.cubit
         onLoadingDialogChanged: loadingDialog ? updateLoading.open() : updateLoading.close()
         onDeletionFinished: deletionLoading.close()
     }
@@ -63,7 +61,7 @@ Rectangle {
                     height: 32
                     Accessible.role: Accessible.Button
                     Accessible.name: qsTr("Change the profile picture")
-                    Accessible.onPressAction: page.form.startUpdateImage()
+                    Accessible.onPressAction: page.cubit.startUpdateImage()
                     radius: 16
                     color: Theme.primaryColor
                     AppSVGImage {
@@ -75,7 +73,7 @@ Rectangle {
                     MouseArea {
                         anchors.fill: parent
                         cursorShape: Qt.PointingHandCursor
-                        onClicked: page.form.startUpdateImage()
+                        onClicked: page.cubit.startUpdateImage()
                     }
                 }
             }
@@ -92,8 +90,8 @@ Rectangle {
             UserNameCard {
                 objectName: "userNameCard"
                 width: parent.width
-                cubit: page.form
-                onCopyRequested: pageState.copy(page.form.userName)
+                cubit: page.cubit
+                onCopyRequested: pageState.copy(page.cubit.userName)
             }
             ProfileInfoCard {
                 objectName: "emailCard"
@@ -131,7 +129,7 @@ Rectangle {
     ChangeNameDialog {
         id: changeNameDialog
         objectName: "changeNameDialog"
-        cubit: page.form
+        cubit: page.cubit
         pageState: pageState
     }
     AlertDialog {

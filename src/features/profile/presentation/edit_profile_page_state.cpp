@@ -3,7 +3,6 @@
 #include "core/router/root_navigator.h"
 #include "core/platform/clipboard/clipboard_copy.h"
 #include "features/profile/presentation/profile_cubit.h"
-#include "features/profile/presentation/profile_edit_cubit.h"
 
 namespace tamsel {
 
@@ -12,18 +11,6 @@ using namespace profile;
 EditProfilePageState::EditProfilePageState(QObject *parent) : ProfileFormPageState(parent) {}
 
 EditProfilePageState::~EditProfilePageState() = default;
-
-void EditProfilePageState::setHolder(ProfileCubit *holder)
-{
-    if (m_holder == holder)
-        return;
-    QObject::disconnect(m_holderConnection);
-    m_holder = holder;
-    if (m_holder)
-        m_holderConnection = connect(m_holder, &Cubit::stateChanged, this, &EditProfilePageState::onHolderState);
-    emit cubitChanged();
-    emit changed();
-}
 
 QString EditProfilePageState::genderText() const
 {
@@ -57,8 +44,8 @@ void EditProfilePageState::openChangePassword()
 
 void EditProfilePageState::deleteAccount()
 {
-    if (m_holder)
-        m_holder->startDeleteAccount();
+    if (cubit())
+        cubit()->startDeleteAccount();
 }
 
 void EditProfilePageState::onState(const QString &name)
@@ -70,15 +57,10 @@ void EditProfilePageState::onState(const QString &name)
     } else if (name == QLatin1String(UpdateProfileError::kName)) {
         m_loadingDialog = false;
         toastSendError();
-    }
-    emit changed();
-}
-
-void EditProfilePageState::onHolderState()
-{
-    // A failed deletion leaves its loading dialog to the user.
-    if (m_holder->isIn<DeleteAccountSuccess>())
+    } else if (name == QLatin1String(DeleteAccountSuccess::kName)) {
+        // A failed deletion leaves its loading dialog to the user.
         emit deletionFinished();
+    }
     emit changed();
 }
 

@@ -1,11 +1,9 @@
 #pragma once
 
 #include "features/profile/presentation/profile_cubit.h"
-#include "features/profile/presentation/profile_edit_cubit.h"
 #include "features/profile/presentation/profile_form_page_state.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
@@ -14,15 +12,14 @@ namespace tamsel {
 
 class ClipboardCopy;
 
-// The edit page ("/edit-profile"): starts the form (`cubit`) from the held profile, shows the
-// loading dialog while an edit is sent (an error ends in a toast), the card values that need
-// a rule, the change-name dialog's check and the start of an account deletion on the
-// profile holder (`holder`).
+// The edit page ("/edit-profile"): starts the profile holder's form (`cubit`) from the held
+// profile, shows the loading dialog while an edit is sent (an error ends in a toast), the
+// card values that need a rule, the change-name dialog's check and the start of an account
+// deletion.
 class EditProfilePageState : public ProfileFormPageState {
     Q_OBJECT
     QML_ELEMENT
     Q_INTERFACES(QQmlParserStatus)
-    Q_PROPERTY(tamsel::ProfileCubit *holder READ holder WRITE setHolder NOTIFY cubitChanged)
     Q_PROPERTY(bool loadingDialog READ loadingDialog NOTIFY changed)
     Q_PROPERTY(QString genderText READ genderText NOTIFY changed)
 
@@ -31,9 +28,6 @@ public:
     ~EditProfilePageState() override;
 
     void setClipboardCopy(std::shared_ptr<ClipboardCopy> copy) { m_copy = std::move(copy); }
-
-    ProfileCubit *holder() const { return m_holder; }
-    void setHolder(ProfileCubit *holder);
 
     bool loadingDialog() const { return m_loadingDialog; }
     // "Male" for "M", otherwise "Female".
@@ -56,12 +50,9 @@ signals:
 
 private:
     void onState(const QString &name) override;
-    void onHolderState();
 
     bool m_loadingDialog = false;
-    QPointer<ProfileCubit> m_holder;
     std::shared_ptr<ClipboardCopy> m_copy;
-    QMetaObject::Connection m_holderConnection;
 };
 
 } // namespace tamsel

@@ -5,15 +5,19 @@
 #include "core/di/injection.h"
 #include "core/helpers/secure_storage_helper.h"
 #include "core/helpers/shared_pref_helper.h"
+#include "core/platform/image_cropper/image_cropper.h"
+#include "core/platform/image_picker/image_picker.h"
 #include "core/logging/app_log.h"
 #include "core/router/go_router.h"
 #include "core/utilities/app_date_formatter.h"
 #include "core/utilities/app_session.h"
 #include "core/utilities/clock.h"
+#include "core/utilities/upload_pictures.h"
 #include "shared/account/account_current_user.h"
 
 namespace tamsel {
 
+using namespace account;
 using namespace profile;
 
 namespace {
@@ -70,10 +74,11 @@ QCoro::Task<void> reconcileMotivationalMessage(Services s, std::shared_ptr<Secur
 ProfileCubit::ProfileCubit(std::shared_ptr<ProfileRepository> repository, std::shared_ptr<SessionServices> services,
                            std::shared_ptr<SessionEndService> sessionEnd, std::shared_ptr<AccountStore> store,
                            std::shared_ptr<CounterStore> counter, std::shared_ptr<SharedPrefHelper> prefs,
-                           std::shared_ptr<SecureStorageHelper> secure)
+                           std::shared_ptr<SecureStorageHelper> secure, std::shared_ptr<ImagePicker> picker,
+                           std::shared_ptr<ImageCropper> cropper)
     : Cubit(std::make_shared<ProfileInitial>()), m_repository(std::move(repository)), m_services(std::move(services)),
       m_sessionEnd(std::move(sessionEnd)), m_store(std::move(store)), m_counter(std::move(counter)),
-      m_prefs(std::move(prefs)), m_secure(std::move(secure))
+      m_prefs(std::move(prefs)), m_secure(std::move(secure)), m_picker(std::move(picker)), m_cropper(std::move(cropper))
 {
     connect(this, &Cubit::stateChanged, this, &ProfileCubit::changed);
     connect(m_store.get(), &AccountStore::profileChanged, this, &ProfileCubit::changed);
@@ -344,10 +349,191 @@ bool ProfileCubit::appRequireUpdate() const
     return profile() && profile()->appleVersion > AppSession::appVersion;
 }
 
-void ProfileCubit::takeEditedProfile(const ProfileModel &profile, bool takeGender)
+void ProfileCubit::setUpdating(bool on)
 {
-    m_store->takeEdited(profile, takeGender);
+    if (m_updating == on)
+        return;
+    m_updating = on;
+    emit busyChanged();
+}
+
+void ProfileCubit::setFirstName(const QString &text)
+{
+    if (text == m_firstName)
+        return;
+    m_firstName = text;
+    emit formChanged();
+}
+
+void ProfileCubit::setUserName(const QString &text)
+{
+    if (text == m_userName)
+        return;
+    m_userName = text;
+    emit formChanged();
+}
+
+void ProfileCubit::initProfileForm()
+{
+    m_picture.reset();
+    ++m_formKey;
+    const std::optional<ProfileModel> &held = profile();
+    m_firstName = held ? held->name.value_or(QString()) : QString();
+    m_userName = held ? held->userName.value_or(QString()) : QString();
+    m_gender = held ? held->gender : std::nullopt;
+    emit formChanged();
+}
+
+QCoro::Task<void> ProfileCubit::selectImage()
+{
+    const auto op = begin(); // the holder, and with it the picker, stay while the user chooses
+    const std::optional<QString> picked = co_await m_picker->pickImage();
+    if (picked) {
+        m_picture = picked;
+        emit formChanged();
+    }
+}
+
+void ProfileCubit::startSelectImage()
+{
+    runDetached(selectImage(), "selectImage");
+}
+
+QCoro::Task<void> ProfileCubit::updateImage()
+{
+    const auto op = begin();
+    const std::optional<QString> picked = co_await m_picker->pickImage();
+    if (!picked)
+        co_return;
+    const std::optional<QString> cropped = co_await m_cropper->cropImage(*picked);
+    if (!cropped)
+        co_return;
+    m_picture = cropped;
+    emit formChanged();
+    emitNew<CropImage>();
+    co_await updateProfileImage();
+}
+
+void ProfileCubit::startUpdateImage()
+{
+    runDetached(updateImage(), "updateImage");
+}
+
+void ProfileCubit::selectGender(const QString &gender)
+{
+    m_gender = gender;
+    emit formChanged();
+    emitNew<SelectGender>();
+}
+
+QCoro::Task<void> ProfileCubit::verifyUserName()
+{
+    const auto op = begin();
+    emitNew<VerifyUserNameLoading>();
+    const NetworkResult<GeneralResponseModel> result = co_await m_repository->verifyUserName(m_userName);
+    if (result.isFailure())
+        emitNew<VerifyUserNameError>(NetworkExceptions::getErrorMessage(result.error()));
+    else
+        emitNew<VerifyUserNameSuccess>();
+}
+
+void ProfileCubit::startVerifyUserName()
+{
+    runDetached(verifyUserName(), "verifyUserName");
+}
+
+QCoro::Task<void> ProfileCubit::sendUpdate(UpdateProfileFields fields, bool takeGender)
+{
+    // Edits of single fields may overlap; the flag stays up until the last one ends.
+    const auto op = begin();
+    ++m_updates;
+    setUpdating(true);
+    emitNew<UpdateProfileLoading>();
+    // The picture goes up as a bounded JPEG copy, kept until the answer has come.
+    std::optional<UploadFile> picture;
+    if (fields.picturePath) {
+        const UploadPreparation prepared = co_await UploadPictures::prepare(*fields.picturePath);
+        if (!prepared.ok()) {
+            setUpdating(--m_updates > 0);
+            emitNew<UpdateProfileError>(prepared.message());
+            co_return;
+        }
+        picture = prepared.file;
+        fields.picturePath = picture->path();
+    }
+    const NetworkResult<UpdateProfileResponse> result = co_await m_repository->updateProfile(std::move(fields));
+    setUpdating(--m_updates > 0);
+    if (result.isFailure()) {
+        emitNew<UpdateProfileError>(NetworkExceptions::getErrorMessage(result.error()));
+        co_return;
+    }
+    const UpdateProfileResponse &answer = result.data();
+    if (!answer.success || !answer.user) {
+        emitNew<UpdateProfileError>(answer.message);
+        co_return;
+    }
+    m_store->takeEdited(*answer.user, takeGender);
     updateCachedProfile();
+    emitNew<UpdateProfileSuccess>();
+}
+
+QCoro::Task<void> ProfileCubit::updateFirstName()
+{
+    const auto op = begin();
+    UpdateProfileFields fields;
+    fields.firstName = m_firstName;
+    co_await sendUpdate(std::move(fields), false);
+}
+
+void ProfileCubit::startUpdateFirstName()
+{
+    runDetached(updateFirstName(), "updateFirstName");
+}
+
+QCoro::Task<void> ProfileCubit::updateUsername()
+{
+    const auto op = begin();
+    UpdateProfileFields fields;
+    fields.userName = m_userName;
+    co_await sendUpdate(std::move(fields), false);
+}
+
+void ProfileCubit::startUpdateUsername()
+{
+    runDetached(updateUsername(), "updateUsername");
+}
+
+QCoro::Task<void> ProfileCubit::updateProfileImage()
+{
+    const auto op = begin();
+    if (!m_picture)
+        co_return;
+    UpdateProfileFields fields;
+    fields.picturePath = m_picture;
+    co_await sendUpdate(std::move(fields), false);
+}
+
+void ProfileCubit::startUpdateProfileImage()
+{
+    runDetached(updateProfileImage(), "updateProfileImage");
+}
+
+QCoro::Task<void> ProfileCubit::updateProfile()
+{
+    const auto op = begin();
+    if (m_updating)
+        co_return;
+    UpdateProfileFields fields;
+    fields.firstName = m_firstName;
+    fields.userName = m_userName;
+    fields.gender = m_gender;
+    fields.picturePath = m_picture;
+    co_await sendUpdate(std::move(fields), true);
+}
+
+void ProfileCubit::startUpdateProfile()
+{
+    runDetached(updateProfile(), "updateProfile");
 }
 
 } // namespace tamsel

@@ -1,6 +1,6 @@
 #include "features/profile/presentation/profile_form_page_state.h"
 
-#include "features/profile/presentation/profile_edit_cubit.h"
+#include "features/profile/presentation/profile_cubit.h"
 #include "l10n/localization_helper.h"
 
 namespace tamsel {
@@ -10,7 +10,7 @@ ProfileFormPageState::ProfileFormPageState(QObject *parent) : CubitPageState(par
     connect(LocalizationHelper::instance(), &LocalizationHelper::languageChanged, this, &ProfileFormPageState::changed);
 }
 
-void ProfileFormPageState::setCubit(ProfileEditCubit *cubit)
+void ProfileFormPageState::setCubit(ProfileCubit *cubit)
 {
     if (!follow(cubit))
         return;

@@ -8,7 +8,7 @@
 
 namespace tamsel {
 
-class ProfileEditCubit;
+class ProfileCubit;
 
 // What the complete-profile and edit-profile pages share: the form holder (`cubit`), started
 // afresh from the held profile when the page takes it, the texts that follow the language
@@ -16,13 +16,13 @@ class ProfileEditCubit;
 class ProfileFormPageState : public CubitPageState, public WiredByModule {
     Q_OBJECT
     QML_ANONYMOUS
-    Q_MOC_INCLUDE("features/profile/presentation/profile_edit_cubit.h")
-    Q_PROPERTY(tamsel::ProfileEditCubit *cubit READ cubit WRITE setCubit NOTIFY cubitChanged)
+    Q_MOC_INCLUDE("features/profile/presentation/profile_cubit.h")
+    Q_PROPERTY(tamsel::ProfileCubit *cubit READ cubit WRITE setCubit NOTIFY cubitChanged)
 
 public:
-    ProfileEditCubit *cubit() const { return held<ProfileEditCubit>(); }
+    ProfileCubit *cubit() const { return held<ProfileCubit>(); }
     // Taking the form starts it afresh (initProfileForm).
-    void setCubit(ProfileEditCubit *cubit);
+    void setCubit(ProfileCubit *cubit);
 
 signals:
     void cubitChanged();

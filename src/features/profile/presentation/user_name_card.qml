@@ -6,7 +6,7 @@ import Tamsel
 // button (edit icon, or "Save" while editing), the live check's line and the rules.
 ProfileInfoCard {
     id: card
-    property ProfileEditCubit cubit
+    property ProfileCubit cubit
     readonly property alias fieldState: fieldState
 
     label: qsTr("User Name")

@@ -1,7 +1,7 @@
 #include "features/profile/presentation/user_name_field_state.h"
 
 #include "core/utilities/toast_service.h"
-#include "features/profile/presentation/profile_edit_cubit.h"
+#include "features/profile/presentation/profile_cubit.h"
 #include "l10n/localization_helper.h"
 
 #include <QTimer>
@@ -30,7 +30,7 @@ UserNameFieldState::~UserNameFieldState()
     m_debouncer.dispose();
 }
 
-void UserNameFieldState::setCubit(ProfileEditCubit *cubit)
+void UserNameFieldState::setCubit(ProfileCubit *cubit)
 {
     if (m_cubit == cubit)
         return;
@@ -40,7 +40,7 @@ void UserNameFieldState::setCubit(ProfileEditCubit *cubit)
     if (m_cubit) {
         m_stateConnection = connect(m_cubit, &Cubit::stateChanged, this,
                                     [this](const QString &, const QString &current) { onState(current); });
-        m_formConnection = connect(m_cubit, &ProfileEditCubit::formChanged, this, &UserNameFieldState::changed);
+        m_formConnection = connect(m_cubit, &ProfileCubit::formChanged, this, &UserNameFieldState::changed);
     }
     emit cubitChanged();
     emit changed();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/profile/presentation/profile_edit_cubit.h"
+#include "features/profile/presentation/profile_cubit.h"
 
 #include "core/di/view_wiring.h"
 #include "core/enum/toast_states.h"
@@ -25,7 +25,7 @@ class UserNameFieldState : public QObject, public WiredByModule {
     Q_OBJECT
     QML_ELEMENT
     Q_INTERFACES(QQmlParserStatus)
-    Q_PROPERTY(tamsel::ProfileEditCubit *cubit READ cubit WRITE setCubit NOTIFY cubitChanged)
+    Q_PROPERTY(tamsel::ProfileCubit *cubit READ cubit WRITE setCubit NOTIFY cubitChanged)
     Q_PROPERTY(bool busy READ busy NOTIFY changed)
     Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY changed)
     Q_PROPERTY(bool editing READ editing NOTIFY changed)
@@ -49,8 +49,8 @@ public:
     explicit UserNameFieldState(QObject *parent = nullptr);
     ~UserNameFieldState() override;
 
-    ProfileEditCubit *cubit() const { return m_cubit; }
-    void setCubit(ProfileEditCubit *cubit);
+    ProfileCubit *cubit() const { return m_cubit; }
+    void setCubit(ProfileCubit *cubit);
     // The queue the field's toasts go to (the profile module hands it over).
     void setToastService(std::shared_ptr<ToastService> toasts);
 
@@ -86,7 +86,7 @@ private:
     QString text() const;
     void toast(const QString &message, ToastStates state) const;
 
-    QPointer<ProfileEditCubit> m_cubit;
+    QPointer<ProfileCubit> m_cubit;
     QMetaObject::Connection m_stateConnection;
     QMetaObject::Connection m_formConnection;
     Debouncer m_debouncer;
