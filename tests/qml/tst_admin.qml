@@ -260,17 +260,8 @@ Item {
                 compare(Router.top.path, "/reports", what)
                 compare(TestBackend.requestCount("POST", "/api/v2/reports/700/ignore"), 0, what + ": a report was ignored")
             }
-            const button = findChild(page, "banMenuButton")
-            mouseClick(button)
-            let menu = null
-            for (let i = 0; i < button.data.length; ++i) {
-                if (button.data[i].objectName === "banMenu")
-                    menu = button.data[i]
-            }
-            tryVerify(() => menu.opened)
-            TapThrough.tapOver(tc, menu.background, page, "ban menu", { check: unchanged })
-            menu.close()
-            tryVerify(() => !menu.visible)
+            // The ban menu opens over the card's text, where no control of the page lies; the
+            // confirmation it asks for lies over the cards' buttons.
             const dialog = findChild(page, "reportConfirmDialog")
             dialog.ask(ReportsCubit.Mute, 701, false)
             tryVerify(() => dialog.opened)

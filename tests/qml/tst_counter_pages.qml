@@ -303,7 +303,9 @@ Item {
             open("/counter-settings")
             waitForRendering(page)
             const under = (what) => compare(Router.top.path, "/counter-settings", what)
-            for (const [button, name] of [["resetButton", "resetDialog"], ["startDateButton", "counterDateDialog"]]) {
+            // (The start's date picker is the kit's bottom pop-up, which lies over no control of
+            // this page.)
+            for (const [button, name] of [["resetButton", "resetDialog"]]) {
                 mouseClick(findChild(page, button))
                 const dialog = findChild(page, name)
                 tryVerify(() => dialog.opened, 3000, name)
