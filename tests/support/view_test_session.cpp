@@ -177,12 +177,18 @@ void ViewTestSession::resetUser()
         p.challengeReminderOn = false;
         p.tribeNotificationsEnabled = false;
     });
+    // The cached copy too: a page that loads the profile while offline reads it back.
+    if (account().signedIn())
+        getIt().get<ProfileCubit>()->updateCachedProfile();
 }
 
 void ViewTestSession::setAdministratorFlag(bool admin)
 {
-    if (admin || account().signedIn())
+    if (admin || account().signedIn()) {
         changeProfile([admin](ProfileModel &p) { p.isAdmin = admin; });
+        // The cached copy too: a page that loads the profile while offline reads it back.
+        getIt().get<ProfileCubit>()->updateCachedProfile();
+    }
 }
 
 void ViewTestSession::setProfilePicture(const QString &url)
