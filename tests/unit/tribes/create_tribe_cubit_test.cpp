@@ -15,8 +15,8 @@ namespace {
 QJsonObject icons()
 {
     return {{"success", true},
-            {"data", QJsonArray{QJsonObject{{"id", 1}, {"icon", "https://x.test/1.png"}},
-                                QJsonObject{{"id", 3}, {"icon", "https://x.test/3.png"}}}}};
+            {"data", QJsonArray{QJsonObject{{"id", "1"}, {"icon", "https://x.test/1.png"}},
+                                QJsonObject{{"id", "3"}, {"icon", "https://x.test/3.png"}}}}};
 }
 
 SingleTribeData tribeRecord(const QString &id, int cups, const QString &iconId = "3")
@@ -146,7 +146,7 @@ TEST_F(CreateTribeCubitTest, CreateSendsTheFormAndKeepsTheNewTribe)
     cubit->setName("Riders");
     cubit->selectCountry("SA");
     cubit->increaseRequiredCups();
-    network().on("POST", "/api/v2/tribes").reply(200, QJsonObject{{"success", true}, {"message", "created"}, {"data", QJsonObject{{"id", 17}}}});
+    network().on("POST", "/api/v2/tribes").reply(200, QJsonObject{{"success", true}, {"message", "created"}, {"data", QJsonObject{{"id", "17"}}}});
     StateRecorder states(*cubit);
     runTask(cubit->createTribe());
     EXPECT_EQ(states.names, (QStringList{"CreateTribeLoading", "CreateTribeSuccess"}));
