@@ -65,6 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         PostModel expected = *post;
         expected.attachementMime.reset();
         expected.reviewedBy.reset();
+        if (expected.category)
+            expected.category->activated = false; // a category is written without it
         FUZZ_CHECK(PostModel::fromJson(post->toJson()) == expected);
     }
     try {

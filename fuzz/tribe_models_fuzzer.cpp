@@ -2,7 +2,7 @@
 // std::exception (never crashes); every model reads from an answer's bytes what it reads from
 // the parsed object (or fails with the same error); a record that reads keeps each member it
 // was given, in order, and names its leader the signed-in user only when the leader's id is
-// that user's.
+// that user's; its ids are JSON strings.
 #include "core/utilities/json_byte_document.h"
 #include "fuzz_models.h"
 #include "fuzz_support.h"
@@ -44,6 +44,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     try {
         const SingleTribeData tribe = SingleTribeData::fromJson(json, user);
         FUZZ_CHECK(tribe.isLeader == (tribe.tribeChef == user));
+        // The ids are text: a record with any other value there does not read.
+        for (const char *key : {"id", "tribe_chef", "icon_id", "invitation_type"}) {
+            const QJsonValue value = json.value(QLatin1String(key));
+            FUZZ_CHECK(value.isString() || value.isNull() || value.isUndefined());
+        }
         const QJsonValue members = json.value(QLatin1String("members"));
         if (members.isArray()) {
             FUZZ_CHECK(tribe.members.has_value());

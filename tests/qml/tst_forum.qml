@@ -115,11 +115,12 @@ Item {
             tryCompare(count, "text", "3")
             tryVerify(() => ViewTestSession.toasts().indexOf("Try again later") >= 0)
 
-            TestBackend.reply("POST", "/api/v2/posts/5/like", 200, { success: true, message: "", data: { liked: true, likes_count: 4 } })
+            TestBackend.reply("POST", "/api/v2/posts/5/like", 200, { success: true, message: "", data: { liked: true, likes_count: 9 } })
             mouseClick(findChild(card, "postLike"))
-            tryCompare(count, "text", "4")
-            // The row holds the like: a card built again for it shows the same.
-            compare(page.cubit.posts.value(0, "liked"), true)
+            tryVerify(() => TestBackend.requestCount("POST", "/api/v2/posts/5/like") === 2)
+            wait(50)
+            compare(count.text, "4", "the button keeps its own count, not the answer's")
+            compare(page.cubit.posts.value(0, "liked"), false, "the feed keeps the post as loaded")
         }
 
         function test_aHashtagShowsItsPostsUntilItsHeaderIsClosed() {

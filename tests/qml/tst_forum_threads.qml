@@ -80,23 +80,29 @@ Item {
         // ---- the rules ----
 
         function test_rulesShowInTheServersOrderAfterTheLoadingMark() {
+            ViewTestSession.resetForumFeed()
             TestBackend.hang("GET", "/api/v2/community/instructions")
             open("/forum-rules")
-            tryVerify(() => page.cubit.status === LoadStatus.Loading)
+            tryVerify(() => page.cubit.rulesStatus === LoadStatus.Loading)
             verify(!visibleNamed("forumRulesContent"))
             TestBackend.reset()
             TestBackend.setOnline(true)
             TestBackend.reply("GET", "/api/v2/community/instructions", 200,
                               { success: true, message: "", data: ["Be kind", "No links", "Stay on topic"] })
-            page.cubit.getForumRules()
+            page.cubit.loadRules()
             tryVerify(() => visibleNamed("forumRulesContent"))
             compare(page.cubit.rules, ["Be kind", "No links", "Stay on topic"])
+            // Held for the run: a later visit shows them without asking again.
+            TestBackend.hang("GET", "/api/v2/community/instructions")
+            open("/forum-rules")
+            verify(visibleNamed("forumRulesContent"))
         }
 
         function test_rulesAnswerWithoutRulesShowsOnlyTheBar() {
+            ViewTestSession.resetForumFeed()
             TestBackend.reply("GET", "/api/v2/community/instructions", 200, { success: true, message: "", data: [] })
             open("/forum-rules")
-            tryVerify(() => page.cubit.status === LoadStatus.Loaded)
+            tryVerify(() => page.cubit.rulesStatus === LoadStatus.Loaded)
             verify(!visibleNamed("forumRulesContent"))
         }
 

@@ -43,8 +43,8 @@ Item {
             return { status: true, message: "", data: rows, pinnedMessages: pins || [], unseen_mentioned_messages: [] }
         }
         function details() {
-            return { success: true, message: "ok", data: { id: 7, name: "Steadfast tribe", tribe_chef: "1600",
-                     members: [{ user_id: 1600, user: { first_name: "Khalid", user_name: "khalid_h" } }],
+            return { success: true, message: "ok", data: { id: "7", name: "Steadfast tribe", tribe_chef: "1600",
+                     members: [{ user_id: "1600", user: { first_name: "Khalid", user_name: "khalid_h" } }],
                      connected_members: ["1600", "1601"], allowed_actions: {} } }
         }
         function open() {
@@ -400,7 +400,7 @@ Item {
             compare(options.authorId, "1600")
             // The author's sheet: a member without rights may only report the message.
             TestBackend.reply("GET", "/api/v2/tribes/7/users/1600/titles", 200, { success: true, message: "",
-                data: { current_title: { id: 2, name: "Warrior" }, previous_title: { id: 1, name: "Elder" } } })
+                data: { current_title: { id: "2", name: "Warrior" }, previous_title: { id: "1", name: "Elder" } } })
             const sheet = findChild(page, "tribeMemberActionsSheet")
             sheet.openFor("1600", "Khalid", "1")
             tryVerify(() => sheet.opened)
@@ -1141,8 +1141,8 @@ Item {
         function test_regressionATapOnASheetReachesNothingUnderIt() {
             verify(ViewTestSession.signIn({ id: 1600, first_name: "Khalid", user_name: "khalid_h" })) // the leader
             const tribe = details()
-            tribe.data.members.push({ user_id: 1601, user: { first_name: "Yousef", user_name: "yousef_n" } },
-                                    { user_id: 1602, user: { first_name: "Omar", user_name: "omar_a" } })
+            tribe.data.members.push({ user_id: "1601", user: { first_name: "Yousef", user_name: "yousef_n" } },
+                                    { user_id: "1602", user: { first_name: "Omar", user_name: "omar_a" } })
             TestBackend.reply("GET", "/api/v2/tribes/7", 200, tribe)
             const rows = []
             for (let i = 1; i <= 40; ++i)
@@ -1235,7 +1235,7 @@ Item {
             verify(ViewTestSession.signIn({ id: 1600, first_name: "Khalid", user_name: "khalid_h" })) // the leader
             const tribe = details()
             for (let i = 1; i <= 9; ++i)
-                tribe.data.members.push({ user_id: 1600 + i, user: { first_name: "Member " + i, user_name: "member_" + i } })
+                tribe.data.members.push({ user_id: String(1600 + i), user: { first_name: "Member " + i, user_name: "member_" + i } })
             TestBackend.reply("GET", "/api/v2/tribes/7", 200, tribe)
             TestBackend.reply("GET", "/api/tribes/7/messages", 200, history([message(1, 1601, "Member 1", "member_1", 0, "first")]))
             TestBackend.reply("POST", "/api/v2/leave-tribe", 200, { success: true, message: "Left" })

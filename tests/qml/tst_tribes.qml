@@ -144,7 +144,7 @@ Item {
         // it (which opened that tribe's details), and a tap on a member's picture the member
         // rows of the details under it.
         function test_aTapOnASheetOrDialogReachesNothingUnderIt() {
-            TestBackend.reply("GET", "/api/v2/tribes-icons", 200, { success: true, message: "", data: [ { id: 1, icon: "" } ] })
+            TestBackend.reply("GET", "/api/v2/tribes-icons", 200, { success: true, message: "", data: [ { id: "1", icon: "" } ] })
             const tribes = []
             for (let i = 0; i < 8; ++i)
                 tribes.push(tribe(String(11 + i), "Tribe " + i, 3, 12))
@@ -320,7 +320,7 @@ Item {
         }
 
         function test_theTribeFormStepsAndPicksACountry() {
-            TestBackend.reply("GET", "/api/v2/tribes-icons", 200, { success: true, message: "", data: [ { id: 1, icon: "" } ] })
+            TestBackend.reply("GET", "/api/v2/tribes-icons", 200, { success: true, message: "", data: [ { id: "1", icon: "" } ] })
             openDirectory()
             mouseClick(findChild(page, "createTribeButton"))
             const cups = findChild(page, "tribeCupsValue")
@@ -339,7 +339,7 @@ Item {
         // Regression: a screen reader read the form's arrows by the value between them ("0",
         // "Closed") and its name and description fields had no name.
         function test_theTribeFormsArrowsAndFieldsSayWhatTheyAre() {
-            TestBackend.reply("GET", "/api/v2/tribes-icons", 200, { success: true, message: "", data: [ { id: 1, icon: "" } ] })
+            TestBackend.reply("GET", "/api/v2/tribes-icons", 200, { success: true, message: "", data: [ { id: "1", icon: "" } ] })
             openDirectory()
             mouseClick(findChild(page, "createTribeButton"))
             tryVerify(() => findChild(page, "tribeCupsValue") !== null && findChild(page, "tribeCupsValue").visible)
@@ -364,7 +364,7 @@ Item {
         // the toast host over the overlay and by the modal sheet under the countries' sheet,
         // and the tribe form never reached Create.
         function test_theWheelOverAnOpenSheetIsNotSwallowed() {
-            TestBackend.reply("GET", "/api/v2/tribes-icons", 200, { success: true, message: "", data: [ { id: 1, icon: "" } ] })
+            TestBackend.reply("GET", "/api/v2/tribes-icons", 200, { success: true, message: "", data: [ { id: "1", icon: "" } ] })
             openDirectory()
             const host = createTemporaryObject(toastHostComponent, root.Overlay.overlay, { z: 1000 })
             verify(host !== null)

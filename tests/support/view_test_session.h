@@ -94,7 +94,7 @@ public:
     }
     // The forum's feed holder lives as long as the application: each test or page starts
     // with a new one.
-    static void resetForumFeed();
+    Q_INVOKABLE static void resetForumFeed();
     // The held profile back to an ordinary user with every reminder off (nothing without one).
     static void resetUser();
     // The held profile's administrator flag; an ordinary member's profile first for `true`.

@@ -78,7 +78,7 @@ function tribeRoutes(store) {
   const notFound = (req, res) => fail(res, 404, say(req, 'The tribe was not found', 'القبيلة غير موجودة'));
 
   router.get('/tribes-icons', auth, (req, res) => ok(res, '', store.tribeIcons.map((i) => ({
-    id: i.id, icon: iconUrl(origin(req), i.id),
+    id: String(i.id), icon: iconUrl(origin(req), i.id),
   }))));
 
   router.get('/helpers/pin-types', auth, (req, res) => ok(res, '', store.tribePinTypes));
@@ -102,7 +102,7 @@ function tribeRoutes(store) {
     const member = tribe && tribe.members.find((m) => String(m.user_id) === req.params.userId);
     if (!member) return notFound(req, res);
     const at = store.tribeTitles.findIndex((t) => t.id === member.title_id);
-    const title = (i) => (i >= 0 && i < store.tribeTitles.length ? store.tribeTitles[i] : null);
+    const title = (i) => (i >= 0 && i < store.tribeTitles.length ? { ...store.tribeTitles[i], id: String(store.tribeTitles[i].id) } : null);
     return ok(res, '', { current_title: title(at), next_title: title(at + 1), previous_title: title(at - 1) });
   });
 

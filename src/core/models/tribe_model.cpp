@@ -34,15 +34,13 @@ TribeModel readTribe(const Object &json)
 {
     const json::FieldTable<kTribeModelKeys, Object> f(json);
     TribeModel model;
-    // The ids are read as text whatever form they come in: a numeric id must not make the
-    // whole list, or the profile that carries the user's tribe, fail.
-    model.id = json::lenientText(f["id"]);
+    model.id = json::optString(f["id"]);
     model.name = json::optString(f["name"]);
     model.description = json::optString(f["description"]);
     model.location = json::optString(f["location"]);
     model.icon = json::optString(f["icon"]);
     model.invitationType = json::optString(f["invitation_type"]);
-    model.tribeChef = json::lenientText(f["tribe_chef"]);
+    model.tribeChef = json::optString(f["tribe_chef"]);
     model.createdAt = json::optString(f["created_at"]);
     model.updatedAt = json::optString(f["updated_at"]);
     model.invitationCode = json::optString(f["invitation_code"]);

@@ -29,7 +29,6 @@
 #include "features/forum/presentation/admin_posts/admin_posts_page_state.h"
 #include "features/forum/presentation/create_post/create_post_cubit.h"
 #include "features/forum/presentation/create_post/create_post_page_state.h"
-#include "features/forum/presentation/rules/forum_rules_cubit.h"
 #include "features/forum/presentation/single_post/single_post_cubit.h"
 #include "features/forum/presentation/single_post/single_post_page_state.h"
 #include "shared/account/admin_route_guard.h"
@@ -94,7 +93,6 @@ TAMSEL_DI_MODULE(di_order::Features, forum_threads)
         cubit->setCategories(getIt.get<ForumCubit>()->categories());
         return cubit;
     });
-    getIt.registerFactory<ForumRulesCubit>([&getIt] { return std::make_shared<ForumRulesCubit>(getIt.get<ForumRepository>()); });
     wirePageToasts<SinglePostPageState>(getIt);
     wirePageToasts<CreatePostPageState>(getIt);
     ViewWiring::add<AdminPostsPageState>([&getIt](AdminPostsPageState &page) {
@@ -147,7 +145,7 @@ TAMSEL_ROUTES(forum_threads)
     routes.add(QStringLiteral("/forum-rules"), [](const GoRouterState &) {
         return RoutePage{GoRouterConfig::view(QStringLiteral("features/forum/presentation/rules/forum_rules_page.qml")),
                          {},
-                         {GoRouterConfig::newHolder<ForumRulesCubit>(QStringLiteral("forumRulesCubit"))}};
+                         {GoRouterConfig::sharedHolder<ForumCubit>(QStringLiteral("forumCubit"))}};
     });
 }
 

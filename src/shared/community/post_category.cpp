@@ -39,13 +39,17 @@ PostCategory readCategory(const Object &json)
 
 PostCategory PostCategory::all()
 {
-    PostCategory c;
-    c.id = kAllId;
-    c.name = QCoreApplication::translate("PostCategory", "All");
-    c.icon = QStringLiteral("assets/icons/forum_all.svg");
-    c.backgroundColor = QStringLiteral("F2F4FF");
-    c.textColor = QStringLiteral("008CF7");
-    return c;
+    // Built once, in the language of its first use, and kept for the run.
+    static const PostCategory kAll = [] {
+        PostCategory c;
+        c.id = kAllId;
+        c.name = QCoreApplication::translate("PostCategory", "All");
+        c.icon = QStringLiteral("assets/icons/forum_all.svg");
+        c.backgroundColor = QStringLiteral("F2F4FF");
+        c.textColor = QStringLiteral("008CF7");
+        return c;
+    }();
+    return kAll;
 }
 
 bool PostCategory::acceptsLength(qsizetype length) const
@@ -74,7 +78,6 @@ QJsonObject PostCategory::toJson() const
         {QStringLiteral("hint_image"), json::orNull(hintImage)},
         {QStringLiteral("background_color"), json::orNull(backgroundColor)},
         {QStringLiteral("text_color"), json::orNull(textColor)},
-        {QStringLiteral("activated"), activated}, // kept, so that a cached category keeps its rule
         {QStringLiteral("auto_approve"), autoApprove},
         {QStringLiteral("allow_comments"), allowComments},
         {QStringLiteral("allow_attachments"), allowAttachments},

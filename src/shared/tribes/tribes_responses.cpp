@@ -60,7 +60,7 @@ TopTribesResponse TopTribesResponse::fromJson(const json::ByteObject &json) { re
 
 TribeUserTitle TribeUserTitle::fromJson(const QJsonObject &json)
 {
-    return TribeUserTitle{json::lenientText(json, "id"), json::optString(json, "name")};
+    return TribeUserTitle{json::optString(json, "id"), json::optString(json, "name")};
 }
 
 TribeUserTitlesData TribeUserTitlesData::fromJson(const QJsonObject &json)
@@ -78,7 +78,7 @@ TribeUserTitlesResponse TribeUserTitlesResponse::fromJson(const QJsonObject &jso
 
 TribeIcon TribeIcon::fromJson(const QJsonObject &json)
 {
-    return TribeIcon{json::lenientText(json, "id"), json::optString(json, "icon")};
+    return TribeIcon{json::optString(json, "id"), json::optString(json, "icon")};
 }
 
 TribesIconsResponse TribesIconsResponse::fromJson(const QJsonObject &json)

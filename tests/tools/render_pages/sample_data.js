@@ -601,9 +601,9 @@ function tribeRoom(ar) {
 }
 
 function tribeDetails(ar) {
-    const member = (id, en, arName, user, owner) => ({ id: id, tribe_id: 7, user_id: id, title_name: "", is_owner: owner,
+    const member = (id, en, arName, user, owner) => ({ id: id, tribe_id: "7", user_id: String(id), title_name: "", is_owner: owner,
         member_image: null, user: { id: id, first_name: ar ? arName : en, user_name: user } })
-    return envelope({ id: 7, name: ar ? "قبيلة الصمود" : "Steadfast tribe", icon: null, tribe_chef: "1600",
+    return envelope({ id: "7", name: ar ? "قبيلة الصمود" : "Steadfast tribe", icon: null, tribe_chef: "1600",
                       members: [member(1600, "Khalid", "خالد", "khalid_h", true), member(1601, "Yousef", "يوسف", "yousef_n", false),
                                 member(1, "Ahmad", "أحمد", "ahmad_salem", false)],
                       connected_members: ["1600", "1601", "1"], allowed_actions: { pin_message: false, can_send_voice_message: true,

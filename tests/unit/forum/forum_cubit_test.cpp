@@ -14,6 +14,7 @@
 #include "features/forum/presentation/forum_cubit.h"
 #include "features/forum/presentation/forum_user_cubit.h"
 #include "shared/account/current_user.h"
+#include "support/session_language.h"
 #include "support/doubles/clipboard_double.h"
 #include "support/network_test.h"
 #include "support/state_recorder.h"
@@ -175,7 +176,7 @@ TEST_F(ForumCubitTest, ALikeOrAScrollDuringAPageLoadStartsNoSecondPage)
     EXPECT_EQ(ids(*cubit), (QList<int>{1, 2, 3, 4}));
 }
 
-TEST_F(ForumCubitTest, ALikeOrASaveShowsAtOnceAndIsPutBackWhenRefused)
+TEST_F(ForumCubitTest, ALikeOrASaveLeavesTheFeedAsLoadedAndARefusedLikeIsTold)
 {
     network().on("GET", "/api/v2/posts").reply(200, page({1}, false));
     runTask(cubit->selectCategory(1));
@@ -184,39 +185,39 @@ TEST_F(ForumCubitTest, ALikeOrASaveShowsAtOnceAndIsPutBackWhenRefused)
         const char *what;
         int status;
         QJsonObject answer;
-        bool liked;
-        int likes;
+        const char *state;
     };
     const Case cases[] = {
-        {"accepted: the server's values", 200, QJsonObject{{"success", true}, {"data", QJsonObject{{"liked", true}, {"likes_count", 9}}}}, true, 9},
-        {"refused: put back", 200, QJsonObject{{"success", false}, {"message", "no"}}, false, 3},
-        {"failed: put back", 500, QJsonObject{{"message", "down"}}, false, 3},
-        {"wrong shape: put back", 200, QJsonObject{{"success", true}, {"data", QJsonObject{{"likes_count", "9"}}}}, false, 3},
+        {"accepted", 200, QJsonObject{{"success", true}, {"data", QJsonObject{{"liked", true}, {"likes_count", 9}}}}, "LikePostSuccess"},
+        {"refused", 200, QJsonObject{{"success", false}, {"message", "no"}}, "LikePostError"},
+        {"failed", 500, QJsonObject{{"message", "down"}}, "LikePostError"},
+        {"wrong shape", 200, QJsonObject{{"success", true}, {"data", QJsonObject{{"likes_count", "9"}}}}, "LikePostError"},
     };
     for (const Case &c : cases) {
-        cubit->postsModel()->update(1, [](PostModel &p) {
-            p.liked = false;
-            p.likesCount = 3;
-        });
+        QList<int> refused;
+        const auto link = QObject::connect(cubit.get(), &ForumCubit::likeRefused, [&refused](int id) { refused << id; });
+        StateRecorder states(*cubit);
         network().on("POST", "/api/v2/posts/1/like").reply(c.status, c.answer).after(50ms);
         QCoro::Task<void> liking = cubit->likePost(1);
-        // At once, before the answer: the row shows the like.
-        EXPECT_EQ(cubit->posts().first().liked, true) << c.what;
-        EXPECT_EQ(cubit->posts().first().likesCount, 4) << c.what;
+        EXPECT_TRUE(cubit->isLiking(1)) << c.what;
         runTask(cubit->likePost(1)); // a second tap while the first is on its way: ignored
         runTask(std::move(liking));
-        EXPECT_EQ(cubit->posts().first().liked, c.liked) << c.what;
-        EXPECT_EQ(cubit->posts().first().likesCount, c.likes) << c.what;
+        EXPECT_EQ(states.names.last(), c.state) << c.what;
+        EXPECT_EQ(refused, QString(c.state) == "LikePostError" ? QList<int>{1} : QList<int>{}) << c.what;
+        EXPECT_EQ(cubit->posts().first().liked, false) << c.what;
+        EXPECT_EQ(cubit->posts().first().likesCount, 3) << c.what;
         EXPECT_EQ(network().requestsTo("POST", "/api/v2/posts/1/like").size(), 1) << c.what;
         network().clearRequests();
+        QObject::disconnect(link);
     }
 
-    network().on("POST", "/api/v2/posts/1/bookmark").reply(500, QJsonObject{});
-    runTask(cubit->bookmarkPost(1));
-    EXPECT_EQ(cubit->posts().first().bookmarked, false);
     network().on("POST", "/api/v2/posts/1/bookmark").reply(200, QJsonObject{{"success", true}, {"message", "Saved"}, {"data", QJsonObject{{"bookmarked", true}}}});
     runTask(cubit->bookmarkPost(1));
-    EXPECT_EQ(cubit->posts().first().bookmarked, true);
+    EXPECT_EQ(cubit->posts().first().bookmarked, false) << "the save entry keeps its label until the post loads again";
+    network().on("POST", "/api/v2/posts/1").reply(200, QJsonObject{{"success", true}, {"message", "Closed"}});
+    runTask(cubit->disablePostComments(1, true));
+    EXPECT_TRUE(network().requestsTo("POST", "/api/v2/posts/1").last().body.contains("name=\"deactivate_comments\"\r\n\r\n1"));
+    EXPECT_FALSE(cubit->posts().first().allowComments.has_value()) << "the comments entry follows the post as loaded";
 }
 
 TEST_F(ForumCubitTest, CategoriesLoadOnceFromTheServerOrTheKeptCopyOffline)
@@ -231,7 +232,11 @@ TEST_F(ForumCubitTest, CategoriesLoadOnceFromTheServerOrTheKeptCopyOffline)
     EXPECT_EQ(cubit->tabs().size(), count + 1) << "All leads the tabs";
     EXPECT_EQ(cubit->tabs().first().toMap().value("id"), PostCategory::kAllId);
     runTask(cubit->getPostCategories());
-    EXPECT_EQ(network().requestsTo("GET", "/api/v2/community/post_categories").size(), 2) << "loaded once per run";
+    {
+        const test::SessionLanguage other(session().appLanguage == "en" ? "ar" : "en");
+        network().waitUntilIdle();
+    }
+    EXPECT_EQ(network().requestsTo("GET", "/api/v2/community/post_categories").size(), 2) << "loaded once per run, in any language";
 
     auto offline = std::make_shared<ForumCubit>(getIt().get<ForumRepository>(), info, getIt().get<CurrentUser>(), toasts, getIt().get<ClipboardCopy>());
     info->online = false;
@@ -330,14 +335,10 @@ TEST_F(ForumCubitTest, APostShownOutsideTheFeedTakesTheCardsActions)
     QAbstractItemModelTester elsewhereTester(elsewhere.get(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     elsewhere->resetItems({PostModel::fromJson(post(1)), PostModel::fromJson(post(50, {{"user_id", 12}}))}, false);
 
-    // Like: the feed's row and the other list's row both change; a refusal puts both back.
-    network().on("POST", "/api/v2/posts/1/like").reply(200, QJsonObject{{"success", true}, {"data", QJsonObject{{"liked", true}, {"likes_count", 4}}}});
-    runTask(cubit->likePost(1));
-    EXPECT_EQ(cubit->posts().first().likesCount, 4);
-    EXPECT_EQ(elsewhere->find(1)->likesCount, 4);
-    network().on("POST", "/api/v2/posts/50/like").reply(500, QJsonObject{});
+    // A like of a post only the other list shows goes out; no list is changed by it.
+    network().on("POST", "/api/v2/posts/50/like").reply(200, QJsonObject{{"success", true}, {"data", QJsonObject{{"liked", true}, {"likes_count", 4}}}});
     runTask(cubit->likePost(50));
-    EXPECT_EQ(elsewhere->find(50)->liked, false);
+    EXPECT_EQ(network().requestsTo("POST", "/api/v2/posts/50/like").size(), 1);
     EXPECT_EQ(elsewhere->find(50)->likesCount, 3);
 
     // The menu and the moderator's action know a post that only the other list shows.

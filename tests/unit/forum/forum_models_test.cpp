@@ -6,9 +6,11 @@
 #include "core/utilities/app_session.h"
 #include "core/utilities/json_byte_document.h"
 #include "features/forum/data/models/forum_responses.h"
+#include "features/forum/data/models/forum_user_profile_data.h"
 #include "shared/community/post_roles.h"
 #include "shared/community/post_rules.h"
 #include "support/fake_network.h"
+#include "support/session_language.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -96,6 +98,37 @@ TEST(ForumModels, AValueOfAnotherTypeFailsTheWholeAnswer)
     EXPECT_THROW(ForumRulesResponse::fromJson(QJsonObject{{"data", QJsonArray{"be kind", 3}}}), JsonTypeError);
 }
 
+TEST(ForumModels, AMembersProfileReadsItsUnusedFieldsWithTheirTypes)
+{
+    const std::pair<const char *, QJsonValue> wrong[] = {
+        {"last_name", 3}, {"is_badged", "yes"}, {"badge_name", true}, {"last_shield_shown", "4"}, {"name", 5}, {"is_admin", 1},
+    };
+    for (const auto &[key, value] : wrong) {
+        const QJsonObject answer{{"success", true}, {"data", QJsonObject{{"id", 7}, {QLatin1String(key), value}}}};
+        EXPECT_THROW(ForumUserProfileResponse::fromJson(answer), JsonTypeError) << key;
+    }
+    EXPECT_THROW(ForumUserProfileResponse::fromJson(QJsonObject{{"success", "true"}}), JsonTypeError);
+    const ForumUserProfileData profile = ForumUserProfileData::fromJson(
+        QJsonObject{{"id", true}, {"posts_count", 12}, {"likes_given", "3"}, {"tracker_points", QJsonArray{1}}});
+    EXPECT_EQ(profile.id, QString("true")) << "any id is taken as its text";
+    EXPECT_EQ(profile.postsCount, QString("12"));
+    EXPECT_EQ(profile.likesGiven, QString("3"));
+}
+
+TEST(ForumModels, ACategoryIsWrittenWithoutItsActivationAndAllKeepsItsFirstName)
+{
+    const PostCategory category = PostCategory::fromJson(QJsonObject{{"id", 3}, {"activated", true}, {"auto_approve", true}});
+    const QJsonObject written = category.toJson();
+    EXPECT_FALSE(written.contains("activated"));
+    EXPECT_TRUE(written.value("auto_approve").toBool());
+    EXPECT_FALSE(PostCategory::fromJson(written).activated);
+
+    const QString first = PostCategory::all().name.value_or(QString());
+    const test::SessionLanguage other(first == "All" ? "ar" : "en");
+    EXPECT_EQ(PostCategory::all().name, first) << "built once for the run";
+    EXPECT_EQ(PostCategory::all().id, -2);
+}
+
 TEST(ForumModels, AbsentValuesTakeTheirDefaults)
 {
     PostModel post = PostModel::fromJson(QJsonObject{{"id", 1}});
@@ -139,7 +172,7 @@ TEST(ForumModels, PinnedCommentsComeFirstTheLatestFirstAndRepliesEarliestFirst)
     EXPECT_EQ(order, (QList<int>{3, 2, 1})) << "a reply without a date goes last";
 }
 
-TEST(ForumModels, APostWrittenAndReadBackLosesOnlyTheMimeTypeAndTheReviewer)
+TEST(ForumModels, APostWrittenAndReadBackLosesOnlyTheMimeTypeTheReviewerAndTheActivation)
 {
     const PostsResponse page = PostsResponse::fromJson(QJsonDocument::fromJson(fixture("posts_page.json")).object());
     for (PostModel post : *page.data->items) {
@@ -147,10 +180,13 @@ TEST(ForumModels, APostWrittenAndReadBackLosesOnlyTheMimeTypeAndTheReviewer)
         PostModel expected = post;
         expected.attachementMime.reset();
         expected.reviewedBy.reset();
+        if (expected.category)
+            expected.category->activated = false;
         EXPECT_EQ(PostModel::fromJson(post.toJson()), expected) << *post.id;
     }
-    const PostCategory category = page.data->items->first().category.value();
-    EXPECT_EQ(PostCategory::fromJson(category.toJson()), category) << "a kept category keeps every rule";
+    PostCategory category = page.data->items->first().category.value();
+    category.activated = false;
+    EXPECT_EQ(PostCategory::fromJson(category.toJson()), category) << "a kept category keeps every other rule";
 }
 
 TEST(ForumModels, ACategoryWithoutAMaximumTakesAnyLongPost)

@@ -119,28 +119,30 @@ TEST_F(ForumRepositoryTest, OnlyASuccessfulLoadReplacesTheKeptCategories)
     const auto loaded = runTask(repository->getPostCategories());
     ASSERT_TRUE(loaded.isSuccess());
     const QList<PostCategory> kept = repository->getOfflineCategories();
-    EXPECT_EQ(kept, *loaded.data().data->categories);
+    QList<PostCategory> written = *loaded.data().data->categories;
+    for (PostCategory &c : written)
+        c.activated = false; // not part of the written category
+    EXPECT_EQ(kept, written);
     EXPECT_TRUE(std::any_of(kept.begin(), kept.end(), [](const PostCategory &c) { return !c.maxContentLength; }));
 
     EXPECT_TRUE(runTask(repository->getPostCategories()).isFailure());
     EXPECT_EQ(repository->getOfflineCategories(), kept) << "a failed load leaves the copy";
 }
 
-// The kept categories are named in the language they came in: another language has none.
-TEST_F(ForumRepositoryTest, TheKeptCategoriesAreOnlyThoseOfTheInterfaceLanguage)
+// The kept categories are the stored answer as written, whatever language is shown now.
+TEST_F(ForumRepositoryTest, TheKeptCategoriesAreTheStoredAnswerInAnyLanguage)
 {
     session().appLanguage = QStringLiteral("ar");
     network().on("GET", "/api/v2/community/post_categories").replyFile(200, "forum/categories.json");
-    ASSERT_TRUE(runTask(repository->getPostCategories()).isSuccess());
+    const auto loaded = runTask(repository->getPostCategories());
+    ASSERT_TRUE(loaded.isSuccess());
     EXPECT_EQ(network().last().header("X-App_Locale"), "ar");
-    EXPECT_FALSE(repository->getOfflineCategories().isEmpty());
+    const std::optional<QString> stored = getIt().get<SecureStorageHelper>()->getData(QStringLiteral("post_categories"));
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_EQ(QJsonDocument::fromJson(stored->toUtf8()).object(), toJson(loaded.data()));
 
     session().appLanguage = QStringLiteral("en");
-    EXPECT_TRUE(repository->getOfflineCategories().isEmpty()) << "the Arabic copy is no English one";
-    network().on("GET", "/api/v2/community/post_categories").replyFile(200, "forum/categories.json");
-    ASSERT_TRUE(runTask(repository->getPostCategories()).isSuccess());
-    EXPECT_EQ(network().last().header("X-App_Locale"), "en");
-    EXPECT_FALSE(repository->getOfflineCategories().isEmpty());
+    EXPECT_EQ(repository->getOfflineCategories().size(), loaded.data().data->categories->size());
     session().appLanguage = QStringLiteral("ar");
 }
 

@@ -402,30 +402,3 @@ TEST_F(SinglePostCubitTest, AFailedReloadKeepsThePost)
 }
 
 } // namespace
-
-// The single post's card runs on the feed holder: a like given there shows on the feed's card
-// and on the member page's card of the same post, since all three lists read one copy.
-TEST_F(SinglePostCubitTest, ALikeOnTheSinglePostShowsOnTheFeedAndTheMembersPosts)
-{
-    const QJsonObject shown = postAnswer({}, {{"liked", false}, {"likes_count", 2}}).value("data").toObject();
-    const QJsonObject postsPage{
-        {"success", true},
-        {"message", "Posts"},
-        {"data", QJsonObject{{"items", QJsonArray{shown}}, {"paginate", QJsonObject{{"hasMore", false}, {"current", 1}}}}}};
-    network().on("GET", "/api/v2/posts").reply(200, postsPage).reply(200, postsPage);
-    ForumCubit feed(getIt().get<ForumRepository>(), networkInfo, user, std::make_shared<ToastService>(), getIt().get<ClipboardCopy>(), posts);
-    runTask(feed.selectCategory(1));
-    ForumUserCubit member(getIt().get<ForumRepository>(), user, posts);
-    runTask(member.getUserPosts());
-    open(postAnswer({}, {{"liked", false}, {"likes_count", 2}}));
-
-    network().on("POST", "/api/v2/posts/5/like").reply(200, QJsonObject{{"success", true}, {"data", QJsonObject{{"liked", true}, {"likes_count", 3}}}});
-    runTask(feed.likePost(5));
-    const QList<std::pair<const char *, PagedListModelBase *>> lists{
-        {"single post", cubit->postRowList()}, {"feed", feed.postsList()}, {"member's posts", member.posts()}};
-    for (const auto &[name, list] : lists) {
-        ASSERT_EQ(list->count(), 1) << name;
-        EXPECT_TRUE(list->value(0, "liked").toBool()) << name;
-        EXPECT_EQ(list->value(0, "likesCount").toInt(), 3) << name;
-    }
-}

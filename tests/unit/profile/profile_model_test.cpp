@@ -197,15 +197,14 @@ TEST(ProfileModel, WhatMakesTheProfileUnreadable)
         EXPECT_ANY_THROW(parse(with(base, row.key, row.value))) << row.what;
 }
 
-TEST(ProfileModel, NumericTribeIdsDoNotMakeTheProfileUnreadable)
+TEST(ProfileModel, TheTribesIdsAreText)
 {
-    // The server writes the tribe's id and its leader's id as numbers at times: they read as
-    // their text, and the profile with them.
     const QJsonObject base = profileFixture("profile/member.json");
-    const ProfileModel p = parse(with(base, "tribe_data", QJsonObject{{"id", 14}, {"tribe_chef", 9}}));
+    const ProfileModel p = parse(with(base, "tribe_data", QJsonObject{{"id", "14"}, {"tribe_chef", "9"}}));
     ASSERT_TRUE(p.tribeData);
     EXPECT_EQ(p.tribeData->id, QStringLiteral("14"));
     EXPECT_EQ(p.tribeData->tribeChef, QStringLiteral("9"));
+    EXPECT_THROW(parse(with(base, "tribe_data", QJsonObject{{"id", "14"}, {"tribe_chef", 9}})), JsonTypeError);
 }
 
 TEST(ProfileModel, ARightsBlockReadsEveryRightByItsKey)

@@ -35,8 +35,8 @@ protected:
             {"data", QJsonArray{QJsonObject{{"id", 1}, {"tribe_id", 7}, {"user_id", 1600}, {"content", "first"},
                                             {"created_at", "2026-12-14T18:00:00Z"}}}}});
         network().on("GET", kTribe).reply(200, QJsonObject{{"success", true}, {"message", "ok"},
-            {"data", QJsonObject{{"id", 7}, {"name", "Steadfast tribe"}, {"tribe_chef", "1600"},
-                                 {"members", QJsonArray{QJsonObject{{"user_id", 1600}}, QJsonObject{{"user_id", 1650}}}},
+            {"data", QJsonObject{{"id", "7"}, {"name", "Steadfast tribe"}, {"tribe_chef", "1600"},
+                                 {"members", QJsonArray{QJsonObject{{"user_id", "1600"}}, QJsonObject{{"user_id", "1650"}}}},
                                  {"connected_members", QJsonArray{"1600"}}, {"allowed_actions", QJsonObject{}}}}});
         room = std::make_shared<SingleTribeCubit>(getIt().get<TribeRoomGateway>(), getIt().get<CurrentUser>(),
                                                   std::make_shared<ToastService>(), getIt().get<ClipboardCopy>(),

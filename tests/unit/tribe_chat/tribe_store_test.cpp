@@ -82,7 +82,7 @@ QJsonObject tribeAnswer(const QString &name, const QStringList &memberIds)
     for (const QString &id : memberIds)
         members.append(QJsonObject{{"id", id}, {"user_id", id}, {"user", QJsonObject{{"id", id}, {"first_name", "m" + id}}}});
     return {{"success", true}, {"message", "ok"},
-            {"data", QJsonObject{{"id", 7}, {"name", name}, {"tribe_chef", "1600"}, {"members", members},
+            {"data", QJsonObject{{"id", "7"}, {"name", name}, {"tribe_chef", "1600"}, {"members", members},
                                  {"member_count", 10}, {"current_tribe_members_count", int(memberIds.size())},
                                  {"allowed_actions", QJsonObject{}}}}};
 }

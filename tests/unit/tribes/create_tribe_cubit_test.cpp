@@ -15,8 +15,8 @@ namespace {
 QJsonObject icons()
 {
     return {{"success", true},
-            {"data", QJsonArray{QJsonObject{{"id", 1}, {"icon", "https://x.test/1.png"}},
-                                QJsonObject{{"id", 3}, {"icon", "https://x.test/3.png"}}}}};
+            {"data", QJsonArray{QJsonObject{{"id", "1"}, {"icon", "https://x.test/1.png"}},
+                                QJsonObject{{"id", "3"}, {"icon", "https://x.test/3.png"}}}}};
 }
 
 SingleTribeData tribeRecord(const QString &id, int cups, const QString &iconId = "3")
@@ -122,20 +122,19 @@ TEST_F(CreateTribeCubitTest, ABadgeNotOfferedIsNotChosen)
     EXPECT_EQ(cubit->requiredCups(), 4300);
 }
 
-TEST_F(CreateTribeCubitTest, TheEditGoesToTheEditedTribeAndReplacesOnlyTheSameTribe)
+TEST_F(CreateTribeCubitTest, TheEditGoesToTheUsersTribeAndReplacesIt)
 {
-    test::changeProfile([&](ProfileModel &p) { p.tribeData = TribeModel::fromJson(QJsonObject{{"id", "15"}, {"name", "mine"}}); });
-    runTask(cubit->initForm(tribeRecord("11", 600)));
-    network().on("POST", "/api/v2/tribes/11").reply(200, QJsonObject{{"success", true}, {"message", "ok"}, {"data", QJsonObject{{"id", "11"}, {"name", "Old name"}}}});
+    runTask(cubit->initForm(tribeRecord("15", 600)));
+    network().on("POST", "/api/v2/tribes/15").reply(200, QJsonObject{{"success", true}, {"data", QJsonObject{{"id", "15"}}}});
     runTask(cubit->updateTribe());
-    EXPECT_EQ(network().last().path(), "/api/v2/tribes/11");
-    EXPECT_TRUE(cubit->isIn<UpdateTribeSuccess>());
-    EXPECT_EQ(test::account().ownTribe()->id, QStringLiteral("15")); // another tribe: the user's stays
+    EXPECT_TRUE(cubit->isIn<UpdateTribeFailure>()) << "no tribe of the user's: nothing is sent";
+    EXPECT_TRUE(network().requestsTo("POST", "/api/v2/tribes/15").isEmpty());
 
-    const auto own = getIt().get<CreateTribeCubit>();
-    runTask(own->initForm(tribeRecord("15", 600)));
-    network().on("POST", "/api/v2/tribes/15").reply(200, QJsonObject{{"success", true}, {"data", QJsonObject{{"id", "15"}, {"name", "renewed"}}}});
-    runTask(own->updateTribe());
+    test::changeProfile([&](ProfileModel &p) { p.tribeData = TribeModel::fromJson(QJsonObject{{"id", "15"}, {"name", "mine"}}); });
+    network().on("POST", "/api/v2/tribes/15").reply(200, QJsonObject{{"success", true}, {"message", "ok"}, {"data", QJsonObject{{"id", "15"}, {"name", "renewed"}}}});
+    runTask(cubit->updateTribe());
+    EXPECT_EQ(network().last().path(), "/api/v2/tribes/15");
+    EXPECT_TRUE(cubit->isIn<UpdateTribeSuccess>());
     EXPECT_EQ(test::account().ownTribe()->name, QStringLiteral("renewed"));
 }
 
@@ -146,7 +145,7 @@ TEST_F(CreateTribeCubitTest, CreateSendsTheFormAndKeepsTheNewTribe)
     cubit->setName("Riders");
     cubit->selectCountry("SA");
     cubit->increaseRequiredCups();
-    network().on("POST", "/api/v2/tribes").reply(200, QJsonObject{{"success", true}, {"message", "created"}, {"data", QJsonObject{{"id", 17}}}});
+    network().on("POST", "/api/v2/tribes").reply(200, QJsonObject{{"success", true}, {"message", "created"}, {"data", QJsonObject{{"id", "17"}}}});
     StateRecorder states(*cubit);
     runTask(cubit->createTribe());
     EXPECT_EQ(states.names, (QStringList{"CreateTribeLoading", "CreateTribeSuccess"}));

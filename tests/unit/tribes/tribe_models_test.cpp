@@ -62,15 +62,14 @@ TEST(TribeModels, LenientNumbersReadInEveryForm)
     EXPECT_EQ(both<SingleTribeData>(cups).totalCups, 1200);
 }
 
-TEST(TribeModels, NumericIdsReadAsText)
+TEST(TribeModels, TextFieldsTakeOnlyText)
 {
-    // A numeric tribe id or leader id must not make the list fail.
-    const TribeModel tribe = both<TribeModel>({{"id", 14}, {"tribe_chef", 9}});
-    EXPECT_EQ(tribe.id, QStringLiteral("14"));
-    EXPECT_EQ(tribe.tribeChef, QStringLiteral("9"));
-    const SingleTribeData record = SingleTribeData::fromJson(QJsonObject{{"id", 14}, {"tribe_chef", 9}}, "9");
-    EXPECT_EQ(record.id, QStringLiteral("14"));
-    EXPECT_TRUE(record.isLeader);
+    const std::pair<const char *, QJsonValue> summary[] = {{"id", 14}, {"tribe_chef", 9}, {"name", 5}};
+    for (const auto &[key, value] : summary) {
+        EXPECT_THROW(TribeModel::fromJson(QJsonObject{{QLatin1String(key), value}}), JsonTypeError) << key;
+    }
+    EXPECT_THROW(TribeIcon::fromJson(QJsonObject{{"id", 3}}), JsonTypeError);
+    EXPECT_THROW(TribeUserTitle::fromJson(QJsonObject{{"id", 5}}), JsonTypeError);
 }
 
 TEST(TribeModels, TheLeaderIsTheSignedInUserOnly)
@@ -81,7 +80,7 @@ TEST(TribeModels, TheLeaderIsTheSignedInUserOnly)
         bool leader;
     };
     const Row rows[] = {
-        {"9", "9", true}, {"9", "10", false}, {QJsonValue::Undefined, "", false}, {"", "", false}, {9, "9", true},
+        {"9", "9", true}, {"9", "10", false}, {QJsonValue::Undefined, "", false}, {"", "", false},
     };
     for (const Row &row : rows) {
         QJsonObject json;
@@ -99,6 +98,14 @@ TEST(TribeModels, WhatMakesARecordUnreadable)
     };
     const Row rows[] = {
         {"a number as name", {{"name", 5}}},
+        {"a number as id", {{"id", 14}}},
+        {"a number as leader", {{"tribe_chef", 9}}},
+        {"a number as badge id", {{"icon_id", 3}}},
+        {"a number as invitation type", {{"invitation_type", 1}}},
+        {"a number as chat flag", {{"chat_enabled", 1}}},
+        {"cups as text", {{"total_cups", "1200"}}},
+        {"a member's tribe id as a number", {{"members", QJsonArray{QJsonObject{{"tribe_id", 11}}}}}},
+        {"a member's user id as a number", {{"members", QJsonArray{QJsonObject{{"user_id", 1500}}}}}},
         {"members that are not a list", {{"members", "all"}}},
         {"a member that is not an object", {{"members", QJsonArray{1}}}},
         {"a connected member that is not text", {{"connected_members", QJsonArray{1500}}}},
@@ -173,11 +180,11 @@ TEST(TribeModels, JoinAnswerAndRemainingTime)
 TEST(TribeModels, SmallAnswers)
 {
     const TribesIconsResponse icons = TribesIconsResponse::fromJson(
-        {{"success", true}, {"data", QJsonArray{QJsonObject{{"id", 3}, {"icon", "https://x.test/3.png"}}}}});
+        {{"success", true}, {"data", QJsonArray{QJsonObject{{"id", "3"}, {"icon", "https://x.test/3.png"}}}}});
     ASSERT_TRUE(icons.data);
     EXPECT_EQ(icons.data->at(0).id, QStringLiteral("3"));
     const TribeUserTitlesResponse titles = TribeUserTitlesResponse::fromJson(
-        {{"success", true}, {"data", QJsonObject{{"current_title", QJsonObject{{"id", 5}, {"name", "Leader"}}}, {"next_title", QJsonValue::Null}}}});
+        {{"success", true}, {"data", QJsonObject{{"current_title", QJsonObject{{"id", "5"}, {"name", "Leader"}}}, {"next_title", QJsonValue::Null}}}});
     ASSERT_TRUE(titles.data && titles.data->currentTitle);
     EXPECT_EQ(titles.data->currentTitle->name, QStringLiteral("Leader"));
     EXPECT_FALSE(titles.data->nextTitle);

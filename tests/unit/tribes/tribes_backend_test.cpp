@@ -80,7 +80,7 @@ TEST(TribesBackend, AnAcceptedRequestMovesTheMemberIntoTheTribe)
     session().sessionToken = memberToken;
     EXPECT_TRUE(accepted.data.toObject().value("status").toBool()) << accepted.data.toObject().value("message").toString().toStdString();
     ASSERT_TRUE(QTest::qWaitFor([&] { return states.names.contains("UserHasTribeState"); }, 10000));
-    EXPECT_EQ(cubit->userTribeId(), "11");
+    EXPECT_EQ(cubit->stateAs<UserHasTribeState>()->tribeId, "11");
 
     cubit->close();
     test::runTask(socket->forceDispose());

@@ -109,32 +109,24 @@ TEST_F(TribesCubitTest, WithoutATribeTheLobbyConnectsBeforeTheSuccess)
     EXPECT_EQ(cubit->status(), LoadStatus::Loaded);
 }
 
-// The user's tribe had a second home in the directory, filled by the list's answer alone: the
-// profile's tribe (created, renamed, joined elsewhere) did not reach it, nor the list's answer
-// the profile. The account store holds it; the directory writes the list's word there and
-// follows it.
-TEST_F(TribesCubitTest, RegressionTheDirectoryKeptItsOwnCopyOfTheUsersTribe)
+// The directory holds the list's word on the user's tribe; the profile's tribe is not its to write.
+TEST_F(TribesCubitTest, TheDirectoryHoldsTheListsTribeIdAndLeavesTheProfilesTribe)
 {
-    QSignalSpy changed(cubit.get(), &TribesCubit::userTribeChanged);
     test::changeProfile([](ProfileModel &p) {
         p.tribeData = TribeModel{};
         p.tribeData->id = QStringLiteral("15");
     });
-    EXPECT_EQ(cubit->userTribeId(), "15");
-    EXPECT_EQ(changed.count(), 1);
-
+    QSignalSpy changed(cubit.get(), &TribesCubit::userTribeChanged);
     network().on("GET", kList).reply(200, listAnswer({tribe("11", "a"), tribe("12", "b")}, 12));
     runTask(cubit->getTribes());
-    ASSERT_TRUE(test::account().ownTribe());
-    EXPECT_EQ(test::account().ownTribe()->id, "12");
-    EXPECT_EQ(test::account().ownTribe()->name, "b") << "the listed tribe, whole";
     EXPECT_EQ(cubit->userTribeId(), "12");
+    EXPECT_EQ(test::account().ownTribe()->id, "15");
 
     network().on("GET", kList).reply(200, listAnswer({tribe("11", "a")}));
     runTask(cubit->getTribes());
-    EXPECT_FALSE(test::account().ownTribe());
     EXPECT_FALSE(cubit->hasUserTribe());
-    EXPECT_EQ(changed.count(), 3);
+    EXPECT_EQ(test::account().ownTribe()->id, "15");
+    EXPECT_EQ(changed.count(), 2);
 }
 
 TEST_F(TribesCubitTest, AFailedListFailsWithoutText)
@@ -290,7 +282,7 @@ TEST_F(TribesCubitTest, JoinedIsHeardAfterAReconnection)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !states.names.isEmpty(); }, 10000));
     QTest::qWait(100);
     EXPECT_EQ(states.names, QStringList{"UserHasTribeState"}); // another user's and a tribe-less event change nothing
-    EXPECT_EQ(cubit->userTribeId(), "4");
+    EXPECT_EQ(cubit->stateAs<UserHasTribeState>()->tribeId, "4");
 
     const int port = server.port();
     server.kill();
@@ -300,7 +292,7 @@ TEST_F(TribesCubitTest, JoinedIsHeardAfterAReconnection)
     ASSERT_TRUE(QTest::qWaitFor([&] { return server.sockets().size() == 1; }, 10000));
     ASSERT_TRUE(server.emitEvent("joined", QJsonObject{{"user_id", "7"}, {"tribe_id", "5"}}, {}, "7"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return states.names.size() == 2; }, 10000));
-    EXPECT_EQ(cubit->userTribeId(), "5");
+    EXPECT_EQ(cubit->stateAs<UserHasTribeState>()->tribeId, "5");
 }
 
 // A search without an answer showed "no data", as if no tribe had matched: a failure is now

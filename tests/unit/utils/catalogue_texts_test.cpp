@@ -11,7 +11,6 @@
 #include "l10n/translated_into.h"
 #include "root/tamsel_app.h"
 #include "shared/account/password_form_rules.h"
-#include "shared/community/post_category.h"
 #include "shared/community/post_rules.h"
 #include "support/session_language.h"
 
@@ -38,7 +37,6 @@ const Place kPlaces[] = {
      "Please enter a valid email", "البريد الإليكتروني غير صحيح"},
     {"generic failure", [] { return shownErrorMessage(QStringLiteral("  ")); }, "Something went wrong", "حدث خطأ ما"},
     {"QObject class", [] { return FormKit::requiredError(QString()); }, "field required", "الحقل مطلوب"},
-    {"category", [] { return PostCategory::all().name.value_or(QString()); }, "All", "الكل"},
     {"post report reason", [] { return post_rules::reportReasons().at(1); }, "Impersonation", "انتحال شخصية"},
     {"tribe report reason", [] { return tribe_rules::reportReasons().last(); }, "Inciting arguments",
      "إثارة جدالات"},

@@ -50,13 +50,6 @@ ForumCubit::ForumCubit(std::shared_ptr<ForumRepository> repository, std::shared_
 {
     connect(m_posts, &PagedListModelBase::statusChanged, this, &ForumCubit::postsStatusChanged);
     m_feed.onLanded([this] { emitNew<GetPostsSuccess>(); });
-    // The categories' names come in the interface language: known ones are asked for again.
-    connect(&session().appLanguage, &SessionValueSignal::changed, this, [this] {
-        if (m_categoriesStatus == LoadStatus::Idle)
-            return;
-        setCategories({});
-        runDetached(getPostCategories(), "forum categories");
-    });
 }
 
 ForumCubit::~ForumCubit() = default;
@@ -66,11 +59,6 @@ ForumCubit::~ForumCubit() = default;
 const PostModel *ForumCubit::findPost(int id) const
 {
     return m_store->find(id);
-}
-
-void ForumCubit::updatePost(int id, const std::function<void(PostModel &)> &change)
-{
-    m_store->update(id, change);
 }
 
 void ForumCubit::removePost(int id)
@@ -225,40 +213,19 @@ FetchedPage<PostModel> ForumCubit::postsFailed(const QString &message)
 QCoro::Task<void> ForumCubit::likePost(int id)
 {
     const auto op = begin();
-    const PostModel *post = findPost(id);
     if (m_liking.contains(id))
         co_return; // the first tap's request is still on its way
-    const bool wasLiked = post && post->liked.value_or(false);
-    const int count = post ? post->likesCount.value_or(0) : 0;
-    const bool nowLiked = !wasLiked;
-    const int nowCount = std::max(0, count + (nowLiked ? 1 : -1));
     m_liking.insert(id);
-    updatePost(id, [&](PostModel &p) {
-        p.liked = nowLiked;
-        p.likesCount = nowCount;
-    });
     emitNew<LikePostLoading>(id);
     const auto result = co_await m_repository->likePost(id);
     m_liking.remove(id);
-    const bool accepted = result.isSuccess() && result.data().success && result.data().data;
-    if (accepted) {
-        const LikePostData &answer = *result.data().data;
-        updatePost(id, [&](PostModel &p) {
-            p.liked = answer.liked;
-            p.likesCount = answer.likesCount;
-        });
+    // The list keeps the post as loaded: the like button shows its own change.
+    if (result.isSuccess() && result.data().success && result.data().data) {
         emitNew<LikePostSuccess>(id);
         co_return;
     }
-    // Put back what the row showed, unless a reload brought the server's values meanwhile.
-    const PostModel *now = findPost(id);
-    if (now && now->liked == nowLiked && now->likesCount == nowCount) {
-        updatePost(id, [&](PostModel &p) {
-            p.liked = wasLiked;
-            p.likesCount = count;
-        });
-    }
     emitNew<LikePostError>(id, result.isFailure() ? failureText(result) : result.data().message);
+    emit likeRefused(id);
 }
 
 QCoro::Task<void> ForumCubit::bookmarkPost(int id)
@@ -266,22 +233,15 @@ QCoro::Task<void> ForumCubit::bookmarkPost(int id)
     const auto op = begin();
     if (m_bookmarking.contains(id))
         co_return;
-    const PostModel *post = findPost(id);
-    const bool wasSaved = post && post->bookmarked.value_or(false);
     m_bookmarking.insert(id);
-    updatePost(id, [&](PostModel &p) { p.bookmarked = !wasSaved; });
     emitNew<BookmarkPostLoading>(id);
     const auto result = co_await m_repository->bookmarkPost(id);
     m_bookmarking.remove(id);
+    // The post keeps its saved flag as loaded: the menu's label follows the next load.
     if (result.isSuccess() && result.data().success && result.data().data) {
-        const bool saved = result.data().data->bookmarked;
-        updatePost(id, [&](PostModel &p) { p.bookmarked = saved; });
         emitNew<BookmarkPostSuccess>(id, result.data().message);
         co_return;
     }
-    const PostModel *now = findPost(id);
-    if (now && now->bookmarked == !wasSaved)
-        updatePost(id, [&](PostModel &p) { p.bookmarked = wasSaved; });
     emitNew<BookmarkPostError>(id, result.isFailure() ? failureText(result) : result.data().message);
 }
 
@@ -297,7 +257,6 @@ QCoro::Task<void> ForumCubit::pinPost(int id, bool currentlyPinned)
     } else if (!result.data().status) {
         emitNew<PinPostError>(result.data().message);
     } else {
-        updatePost(id, [&](PostModel &p) { p.pinned = !currentlyPinned; });
         emitNew<PinPostSuccess>(result.data().message);
         // Pinned posts lead the feed: it starts over to show the new order.
         QCoro::Task<void> reloading = refreshPosts();
@@ -317,8 +276,6 @@ QCoro::Task<void> ForumCubit::disablePostComments(int id, bool commentsOpen)
     } else if (!result.data().status) {
         emitNew<DisablePostCommentsError>(result.data().message);
     } else {
-        // The row shows the new setting at once; the menu's entry follows it.
-        updatePost(id, [&](PostModel &p) { p.allowComments = !commentsOpen; });
         emitNew<DisablePostCommentsSuccess>(result.data().message);
     }
 }

@@ -154,6 +154,8 @@ public:
     Q_INVOKABLE void refresh();
     Q_INVOKABLE void pull(qreal position);
     Q_INVOKABLE void toggleLike(int id);
+    // Whether a like of this post is on its way (a tap on its button then does nothing).
+    Q_INVOKABLE bool isLiking(int id) const { return m_liking.contains(id); }
     Q_INVOKABLE void toggleBookmark(int id);
     Q_INVOKABLE void togglePin(int id);
     Q_INVOKABLE void toggleComments(int id);
@@ -209,6 +211,8 @@ public:
     LoadStatus rulesStatus() const { return m_rulesStatus; }
 
 signals:
+    // A like of this post was refused or failed: its button puts back what it showed.
+    void likeRefused(int postId);
     void categoriesStatusChanged();
     void tabsChanged();
     void selectionChanged();
@@ -225,7 +229,6 @@ private:
     void setCategories(QList<PostCategory> categories);
     QCoro::Task<FetchedPage<PostModel>> fetchPosts(int page);
     FetchedPage<PostModel> postsFailed(const QString &message);
-    void updatePost(int id, const std::function<void(PostModel &)> &change);
     void removePost(int id);
 
     std::shared_ptr<ForumRepository> m_repository;

@@ -166,6 +166,7 @@ Page {
                     onTapped: pageState.openPost(postId)
                     onCommentTapped: pageState.openPost(postId)
                     onAuthorTapped: pageState.openAuthor(postId)
+                    feed: page.cubit
                     onLikeTapped: page.cubit.toggleLike(postId)
                     onHashtagTapped: (tag) => page.cubit.chooseHashtag(tag)
                     onCategoryTapped: (id) => page.cubit.chooseCategory(id)

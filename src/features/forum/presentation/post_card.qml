@@ -5,8 +5,10 @@ import Tamsel
 // the text with its links (in a list its start, with "...Show More" that opens the post when
 // the text is longer; with `fullText` all of it, laid out as the reader scrolls `viewport`), the picture or video, the attached link, the reviewer (when
 // `showsReviewer`), then the like and comment buttons, the post number and the category.
-// `post` is a row of a post list (the roles of PostListModel); the card keeps nothing of
-// its own, so what it shows is what the row holds. Actions are signals for the page.
+// `post` is a row of a post list (the roles of PostListModel); what the card shows is what
+// the row holds, but for the like button, which keeps its own copy of the like (taken when
+// the card shows the post, flipped at once by a tap, put back when `feed` refuses the like).
+// Actions are signals for the page.
 Item {
     id: root
     property var post
@@ -33,6 +35,34 @@ Item {
     signal copyRequested()
 
     readonly property int postId: post ? post.postId : 0
+    property ForumCubit feed: null
+    property bool likedShown: false
+    property int likesShown: 0
+    property bool likedBefore: false
+    property int likesBefore: 0
+    function takeLike() {
+        likedShown = !!(post && post.liked)
+        likesShown = post && post.likesCount ? post.likesCount : 0
+    }
+    function tapLike() {
+        if (feed && feed.isLiking(postId))
+            return
+        likedBefore = likedShown
+        likesBefore = likesShown
+        likedShown = !likedShown
+        likesShown = Math.max(0, likesShown + (likedShown ? 1 : -1))
+        likeTapped()
+    }
+    onPostIdChanged: takeLike()
+    Connections {
+        target: root.feed
+        function onLikeRefused(id) {
+            if (id !== root.postId)
+                return
+            root.likedShown = root.likedBefore
+            root.likesShown = root.likesBefore
+        }
+    }
     // In a list that reuses its cards: the card waits in the list's pool for a later row,
     // hidden; its backdrops in the underlay are hidden with it, and a video it was playing
     // stops (the next row shows its own, not yet played).
@@ -42,7 +72,10 @@ Item {
         if (media.item)
             media.item.playing = false
     }
-    ListView.onReused: pooled = false
+    ListView.onReused: {
+        pooled = false
+        takeLike()
+    }
 
     width: parent ? parent.width : 320
     implicitHeight: column.implicitHeight + 24
@@ -73,7 +106,11 @@ Item {
     Accessible.role: fullText ? Accessible.Grouping : Accessible.Button
     Accessible.name: post && !fullText ? post.spokenName : ""
     // Only a card in a list offers a press (`fullText` is set when the card is made).
-    Component.onCompleted: if (!root.fullText) root.Accessible.pressAction.connect(root.tapped)
+    Component.onCompleted: {
+        takeLike()
+        if (!root.fullText)
+            root.Accessible.pressAction.connect(root.tapped)
+    }
 
     MouseArea { anchors.fill: parent; enabled: !root.fullText; onClicked: root.tapped() }
 
@@ -214,8 +251,8 @@ Item {
                     width: likeRow.implicitWidth
                     height: 28
                     Accessible.role: Accessible.Button
-                    Accessible.name: (root.post && root.post.liked ? qsTr("Unlike") : qsTr("Like")) + " " + likeCount.text
-                    Accessible.onPressAction: root.likeTapped()
+                    Accessible.name: (root.likedShown ? qsTr("Unlike") : qsTr("Like")) + " " + likeCount.text
+                    Accessible.onPressAction: root.tapLike()
                     Row {
                         id: likeRow
                         anchors.verticalCenter: parent.verticalCenter
@@ -224,20 +261,20 @@ Item {
                             width: 20
                             height: 20
                             anchors.verticalCenter: parent.verticalCenter
-                            source: root.post && root.post.liked ? "qrc:/assets/icons/heart_fill.svg" : "qrc:/assets/icons/heart_line.svg"
-                            tint: root.post && root.post.liked ? Colours.liked : Colours.secondaryText
+                            source: root.likedShown ? "qrc:/assets/icons/heart_fill.svg" : "qrc:/assets/icons/heart_line.svg"
+                            tint: root.likedShown ? Colours.liked : Colours.secondaryText
                         }
                         Text {
                             id: likeCount
                             objectName: "postLikeCount"
                             anchors.verticalCenter: parent.verticalCenter
-                            text: root.post ? String(root.post.likesCount) : "0"
+                            text: String(root.likesShown)
                             textFormat: Text.PlainText
                             font: Theme.font(13, 500)
                             color: Theme.colors.mutedText
                         }
                     }
-                    MouseArea { anchors.fill: parent; onClicked: root.likeTapped() }
+                    MouseArea { anchors.fill: parent; onClicked: root.tapLike() }
                 }
                 Item {
                     objectName: "postComments"

@@ -152,10 +152,9 @@ QCoro::Task<void> CreateTribeCubit::createTribe()
 
 QCoro::Task<void> CreateTribeCubit::updateTribe()
 {
-    // The edit goes to the tribe being edited, whatever the user's own tribe is.
-    const QString tribeId = m_editedTribe ? m_editedTribe->id.value_or(QString()) : QString();
-    if (tribeId.isEmpty())
-        co_return; // nothing is being edited
+    // The edit goes to the user's own tribe (none: an empty id, which the repository refuses).
+    const std::optional<TribeModel> own = m_accountStore->ownTribe();
+    const QString tribeId = own ? own->id.value_or(QString()) : QString();
     const auto op = begin(m_submitting, &CreateTribeCubit::submittingChanged);
     if (!op)
         co_return;
@@ -170,11 +169,7 @@ QCoro::Task<void> CreateTribeCubit::updateTribe()
         emitNew<UpdateTribeFailure>(answer.message.value_or(QString()));
         co_return;
     }
-    // The user's tribe is replaced only by its own new record.
-    m_accountStore->change([&answer, &tribeId](ProfileModel &p) {
-        if (p.tribeData && p.tribeData->id == tribeId && answer.data->id == tribeId)
-            p.tribeData = answer.data;
-    });
+    m_accountStore->change([&answer](ProfileModel &p) { p.tribeData = answer.data; });
     emitNew<UpdateTribeSuccess>(answer.message.value_or(QString()));
 }
 

@@ -9,6 +9,7 @@
 #include "core/utilities/utils.h"
 #include "shared/account/account_store.h"
 #include "shared/account/current_user.h"
+#include "shared/tribe_chat/tribe_message_model.h"
 #include "shared/tribes/tribes_repository.h"
 
 namespace tamsel {
@@ -63,9 +64,7 @@ TribesCubit::TribesCubit(std::shared_ptr<TribesRepository> repository,
     , m_members(memberList(this))
     , m_tribe(std::move(tribes), [this] { tribeRecordChanged(); })
     , m_toasts(std::move(toasts))
-{
-    connect(m_account.get(), &AccountStore::tribeChanged, this, &TribesCubit::userTribeChanged);
-}
+{}
 
 TribesCubit::~TribesCubit() = default;
 
@@ -82,7 +81,7 @@ QCoro::Task<void> TribesCubit::getTribes()
     }
     const TribesData &data = *result.data().data;
     m_tribes->resetItems(data.tribes.value_or(QList<TribeModel>{}), false);
-    setUserTribe(data.userTribe, m_tribes->items());
+    setUserTribe(data.userTribe);
     setStatus(m_status, LoadStatus::Loaded, &TribesCubit::statusChanged);
     if (data.userTribe) {
         emitNew<UserHasTribeState>(*data.userTribe);
@@ -93,22 +92,6 @@ QCoro::Task<void> TribesCubit::getTribes()
     emitNew<GetTribesSuccess>();
 }
 
-namespace {
-
-// A "joined" event: a join request was accepted (the member and the tribe, as text).
-struct TribesJoinedEvent {
-    std::optional<QString> userId;
-    std::optional<QString> tribeId;
-    template <class Object> static TribesJoinedEvent read(const Object &payload)
-    {
-        return {json::lenientText(payload, "user_id"), json::lenientText(payload, "tribe_id")};
-    }
-    static TribesJoinedEvent fromJson(const QJsonObject &payload) { return read(payload); }
-    static TribesJoinedEvent fromJson(const json::ByteObject &payload) { return read(payload); }
-};
-
-} // namespace
-
 QCoro::Task<void> TribesCubit::initializeSocket()
 {
     const auto op = begin();
@@ -116,40 +99,29 @@ QCoro::Task<void> TribesCubit::initializeSocket()
     // The subscription belongs to the connection: it hears every socket the connection
     // opens, also after a reconnection, for as long as this holder keeps it.
     if (!m_joined.isActive())
-        m_joined = m_socket->subscribe<TribesJoinedEvent>(
-            SocketHelper::joinedEvent, [this](const TribesJoinedEvent &e) { onJoined(e.userId, e.tribeId); });
+        m_joined = m_socket->subscribe<TribeSocketUserActionResponse>(
+            SocketHelper::joinedEvent, [this](const TribeSocketUserActionResponse &e) { onJoined(e.userId, e.tribeId); });
     co_return;
 }
 
 void TribesCubit::onJoined(const std::optional<QString> &userId, const std::optional<QString> &tribeId)
 {
-    if (!userId || *userId != m_currentUser->id() || !tribeId || tribeId->isEmpty())
+    if (!userId || *userId != m_currentUser->id() || !tribeId)
         return; // another user's acceptance, or no tribe named
-    setUserTribe(tribeId);
     emitNew<UserHasTribeState>(*tribeId);
 }
 
 QString TribesCubit::userTribeId() const
 {
-    const std::optional<TribeModel> own = m_account->ownTribe();
-    return own ? own->id.value_or(QString()) : QString();
+    return m_userTribeId.value_or(QString());
 }
 
-void TribesCubit::setUserTribe(const std::optional<QString> &id, const QList<TribeModel> &listed)
+void TribesCubit::setUserTribe(const std::optional<QString> &id)
 {
-    // The account store signals the change, and this holder follows it (userTribeChanged).
-    m_account->change([&id, &listed](ProfileModel &profile) {
-        if ((profile.tribeData ? profile.tribeData->id : std::nullopt) == id)
-            return;
-        if (!id) {
-            profile.tribeData.reset();
-            return;
-        }
-        const auto it = std::find_if(listed.begin(), listed.end(), [&id](const TribeModel &t) { return t.id == id; });
-        TribeModel tribe = it != listed.end() ? *it : TribeModel{};
-        tribe.id = id;
-        profile.tribeData = tribe;
-    });
+    if (m_userTribeId == id)
+        return;
+    m_userTribeId = id;
+    emit userTribeChanged();
 }
 
 QCoro::Task<void> TribesCubit::getSingleTribe(const QString &tribeId)

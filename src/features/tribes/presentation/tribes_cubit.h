@@ -161,7 +161,7 @@ signals:
 private:
     void onJoined(const std::optional<QString> &userId, const std::optional<QString> &tribeId);
     // Writes the user's tribe (none: no tribe) into the account store; `listed` may hold it.
-    void setUserTribe(const std::optional<QString> &id, const QList<TribeModel> &listed = {});
+    void setUserTribe(const std::optional<QString> &id);
     // The details' record changed in the store (this holder's answer, or a room's).
     void tribeRecordChanged();
 
@@ -169,6 +169,7 @@ private:
     std::shared_ptr<SocketHelper> m_socket;
     std::shared_ptr<CurrentUser> m_currentUser;
     std::shared_ptr<AccountStore> m_account;
+    std::optional<QString> m_userTribeId; // the list's word: the tribe the user belongs to
     ChatSubscription m_joined;
     PagedListModel<TribeModel> *m_tribes;
     PagedListModel<TribeModel> *m_results;

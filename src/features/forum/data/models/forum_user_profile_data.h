@@ -30,6 +30,6 @@ struct ForumUserProfileData {
 };
 
 // GET /user/get-user-data-by-id/{id}: the envelope around the member.
-using ForumUserProfileResponse = ApiResponse<ForumUserProfileData>;
+using ForumUserProfileResponse = ApiResponse<ForumUserProfileData, JsonReading::Strict>;
 
 } // namespace tamsel

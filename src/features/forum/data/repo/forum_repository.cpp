@@ -23,10 +23,6 @@ QString categoriesKey()
     return QString::fromLatin1(SecureStorageKeys::postCategories);
 }
 
-// The kept categories carry the interface language they came in (their names are in it): a
-// copy of another language is no copy for this one. A copy kept before carries none.
-const QString kCategoriesLanguage = QStringLiteral("language");
-
 // The stored object under `key`; nothing when absent, empty or not a JSON object.
 std::optional<QJsonObject> storedObject(const SecureStorageHelper &secure, const QString &key)
 {
@@ -50,13 +46,11 @@ ForumRepository::ForumRepository(std::shared_ptr<ForumService> service, std::sha
 
 QCoro::Task<NetworkResult<PostCategoriesResponse>> ForumRepository::getPostCategories()
 {
-    const QString language = session().appLanguage;
     const std::shared_ptr<SecureStorageHelper> secure = m_secure;
     QCoro::Task<NetworkResult<PostCategoriesResponse>> call = guardCall(m_service, &ForumService::getPostCategories);
     NetworkResult<PostCategoriesResponse> result = co_await std::move(call);
     if (result.isSuccess()) {
-        QJsonObject kept = toJson(result.data());
-        kept.insert(kCategoriesLanguage, language);
+        const QJsonObject kept = toJson(result.data());
         secure->saveData(categoriesKey(), QString::fromUtf8(QJsonDocument(kept).toJson(QJsonDocument::Compact)));
     }
     co_return result;
@@ -67,9 +61,6 @@ QList<PostCategory> ForumRepository::getOfflineCategories()
     try {
         const std::optional<QJsonObject> stored = storedObject(*m_secure, categoriesKey());
         if (!stored)
-            return {};
-        const QJsonValue language = stored->value(kCategoriesLanguage);
-        if (language.isString() && language.toString() != session().appLanguage)
             return {};
         const PostCategoriesResponse answer = PostCategoriesResponse::fromJson(*stored);
         if (!answer.data || !answer.data->categories)

@@ -132,6 +132,7 @@ Page {
                     onTapped: forumState.openPost(postId)
                     onCommentTapped: forumState.openPost(postId)
                     onAuthorTapped: forumState.openAuthor(postId)
+                    feed: page.forumCubit
                     onLikeTapped: if (page.forumCubit) page.forumCubit.toggleLike(postId)
                     onHashtagTapped: (tag) => forumState.chooseHashtag(tag)
                     onCategoryTapped: (id) => { if (page.forumCubit) page.forumCubit.chooseCategory(id) }

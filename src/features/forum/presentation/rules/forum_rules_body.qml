@@ -6,9 +6,9 @@ import Tamsel
 // it empty), or the warning, the rules and the "Ok" button.
 Item {
     id: root
-    property ForumRulesCubit cubit
+    property ForumCubit cubit
 
-    readonly property bool loading: root.cubit !== null && root.cubit.status === LoadStatus.Loading
+    readonly property bool loading: root.cubit !== null && root.cubit.rulesStatus === LoadStatus.Loading
     readonly property var rules: root.cubit !== null ? root.cubit.rules : []
 
     AppLoading {

@@ -10,12 +10,12 @@ Page {
     Accessible.name: title
 
     property var route
-    readonly property ForumRulesCubit cubit: route ? route.holder("forumRulesCubit") : null
+    readonly property ForumCubit cubit: route ? route.holder("forumCubit") : null
 
     background: Rectangle { color: Theme.scaffoldBackground }
     header: SidePageAppBar { title: page.title }
 
-    Component.onCompleted: if (page.cubit) page.cubit.getForumRules()
+    Component.onCompleted: if (page.cubit) page.cubit.loadRules()
 
     ForumRulesBody {
         anchors.fill: parent

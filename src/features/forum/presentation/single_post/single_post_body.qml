@@ -66,6 +66,7 @@ Item {
                     viewport: list
                     showsReviewer: CurrentUser.isSuperAdmin
                     onAuthorTapped: root.authorTapped(postId)
+                    feed: root.forumCubit
                     onLikeTapped: if (root.forumCubit) root.forumCubit.toggleLike(postId)
                     onHashtagTapped: (tag) => root.hashtagTapped(tag)
                     onLinkActivated: (href) => root.linkActivated(href)
