@@ -94,6 +94,42 @@ Item {
             tryVerify(() => visibleNamed("addAnnouncementButton"))
         }
 
+        function test_anAnnouncementMenuOffersWhatTheRightsAllowAndASendWaitsInTheLoadingDialog() {
+            signInWith({ "announcement": { "view": true, "create": true, "edit": false, "send": true } })
+            TestBackend.reply("GET", "/api/v2/announcement", 200, announcementsPage(2))
+            TestBackend.replyAfter("POST", "/api/v2/announcement/send/400", 200, { status: true, message: "Sent" }, 300)
+            open("/admin-notifications")
+            tryVerify(() => page.cubit.tabs[0].list.count === 2)
+            const list = findChild(page, "allAnnouncementsList")
+            tryVerify(() => list.itemAtIndex(0) !== null)
+            const more = findChild(list.itemAtIndex(0), "announcementMenu")
+            verify(String(findChild(more, "moreIcon").source).endsWith("/icons/more_options.svg"))
+            mouseClick(more)
+            const menu = findChild(more, "announcementMenuList")
+            tryVerify(() => menu.opened)
+            verify(!findChild(menu.contentItem, "editAnnouncement").visible)
+            const send = findChild(menu.contentItem, "sendAnnouncement")
+            verify(send.visible)
+            verify(String(send.icon).endsWith("/icons/send_notification.svg"))
+            mouseClick(send)
+            tryVerify(() => !menu.opened)
+            const dialog = findChild(page, "sendingDialog")
+            tryVerify(() => dialog.opened)
+            tryVerify(() => !dialog.opened)
+            compare(TestBackend.requestCount("POST", "/api/v2/announcement/send/400"), 1)
+            compare(page.cubit.tabs[0].list.count, 2, "the lists stay as they were")
+        }
+
+        function test_anAnnouncementForOneUserNeedsItsEmail() {
+            open("/admin-create-notification")
+            tryVerify(() => visibleNamed("composerForm"))
+            page.cubit.targetUsers = "one"
+            tryVerify(() => visibleNamed("emailField"))
+            page.cubit.submit()
+            tryCompare(findChild(page, "emailField"), "errorText", "Required Field")
+            compare(TestBackend.requestCount("POST", "/api/v2/announcement"), 0)
+        }
+
         function test_composerShowsTheFieldsOfItsScheduleAndRefusesAnEmptyButton() {
             open("/admin-create-notification")
             tryVerify(() => visibleNamed("composerForm"))

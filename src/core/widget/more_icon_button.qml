@@ -9,6 +9,7 @@ Item {
     property real size: 32
     property real iconSize: 20
     property color iconColor: Theme.iconColor
+    property url source: "qrc:/assets/icons/more_vertical.svg"
     property string accessibleName: qsTr("More options")
     signal tap()
 
@@ -24,7 +25,7 @@ Item {
         anchors.centerIn: parent
         width: root.iconSize
         height: root.iconSize
-        source: "qrc:/assets/icons/more_vertical.svg"
+        source: root.source
         tint: root.iconColor
     }
     MouseArea {

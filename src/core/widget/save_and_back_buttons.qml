@@ -4,7 +4,6 @@ import Tamsel
 // The forms' last row: "Save" (the owner's save) and "Back" (closes the page).
 Row {
     id: root
-    property bool saving: false
     signal save()
 
     width: parent ? parent.width : 300
@@ -13,7 +12,6 @@ Row {
         objectName: "saveButton"
         width: (root.width - root.spacing) / 2
         text: qsTr("Save")
-        isLoading: root.saving
         onTap: root.save()
     }
     CustomButton {

@@ -130,9 +130,19 @@ Page {
             }
             SaveAndBackButtons {
                 objectName: "advertisementButtons"
-                saving: page.cubit !== null && page.cubit.saving
                 onSave: page.cubit.submit()
             }
         }
+    }
+
+    // While the form is being saved.
+    LoadingDialog {
+        id: savingDialog
+        objectName: "savingDialog"
+        parent: Overlay.overlay
+    }
+    Connections {
+        target: page.cubit
+        function onSavingChanged() { page.cubit.saving ? savingDialog.open() : savingDialog.close() }
     }
 }

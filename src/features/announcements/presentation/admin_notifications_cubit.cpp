@@ -55,7 +55,12 @@ QCoro::Task<FetchedPage<AdminNotificationModel>> AdminNotificationsCubit::fetchP
     case AnnouncementList::sent: emitNew<GetSentNotificationsLoading>(); break;
     case AnnouncementList::scheduled: emitNew<GetScheduledNotificationsLoading>(); break;
     }
-    auto result = co_await m_repository->getAdminNotifications(page, which);
+    AdminNotificationsRepo::ListFilter filter;
+    if (which == AnnouncementList::scheduled)
+        filter.scheduled = 1;
+    else if (which == AnnouncementList::sent)
+        filter.sent = 1;
+    auto result = co_await m_repository->getAdminNotifications(page, filter);
     if (result.isFailure())
         co_return failed(which, NetworkExceptions::getErrorMessage(result.error()));
     AdminNotificationsResponse &response = result.data();

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Tamsel
 
@@ -19,16 +18,44 @@ Page {
     background: Rectangle { color: Theme.scaffoldBackground }
     header: Column {
         SidePageAppBar { title: page.title }
-        TabBar {
+        // Centred pill tabs; the chosen one sits on a light tint of the primary colour.
+        Item {
             id: tabs
             objectName: "announcementTabs"
+            property int currentIndex: 0
             width: parent.width
-            Material.accent: Theme.primaryColor
-            Material.foreground: Theme.appBarForeground
-            background: Rectangle { color: Theme.appBarBackground }
-            AppTabButton { objectName: "allTab"; text: qsTr("All"); fontSize: 12 }
-            AppTabButton { objectName: "sentTab"; text: qsTr("Sent Notifications"); fontSize: 12 }
-            AppTabButton { objectName: "scheduledTab"; text: qsTr("Scheduled Notifications"); fontSize: 12 }
+            height: 48
+            Row {
+                anchors.centerIn: parent
+                spacing: 6
+                Repeater {
+                    model: [qsTr("All"), qsTr("Sent Notifications"), qsTr("Scheduled Notifications")]
+                    Rectangle {
+                        required property string modelData
+                        required property int index
+                        readonly property bool selected: tabs.currentIndex === index
+                        objectName: ["allTab", "sentTab", "scheduledTab"][index]
+                        width: caption.implicitWidth + 24
+                        height: 34
+                        radius: height / 2
+                        color: selected ? Qt.alpha(Theme.primaryColor, 0.2) : "transparent"
+                        Accessible.role: Accessible.PageTab
+                        Accessible.name: modelData
+                        Accessible.checkable: true
+                        Accessible.checked: selected
+                        Accessible.onPressAction: tabs.currentIndex = index
+                        Text {
+                            id: caption
+                            anchors.centerIn: parent
+                            text: parent.modelData
+                            textFormat: Text.PlainText
+                            font: Theme.font(12, parent.selected ? 700 : 500)
+                            color: parent.selected ? Theme.primaryColor : Theme.textTheme.bodyMedium.color
+                        }
+                        MouseArea { anchors.fill: parent; onClicked: tabs.currentIndex = parent.index }
+                    }
+                }
+            }
         }
         AnnouncementRow {
             width: parent.width
@@ -57,7 +84,6 @@ Page {
                     loading: tabLoader.modelData.status === LoadStatus.Loading
                     failed: tabLoader.modelData.status === LoadStatus.Failed
                     errorMessage: tabLoader.modelData.errorMessage
-                    emptyText: qsTr("No data")
                     model: tabLoader.modelData.list
                     topMargin: 8
                     bottomMargin: 88
@@ -101,5 +127,16 @@ Page {
             anchors.fill: parent
             onClicked: Context.pushNamed("/admin-create-notification")
         }
+    }
+
+    // While an announcement is being sent.
+    LoadingDialog {
+        id: sendingDialog
+        objectName: "sendingDialog"
+        parent: Overlay.overlay
+    }
+    Connections {
+        target: page.cubit
+        function onSendingChanged() { page.cubit.sending ? sendingDialog.open() : sendingDialog.close() }
     }
 }

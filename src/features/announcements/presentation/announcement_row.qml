@@ -1,10 +1,10 @@
 import QtQuick
-import QtQuick.Controls
+import Qt5Compat.GraphicalEffects
 import Tamsel
 
 // One announcement in the lists (or, with `header`, the column titles): its id, title,
 // creation time and the menu of what the administrator may do with it.
-Rectangle {
+Item {
     id: root
     property bool header: false
     property string notificationId
@@ -17,9 +17,21 @@ Rectangle {
     signal send()
 
     implicitHeight: 48
-    radius: header ? 0 : 12
-    color: header ? "transparent" : Theme.cardColor
-    border.color: header ? "transparent" : Colours.outlineOnLight
+
+    DropShadow {
+        visible: !root.header
+        anchors.fill: box
+        source: box
+        radius: 3
+        samples: 7
+        color: Theme.cardShadowColorFor(Qt.rgba(0, 0, 0, 0.05))
+    }
+    Rectangle {
+        id: box
+        anchors.fill: parent
+        radius: root.header ? 0 : 12
+        color: root.header ? "transparent" : Theme.cardColor
+    }
 
     Row {
         anchors.fill: parent
@@ -55,16 +67,13 @@ Rectangle {
                 font: Theme.font(12, 700)
                 color: Theme.textTheme.titleLarge.color
             }
-            Text {
+            NotificationTime {
                 objectName: "announcementTime"
                 visible: !root.header
                 width: parent.width
+                clip: true
                 anchors.verticalCenter: parent.verticalCenter
-                text: "\u25F7 " + root.time
-                textFormat: Text.PlainText
-                elide: Text.ElideRight
-                font: Theme.font(11, 400)
-                color: Theme.hintColor
+                text: root.time
             }
         }
         Item {
@@ -78,42 +87,46 @@ Rectangle {
                 font: Theme.font(12, 700)
                 color: Theme.textTheme.titleLarge.color
             }
-            AppSVGImage {
+            MoreIconButton {
+                id: more
                 objectName: "announcementMenu"
                 visible: !root.header
                 anchors.centerIn: parent
-                width: 24
-                height: 24
+                iconSize: 24
                 source: "qrc:/assets/icons/more_options.svg"
-                tint: Theme.textTheme.titleLarge.color
-                Accessible.role: Accessible.Button
-                Accessible.name: qsTr("More: %1").arg(root.title)
-                Accessible.onPressAction: menu.open()
-                MouseArea {
-                    anchors.fill: parent
-                    anchors.margins: -8
-                    onClicked: menu.open()
-                }
-            }
-            Menu {
-                id: menu
-                PopupAccessibleName { popup: menu; name: qsTr("Announcement actions") }
-                objectName: "announcementMenuList"
-                MenuItem {
-                    objectName: "editAnnouncement"
-                    visible: root.canEdit
-                    height: visible ? implicitHeight : 0
-                    text: qsTr("Edit")
-                    icon.source: "qrc:/assets/icons/edit_post.svg"
-                    onTriggered: root.edit()
-                }
-                MenuItem {
-                    objectName: "sendAnnouncement"
-                    visible: root.canSend
-                    height: visible ? implicitHeight : 0
-                    text: qsTr("Send")
-                    icon.source: "qrc:/assets/icons/send_notification.svg"
-                    onTriggered: root.send()
+                iconColor: Theme.textTheme.titleLarge.color
+                accessibleName: qsTr("More: %1").arg(root.title)
+                onTap: menu.opened ? menu.close() : menu.open()
+
+                AnchoredMenu {
+                    id: menu
+                    objectName: "announcementMenuList"
+                    padding: 8
+                    modal: false
+                    background: Rectangle {
+                        radius: 8
+                        color: Theme.colors.cardBackground
+                        border.width: 1
+                        border.color: Theme.dividerColor
+                    }
+                    PopupAccessibleName { popup: menu; name: qsTr("Announcement actions") }
+                    contentItem: Column {
+                        spacing: 4
+                        CustomMenuButton {
+                            objectName: "editAnnouncement"
+                            visible: root.canEdit
+                            icon: "qrc:/assets/icons/edit_post.svg"
+                            label: qsTr("Edit")
+                            onTap: { menu.close(); root.edit() }
+                        }
+                        CustomMenuButton {
+                            objectName: "sendAnnouncement"
+                            visible: root.canSend
+                            icon: "qrc:/assets/icons/send_notification.svg"
+                            label: qsTr("Send")
+                            onTap: { menu.close(); root.send() }
+                        }
+                    }
                 }
             }
         }

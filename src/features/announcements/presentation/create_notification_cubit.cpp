@@ -6,6 +6,7 @@
 #include "core/utilities/countries.h"
 #include "core/utilities/toast_service.h"
 #include "core/widget/form_kit.h"
+#include "core/widget/widget_kit.h"
 #include "features/announcements/data/repo/admin_notifications_repo.h"
 
 
@@ -90,12 +91,13 @@ bool CreateNotificationCubit::validate()
 {
     m_buttonTextError.clear();
     m_buttonUrlError.clear();
+    m_emailError = m_body.selectedUsers == QStringLiteral("one") ? WidgetKit::requiredFieldError(email(), false) : QString();
     if (m_body.actionButton) {
         m_buttonTextError = FormKit::requiredError(buttonText());
         m_buttonUrlError = FormKit::linkError(buttonUrl());
     }
     emit errorsChanged();
-    return m_buttonTextError.isEmpty() && m_buttonUrlError.isEmpty();
+    return m_emailError.isEmpty() && m_buttonTextError.isEmpty() && m_buttonUrlError.isEmpty();
 }
 
 QCoro::Task<bool> CreateNotificationCubit::save()
@@ -147,6 +149,7 @@ void CreateNotificationCubit::addNewActionButton()
 {
     m_body.actionButton = NotificationActionButtonModel{};
     changed();
+    emitNew<ChangeActionButtonStatus>();
 }
 
 void CreateNotificationCubit::removeActionButton()
@@ -156,6 +159,7 @@ void CreateNotificationCubit::removeActionButton()
     m_buttonUrlError.clear();
     emit errorsChanged();
     changed();
+    emitNew<ChangeActionButtonStatus>();
 }
 
 void CreateNotificationCubit::addCountry(const QString &code)
@@ -165,12 +169,15 @@ void CreateNotificationCubit::addCountry(const QString &code)
         return;
     m_body.countries << c;
     changed();
+    emitNew<ChangeCountries>();
 }
 
 void CreateNotificationCubit::removeCountry(const QString &code)
 {
-    if (m_body.countries.removeAll(code) > 0)
-        changed();
+    if (m_body.countries.removeAll(code) == 0)
+        return;
+    changed();
+    emitNew<ChangeCountries>();
 }
 
 void CreateNotificationCubit::changeSendAt(int hour, int minute)
@@ -180,48 +187,56 @@ void CreateNotificationCubit::changeSendAt(int hour, int minute)
         return;
     m_body.sendAtTime = time;
     changed();
+    emitNew<ChangeSendAt>();
 }
 
 void CreateNotificationCubit::changeRepeatingDate(const QDate &date)
 {
     m_body.sendAtDate = dayText(date);
     changed();
+    emitNew<ChangeRepeatingDate>();
 }
 
 void CreateNotificationCubit::changeStartDate(const QDate &date)
 {
     m_body.startAt = dayText(date);
     changed();
+    emitNew<ChangeStartDate>();
 }
 
 void CreateNotificationCubit::changeEndDate(const QDate &date)
 {
     m_body.endAt = dayText(date);
     changed();
+    emitNew<ChangeEndDate>();
 }
 
 void CreateNotificationCubit::changeUsersCreatedAfter(const QDate &date)
 {
     m_body.usersCreatedAfter = dayText(date);
     changed();
+    emitNew<ChangeUsersCreationDate>();
 }
 
 void CreateNotificationCubit::changeUsersCreatedBefore(const QDate &date)
 {
     m_body.usersCreatedBefore = dayText(date);
     changed();
+    emitNew<ChangeUsersCreationDate>();
 }
 
 void CreateNotificationCubit::changeUsersActivationAfter(const QDate &date)
 {
     m_body.usersActiveAfter = dayText(date);
     changed();
+    emitNew<ChangeUsersActivationsDate>();
 }
 
 void CreateNotificationCubit::changeUsersActivationBefore(const QDate &date)
 {
     m_body.usersActiveBefore = dayText(date);
     changed();
+    emitNew<ChangeUsersActivationsDate>();
 }
 
 void CreateNotificationCubit::setTitle(const QString &value)
@@ -258,6 +273,7 @@ void CreateNotificationCubit::setTargetUsers(const QString &value)
         return;
     m_body.selectedUsers = value;
     changed();
+    emitNew<ChangeTargetUsers>();
 }
 
 void CreateNotificationCubit::setEmail(const QString &value)
@@ -271,6 +287,7 @@ void CreateNotificationCubit::setScheduled(bool value)
     // Sending now keeps the schedule's values; the body sends them as null.
     m_body.isScheduled = value ? 1 : 0;
     changed();
+    emitNew<ChangeScheduling>();
 }
 
 void CreateNotificationCubit::setFrequency(const QVariant &value)
@@ -278,6 +295,7 @@ void CreateNotificationCubit::setFrequency(const QVariant &value)
     if (const auto n = choiceValue(value, 0, 3)) {
         m_body.frequency = NotificationFrequency(*n);
         changed();
+        emitNew<ChangeFrequency>();
     }
 }
 

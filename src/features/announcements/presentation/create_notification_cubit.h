@@ -25,6 +25,17 @@ TAMSEL_MESSAGE_STATE(GetSingleNotificationError)
 TAMSEL_SIMPLE_STATE(CreateNotificationLoading)
 TAMSEL_MESSAGE_STATE(CreateNotificationSuccess)
 TAMSEL_MESSAGE_STATE(CreateNotificationError)
+TAMSEL_SIMPLE_STATE(ChangeActionButtonStatus)
+TAMSEL_SIMPLE_STATE(ChangeCountries)
+TAMSEL_SIMPLE_STATE(ChangeScheduling)
+TAMSEL_SIMPLE_STATE(ChangeFrequency)
+TAMSEL_SIMPLE_STATE(ChangeSendAt)
+TAMSEL_SIMPLE_STATE(ChangeRepeatingDate)
+TAMSEL_SIMPLE_STATE(ChangeStartDate)
+TAMSEL_SIMPLE_STATE(ChangeEndDate)
+TAMSEL_SIMPLE_STATE(ChangeTargetUsers)
+TAMSEL_SIMPLE_STATE(ChangeUsersCreationDate)
+TAMSEL_SIMPLE_STATE(ChangeUsersActivationsDate)
 } // namespace announcements
 
 // Tells the announcements lists that the composer saved one, so that they load again.
@@ -76,6 +87,7 @@ class CreateNotificationCubit : public Cubit {
     Q_PROPERTY(QString buttonText READ buttonText WRITE setButtonText NOTIFY formChanged)
     Q_PROPERTY(QString buttonUrl READ buttonUrl WRITE setButtonUrl NOTIFY formChanged)
     // The checks of the last save ("" when the field is fine).
+    Q_PROPERTY(QString emailError READ emailError NOTIFY errorsChanged)
     Q_PROPERTY(QString buttonTextError READ buttonTextError NOTIFY errorsChanged)
     Q_PROPERTY(QString buttonUrlError READ buttonUrlError NOTIFY errorsChanged)
 
@@ -171,6 +183,7 @@ public:
     void setButtonText(const QString &value);
     QString buttonUrl() const;
     void setButtonUrl(const QString &value);
+    QString emailError() const { return m_emailError; }
     QString buttonTextError() const { return m_buttonTextError; }
     QString buttonUrlError() const { return m_buttonUrlError; }
 
@@ -193,6 +206,7 @@ private:
     LoadStatus m_status = LoadStatus::Loaded;
     QString m_errorMessage;
     bool m_saving = false;
+    QString m_emailError;
     QString m_buttonTextError;
     QString m_buttonUrlError;
     std::shared_ptr<ToastService> m_toasts;

@@ -173,7 +173,7 @@ Page {
                 visible: page.cubit !== null && page.cubit.targetUsers === "one"
                 title: qsTr("User Email")
                 hint: qsTr("Write the user email")
-                isOptional: true
+                errorText: page.cubit ? page.cubit.emailError : ""
                 keyboardType: Qt.ImhEmailCharactersOnly
                 text: page.cubit ? page.cubit.email : ""
                 onChanged: (value) => page.cubit.email = value
@@ -375,7 +375,6 @@ Page {
 
             SaveAndBackButtons {
                 objectName: "composerButtons"
-                saving: page.cubit !== null && page.cubit.saving
                 onSave: page.cubit.submit()
             }
         }
@@ -385,5 +384,16 @@ Page {
         id: countryPicker
         cubit: page.cubit
         onPicked: (code) => page.cubit.addCountry(code)
+    }
+
+    // While the form is being saved.
+    LoadingDialog {
+        id: savingDialog
+        objectName: "savingDialog"
+        parent: Overlay.overlay
+    }
+    Connections {
+        target: page.cubit
+        function onSavingChanged() { page.cubit.saving ? savingDialog.open() : savingDialog.close() }
     }
 }

@@ -9,22 +9,6 @@ namespace tamsel {
 
 namespace {
 
-struct NotifyWord {
-    NotifyTypes type;
-    const char *word;
-};
-constexpr NotifyWord kNotifyWords[] = {
-    {NotifyTypes::db, "DB"}, {NotifyTypes::fcm, "FCM"}, {NotifyTypes::dbAndFcm, "DB,FCM"}};
-
-struct GenderWord {
-    NotificationsGender gender;
-    const char *word;
-};
-constexpr GenderWord kGenderWords[] = {{NotificationsGender::all, "all"},
-                                       {NotificationsGender::males, "males"},
-                                       {NotificationsGender::females, "females"},
-                                       {NotificationsGender::approvedFemales, "approved_females"}};
-
 // A date the server sends, as "yyyy-MM-dd"; a text that does not read as a date stays as it is.
 QString dayText(const QString &text)
 {
@@ -34,46 +18,37 @@ QString dayText(const QString &text)
 
 } // namespace
 
-QString notifyTypeToString(NotifyTypes type)
+namespace {
+template <class K, class V> QMap<V, K> reversed(const QMap<K, V> &map)
 {
-    for (const NotifyWord &w : kNotifyWords)
-        if (w.type == type)
-            return QString::fromLatin1(w.word);
-    return {};
+    QMap<V, K> out;
+    for (auto it = map.cbegin(); it != map.cend(); ++it)
+        out.insert(it.value(), it.key());
+    return out;
 }
+} // namespace
 
-std::optional<NotifyTypes> stringToNotifyType(const QString &word)
-{
-    for (const NotifyWord &w : kNotifyWords)
-        if (word == QLatin1String(w.word))
-            return w.type;
-    return std::nullopt;
-}
+const QMap<NotifyTypes, QString> NotificationEnums::notifyTypesToStringMapper = {
+    {NotifyTypes::db, QStringLiteral("DB")},
+    {NotifyTypes::fcm, QStringLiteral("FCM")},
+    {NotifyTypes::dbAndFcm, QStringLiteral("DB,FCM")}};
+const QMap<QString, NotifyTypes> NotificationEnums::stringToNotifyTypesMapper = reversed(notifyTypesToStringMapper);
 
-QString notificationGenderToString(NotificationsGender gender)
-{
-    for (const GenderWord &w : kGenderWords)
-        if (w.gender == gender)
-            return QString::fromLatin1(w.word);
-    return {};
-}
+const QMap<NotificationsGender, QString> NotificationEnums::notificationGenderToString = {
+    {NotificationsGender::all, QStringLiteral("all")},
+    {NotificationsGender::males, QStringLiteral("males")},
+    {NotificationsGender::females, QStringLiteral("females")},
+    {NotificationsGender::approvedFemales, QStringLiteral("approved_females")}};
+const QMap<QString, NotificationsGender> NotificationEnums::stringToNotificationGender =
+    reversed(notificationGenderToString);
 
-std::optional<NotificationsGender> stringToNotificationGender(const QString &word)
-{
-    for (const GenderWord &w : kGenderWords)
-        if (word == QLatin1String(w.word))
-            return w.gender;
-    return std::nullopt;
-}
-
-std::optional<NotificationFrequency> stringToNotificationFrequency(const QString &word)
-{
-    for (NotificationFrequency f : {NotificationFrequency::once, NotificationFrequency::daily,
-                                    NotificationFrequency::weekly, NotificationFrequency::monthly})
-        if (word == notificationFrequencyWord(f))
-            return f;
-    return std::nullopt;
-}
+const QMap<NotificationFrequency, QString> NotificationEnums::notificationFrequencyToString = {
+    {NotificationFrequency::once, QStringLiteral("once")},
+    {NotificationFrequency::daily, QStringLiteral("daily")},
+    {NotificationFrequency::weekly, QStringLiteral("weekly")},
+    {NotificationFrequency::monthly, QStringLiteral("monthly")}};
+const QMap<QString, NotificationFrequency> NotificationEnums::stringToNotificationFrequency =
+    reversed(notificationFrequencyToString);
 
 AdminNotificationModel AdminNotificationModel::fromJson(const QJsonObject &json)
 {
@@ -167,11 +142,11 @@ CreateNotificationModel CreateNotificationModel::fromNotificationModel(const Adm
     CreateNotificationModel m;
     m.title = n.title;
     m.content = n.content;
-    m.notifyVia = stringToNotifyType(n.notifyVia.value_or(QString())).value_or(NotifyTypes::db);
+    m.notifyVia = NotificationEnums::stringToNotifyTypesMapper.value(n.notifyVia.value_or(QString()), NotifyTypes::db);
     m.selectedUsers = n.selectUsers;
     m.email = n.selectedUser;
     m.isScheduled = n.isScheduled.value_or(false) ? 1 : 0;
-    m.frequency = stringToNotificationFrequency(n.frequency).value_or(NotificationFrequency::once);
+    m.frequency = NotificationEnums::stringToNotificationFrequency.value(n.frequency, NotificationFrequency::once);
     m.day = n.recurringDay.value_or(1);
     m.weekDay = n.recurringWeekday.value_or(0);
     m.sendAtDate = n.sendAtDate.value_or(QString());
@@ -181,7 +156,7 @@ CreateNotificationModel CreateNotificationModel::fromNotificationModel(const Adm
         m.startAt = dayText(*n.startAt);
     if (n.endAt)
         m.endAt = dayText(*n.endAt);
-    m.gender = stringToNotificationGender(n.gender.value_or(QString())).value_or(NotificationsGender::all);
+    m.gender = NotificationEnums::stringToNotificationGender.value(n.gender.value_or(QString()), NotificationsGender::all);
     for (const QString &code : n.countries)
         if (!m.countries.contains(code))
             m.countries << code;
@@ -208,11 +183,11 @@ QJsonObject CreateNotificationModel::toJson() const
     QJsonObject json;
     json.insert(QStringLiteral("title"), json::orNull(title));
     json.insert(QStringLiteral("content"), json::orNull(content));
-    json.insert(QStringLiteral("notify_via"), notifyVia ? QJsonValue(notifyTypeToString(*notifyVia)) : null);
+    json.insert(QStringLiteral("notify_via"), notifyVia ? QJsonValue(NotificationEnums::notifyTypesToStringMapper.value(*notifyVia)) : null);
     json.insert(QStringLiteral("select_users"), json::orNull(selectedUsers));
     json.insert(QStringLiteral("email"), selectedUsers == QStringLiteral("all") ? null : json::orNull(email));
     json.insert(QStringLiteral("is_scheduled"), isScheduled);
-    json.insert(QStringLiteral("frequency"), scheduled ? QJsonValue(notificationFrequencyWord(frequency)) : null);
+    json.insert(QStringLiteral("frequency"), scheduled ? QJsonValue(NotificationEnums::notificationFrequencyToString.value(frequency)) : null);
     json.insert(QStringLiteral("send_at_time"), scheduled ? QJsonValue(wireTime(sendAtTime)) : null);
     json.insert(QStringLiteral("send_at_date"), once ? QJsonValue(sendAtDate) : null);
     json.insert(QStringLiteral("recurring_weekday"),
@@ -221,7 +196,7 @@ QJsonObject CreateNotificationModel::toJson() const
                 scheduled && frequency == NotificationFrequency::monthly ? QJsonValue(day) : null);
     json.insert(QStringLiteral("start_at"), repeating ? json::orNull(startAt) : null);
     json.insert(QStringLiteral("end_at"), repeating ? json::orNull(endAt) : null);
-    json.insert(QStringLiteral("gender"), notificationGenderToString(gender));
+    json.insert(QStringLiteral("gender"), NotificationEnums::notificationGenderToString.value(gender));
     json.insert(QStringLiteral("countries"), countries.isEmpty() ? null : QJsonValue(QJsonArray::fromStringList(countries)));
     json.insert(QStringLiteral("created_after"), json::orNull(usersCreatedAfter));
     json.insert(QStringLiteral("created_before"), json::orNull(usersCreatedBefore));

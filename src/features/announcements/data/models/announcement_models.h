@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QJsonObject>
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QTime>
@@ -21,12 +22,16 @@ enum class NotifyTypes { db, fcm, dbAndFcm };
 // Who of the users an announcement addresses (`gender`).
 enum class NotificationsGender { all, males, females, approvedFemales };
 
-// The two directions of each wire table. A word outside the table reads as none.
-QString notifyTypeToString(NotifyTypes type);
-std::optional<NotifyTypes> stringToNotifyType(const QString &word);
-QString notificationGenderToString(NotificationsGender gender);
-std::optional<NotificationsGender> stringToNotificationGender(const QString &word);
-std::optional<NotificationFrequency> stringToNotificationFrequency(const QString &word);
+// The wire texts of the announcement enumerations: each pair is the two directions of one
+// table.
+struct NotificationEnums {
+    static const QMap<NotifyTypes, QString> notifyTypesToStringMapper;
+    static const QMap<QString, NotifyTypes> stringToNotifyTypesMapper;
+    static const QMap<NotificationsGender, QString> notificationGenderToString;
+    static const QMap<QString, NotificationsGender> stringToNotificationGender;
+    static const QMap<NotificationFrequency, QString> notificationFrequencyToString;
+    static const QMap<QString, NotificationFrequency> stringToNotificationFrequency;
+};
 
 // One announcement as the administrators' API returns it. A missing or non-integer `id`
 // fails the read (JsonTypeError); every other field may be absent.

@@ -3,10 +3,9 @@
 namespace tamsel {
 
 QCoro::Task<NetworkResult<AdminNotificationsResponse>>
-AdminNotificationsRepo::getAdminNotifications(int page, AnnouncementList list)
+AdminNotificationsRepo::getAdminNotifications(int page, ListFilter filter)
 {
-    const std::optional<int> scheduled = list == AnnouncementList::scheduled ? std::optional<int>(1) : std::nullopt;
-    const std::optional<int> sent = list == AnnouncementList::sent ? std::optional<int>(1) : std::nullopt;
+    const auto [scheduled, sent] = filter;
     return guardCall(m_service, &AdminNotificationsService::getNotifications, page, scheduled, sent);
 }
 
