@@ -828,10 +828,6 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
         <translation>Id</translation>
     </message>
     <message>
-        <source>No data</source>
-        <translation>لا توجد بيانات</translation>
-    </message>
-    <message>
         <source>Processes</source>
         <translation>الاجراءات</translation>
     </message>
@@ -853,10 +849,6 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
     <message>
         <source>New Notifications</source>
         <translation>اشعار جديد</translation>
-    </message>
-    <message>
-        <source>No data</source>
-        <translation>لا توجد بيانات</translation>
     </message>
     <message>
         <source>Notifications</source>
@@ -4246,12 +4238,12 @@ We are proud of you and every step you’ve taken toward healing and achievement
         <translation>صاحب المنشور</translation>
     </message>
     <message>
-        <source>report reason : %1</source>
-        <translation>سبب الإبلاغ : %1</translation>
-    </message>
-    <message>
         <source>reporter</source>
         <translation>صاحب الإبلاغ</translation>
+    </message>
+    <message>
+        <source>report reason</source>
+        <translation>سبب الإبلاغ</translation>
     </message>
 </context>
 <context>
@@ -4680,13 +4672,6 @@ We are proud of you and every step you’ve taken toward healing and achievement
     </message>
 </context>
 <context>
-    <name>tamsel::AdminVerificationRequestsCubit</name>
-    <message>
-        <source>The request could not be decided, try again</source>
-        <translation>تعذر البت في الطلب، حاول مرة أخرى</translation>
-    </message>
-</context>
-<context>
     <name>tamsel::AppLayoutState</name>
     <message>
         <source>Challenges</source>
@@ -4814,13 +4799,6 @@ We are proud of you and every step you’ve taken toward healing and achievement
     <message>
         <source>Invalid date and time please select valid date and time</source>
         <translation>برجاء ادخال تاريخ ووقت صالحين</translation>
-    </message>
-</context>
-<context>
-    <name>tamsel::CreateAdvertisementCubit</name>
-    <message>
-        <source>The end must come after the start</source>
-        <translation>يجب أن تكون النهاية بعد البداية</translation>
     </message>
 </context>
 <context>

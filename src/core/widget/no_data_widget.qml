@@ -6,6 +6,8 @@ Item {
     id: root
     property string text: qsTr("No Data")
     property url image
+    property real imageSize: 128
+    property real gap: 8
     implicitWidth: column.implicitWidth
     implicitHeight: column.implicitHeight
     width: parent ? parent.width : implicitWidth
@@ -14,11 +16,11 @@ Item {
         id: column
         anchors.centerIn: parent
         width: parent.width
-        spacing: 8
+        spacing: root.gap
         AppSVGImage {
             anchors.horizontalCenter: parent.horizontalCenter
-            width: 128
-            height: 128
+            width: root.imageSize
+            height: root.imageSize
             source: root.image
             fit: Image.PreserveAspectCrop
         }

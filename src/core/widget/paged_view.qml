@@ -20,6 +20,8 @@ Item {
     property string errorMessage
     property alias emptyText: empty.text
     property alias emptyImage: empty.image
+    property alias emptyImageSize: empty.imageSize
+    property alias emptyGap: empty.gap
     // The empty notice's animation, where the list's empty view is an animated one.
     property string emptyAnimation
     property string namePrefix: "paged"

@@ -159,8 +159,7 @@ TEST_F(ModerationTest, ARefusedDecisionKeepsTheRequestAndTheCount)
     EXPECT_TRUE(states.names.contains("RejectRequestError"));
     EXPECT_FALSE(states.names.contains("RejectRequestSuccess"));
     EXPECT_EQ(states.names.last(), "AcceptRequestError");
-    EXPECT_EQ(toastTexts().size() - toastsBefore, 2) << "the refusal and the failure are both told";
-    EXPECT_TRUE(toastTexts().contains("no"));
+    EXPECT_EQ(toastTexts().size(), toastsBefore) << "errors of an action are not shown";
     EXPECT_TRUE(cubit->busyIds().isEmpty());
 }
 
@@ -202,7 +201,9 @@ TEST_F(ModerationTest, ATapWithoutTheRightSendsNothingAndSettledReportsLeaveThei
 
     moderator->reportRights = {"ignore", "mute"};
     network().on("POST", "/api/v2/reports/1/ignore").reply(200, QJsonObject{{"success", true}, {"message", "Ignored"}});
-    runTask(cubit->act(ReportAction::ignore, 1, true));
+    StateRecorder ignored(*cubit);
+    runTask(cubit->ignoreReport(1, true));
+    EXPECT_EQ(ignored.names, QStringList({"IgnoreReportLoading", "IgnoreReportSuccess"}));
     EXPECT_EQ(cubit->items(true).rowCount(), 2);
     EXPECT_EQ(cubit->items(false).rowCount(), 3) << "the same id in the forum list stays";
     EXPECT_EQ(counters->reports, 1);
@@ -212,8 +213,8 @@ TEST_F(ModerationTest, ATapWithoutTheRightSendsNothingAndSettledReportsLeaveThei
     EXPECT_EQ(asked.count(), 1) << "mute asks first";
     network().on("POST", "/api/v2/reports/2/muteUser").reply(403, QJsonObject{{"success", false}, {"message", "Refused"}});
     StateRecorder states(*cubit);
-    runTask(cubit->act(ReportAction::mute, 2, false));
-    EXPECT_EQ(states.names.last(), "ReportActionError");
+    runTask(cubit->muteReport(2, false));
+    EXPECT_EQ(states.names, QStringList({"MuteReportLoading", "MuteReportError"}));
     EXPECT_EQ(cubit->items(false).rowCount(), 3) << "a refused action leaves the report";
     EXPECT_EQ(counters->reports, 1);
 }

@@ -6,6 +6,7 @@
 #include "core/utilities/html_filter.h"
 #include "core/utilities/toast_service.h"
 #include "core/widget/form_kit.h"
+#include "core/widget/widget_kit.h"
 #include "features/advertisements/data/repo/advertisements_repository.h"
 #include "l10n/translated_into.h"
 
@@ -138,18 +139,13 @@ QCoro::Task<bool> CreateAdvertisementCubit::save()
     const auto op = begin(m_saving, &CreateAdvertisementCubit::savingChanged);
     if (!op)
         co_return false; // a save is on its way
-    m_btnError = FormKit::requiredError(btn());
+    m_btnError = WidgetKit::requiredFieldError(btn(), false);
     m_urlError = FormKit::linkError(url());
     emit errorsChanged();
     if (!m_btnError.isEmpty() || !m_urlError.isEmpty())
         co_return false;
     if (!hasContent(content())) {
         m_toasts->show(l10n::inArabic(QT_TRANSLATE_NOOP("ArabicInBothLanguages", "Write the advertisement content")), ToastStates::error);
-        co_return false;
-    }
-    if (!m_body.hasPeriod()) {
-        m_toasts->show(tr("The end must come after the start"),
-                       ToastStates::error);
         co_return false;
     }
     emitNew<CreateAdvertisementLoading>();
@@ -170,8 +166,9 @@ QCoro::Task<bool> CreateAdvertisementCubit::save()
             m_toasts->show(message, ToastStates::error);
         co_return true;
     }
-    // A new advertisement shows in the list as well as an edited one.
-    if (m_changed)
+    // Only an edit, opened from the list, reloads it; a new advertisement shows there once the
+    // list is opened again.
+    if (m_changed && m_id)
         emit m_changed->saved();
     emitNew<CreateAdvertisementSuccess>(message);
     if (!isClosed()) {
@@ -190,12 +187,14 @@ void CreateAdvertisementCubit::changeStartDate(const QDate &date)
 {
     m_body.startDate = date.toString(QStringLiteral("yyyy-MM-dd"));
     emit formChanged();
+    emitNew<advertisements::ChangeStartDate>();
 }
 
 void CreateAdvertisementCubit::changeEndDate(const QDate &date)
 {
     m_body.endDate = date.toString(QStringLiteral("yyyy-MM-dd"));
     emit formChanged();
+    emitNew<advertisements::ChangeEndDate>();
 }
 
 void CreateAdvertisementCubit::changeStartTime(int hour, int minute)
@@ -203,6 +202,7 @@ void CreateAdvertisementCubit::changeStartTime(int hour, int minute)
     if (QTime(hour, minute).isValid()) {
         m_body.startTime = QTime(hour, minute);
         emit formChanged();
+        emitNew<advertisements::ChangeStartTime>();
     }
 }
 
@@ -211,6 +211,7 @@ void CreateAdvertisementCubit::changeEndTime(int hour, int minute)
     if (QTime(hour, minute).isValid()) {
         m_body.endTime = QTime(hour, minute);
         emit formChanged();
+        emitNew<advertisements::ChangeEndTime>();
     }
 }
 

@@ -24,6 +24,10 @@ TAMSEL_SIMPLE_STATE(CreateAdvertisementInitial)
 TAMSEL_SIMPLE_STATE(CreateAdvertisementLoading)
 TAMSEL_MESSAGE_STATE(CreateAdvertisementSuccess)
 TAMSEL_MESSAGE_STATE(CreateAdvertisementError)
+TAMSEL_SIMPLE_STATE(ChangeStartDate)
+TAMSEL_SIMPLE_STATE(ChangeEndDate)
+TAMSEL_SIMPLE_STATE(ChangeStartTime)
+TAMSEL_SIMPLE_STATE(ChangeEndTime)
 } // namespace advertisements
 
 // Tells the advertisements list that the form saved one, so that it loads again.

@@ -18,7 +18,8 @@ Page {
     header: Column {
         SidePageAppBar { title: page.title }
         AdvertisementRow {
-            width: parent.width
+            x: 12
+            width: parent.width - 24
             header: true
             advertisementId: qsTr("Id")
             title: qsTr("Address")
@@ -36,7 +37,6 @@ Page {
         loading: page.cubit !== null && page.cubit.status === LoadStatus.Loading
         failed: page.cubit !== null && page.cubit.status === LoadStatus.Failed
         errorMessage: page.cubit ? page.cubit.errorMessage : ""
-        emptyText: qsTr("No data")
         model: page.cubit ? page.cubit.advertisements : null
         topMargin: 8
         bottomMargin: 88

@@ -1,10 +1,10 @@
 import QtQuick
-import QtQuick.Controls
+import Qt5Compat.GraphicalEffects
 import Tamsel
 
 // One advertisement in the list (or, with `header`, the column titles). A tap opens the
 // form; the menu's Edit shows only with the right to edit.
-Rectangle {
+Item {
     id: root
     property bool header: false
     property string advertisementId
@@ -15,13 +15,24 @@ Rectangle {
     signal open()
 
     implicitHeight: 48
-    radius: header ? 0 : 12
-    color: header ? "transparent" : Theme.cardColor
-    border.color: header ? "transparent" : Colours.outlineOnLight
     Accessible.role: header ? Accessible.NoRole : Accessible.Button
     Accessible.name: advertisementId + " " + title
     Accessible.onPressAction: if (!header) root.open()
 
+    DropShadow {
+        visible: !root.header
+        anchors.fill: box
+        source: box
+        radius: 3
+        samples: 7
+        color: Theme.cardShadowColorFor(Qt.rgba(0, 0, 0, 0.05))
+    }
+    Rectangle {
+        id: box
+        anchors.fill: parent
+        radius: root.header ? 0 : 12
+        color: root.header ? "transparent" : Theme.cardColor
+    }
     MouseArea {
         anchors.fill: parent
         enabled: !root.header
@@ -34,9 +45,9 @@ Rectangle {
         spacing: 8
         Repeater {
             model: [
-                { text: root.advertisementId, width: 36 },
-                { text: root.title, width: (root.width - 36 - 48 - 16 - 32) / 2 },
-                { text: root.content, width: (root.width - 36 - 48 - 16 - 32) / 2 }
+                { text: root.advertisementId, width: 36, weight: 700 },
+                { text: root.title, width: (root.width - 36 - 48 - 16 - 32) / 2, weight: 500 },
+                { text: root.content, width: (root.width - 36 - 48 - 16 - 32) / 2, weight: 500 }
             ]
             Text {
                 required property var modelData
@@ -46,7 +57,7 @@ Rectangle {
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 maximumLineCount: 1
-                font: Theme.font(root.header ? 12 : 14, root.header ? 700 : 500)
+                font: Theme.font(root.header ? 12 : 14, root.header ? 700 : modelData.weight)
                 color: Theme.textTheme.titleLarge.color
             }
         }
@@ -55,38 +66,43 @@ Rectangle {
             height: parent.height
             Text {
                 visible: root.header
+                anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.processes
                 textFormat: Text.PlainText
                 font: Theme.font(12, 700)
                 color: Theme.textTheme.titleLarge.color
             }
-            AppSVGImage {
+            MoreIconButton {
                 objectName: "advertisementMenu"
                 visible: !root.header
                 anchors.centerIn: parent
-                width: 24
-                height: 24
-                source: "qrc:/assets/icons/more_nav_icon.svg"
-                tint: Theme.textTheme.titleLarge.color
-                Accessible.role: Accessible.Button
-                Accessible.name: qsTr("More: %1").arg(root.title)
-                Accessible.onPressAction: menu.open()
-                MouseArea {
-                    anchors.fill: parent
-                    anchors.margins: -8
-                    onClicked: menu.open()
-                }
-            }
-            Menu {
-                id: menu
-                PopupAccessibleName { popup: menu; name: qsTr("Advertisement actions") }
-                MenuItem {
-                    objectName: "editAdvertisement"
-                    visible: root.canEdit
-                    height: visible ? implicitHeight : 0
-                    text: qsTr("Edit")
-                    onTriggered: root.open()
+                iconSize: 24
+                iconColor: Theme.textTheme.titleLarge.color
+                accessibleName: qsTr("More: %1").arg(root.title)
+                onTap: menu.opened ? menu.close() : menu.open()
+
+                AnchoredMenu {
+                    id: menu
+                    objectName: "advertisementMenuList"
+                    padding: 8
+                    modal: false
+                    background: Rectangle {
+                        radius: 8
+                        color: Theme.colors.cardBackground
+                        border.width: 1
+                        border.color: Theme.dividerColor
+                    }
+                    PopupAccessibleName { popup: menu; name: qsTr("Advertisement actions") }
+                    contentItem: Column {
+                        CustomMenuButton {
+                            objectName: "editAdvertisement"
+                            visible: root.canEdit
+                            icon: "qrc:/assets/icons/edit_post.svg"
+                            label: qsTr("Edit")
+                            onTap: { menu.close(); root.open() }
+                        }
+                    }
                 }
             }
         }

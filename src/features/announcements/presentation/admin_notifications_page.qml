@@ -58,7 +58,8 @@ Page {
             }
         }
         AnnouncementRow {
-            width: parent.width
+            x: 12
+            width: parent.width - 24
             header: true
             notificationId: qsTr("Id")
             title: qsTr("Title")

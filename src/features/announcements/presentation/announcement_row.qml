@@ -81,6 +81,7 @@ Item {
             height: parent.height
             Text {
                 visible: root.header
+                anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.processes
                 textFormat: Text.PlainText

@@ -149,7 +149,7 @@ void CreateNotificationCubit::addNewActionButton()
 {
     m_body.actionButton = NotificationActionButtonModel{};
     changed();
-    emitNew<ChangeActionButtonStatus>();
+    emitNew<announcements::ChangeActionButtonStatus>();
 }
 
 void CreateNotificationCubit::removeActionButton()
@@ -159,7 +159,7 @@ void CreateNotificationCubit::removeActionButton()
     m_buttonUrlError.clear();
     emit errorsChanged();
     changed();
-    emitNew<ChangeActionButtonStatus>();
+    emitNew<announcements::ChangeActionButtonStatus>();
 }
 
 void CreateNotificationCubit::addCountry(const QString &code)
@@ -169,7 +169,7 @@ void CreateNotificationCubit::addCountry(const QString &code)
         return;
     m_body.countries << c;
     changed();
-    emitNew<ChangeCountries>();
+    emitNew<announcements::ChangeCountries>();
 }
 
 void CreateNotificationCubit::removeCountry(const QString &code)
@@ -177,7 +177,7 @@ void CreateNotificationCubit::removeCountry(const QString &code)
     if (m_body.countries.removeAll(code) == 0)
         return;
     changed();
-    emitNew<ChangeCountries>();
+    emitNew<announcements::ChangeCountries>();
 }
 
 void CreateNotificationCubit::changeSendAt(int hour, int minute)
@@ -187,56 +187,56 @@ void CreateNotificationCubit::changeSendAt(int hour, int minute)
         return;
     m_body.sendAtTime = time;
     changed();
-    emitNew<ChangeSendAt>();
+    emitNew<announcements::ChangeSendAt>();
 }
 
 void CreateNotificationCubit::changeRepeatingDate(const QDate &date)
 {
     m_body.sendAtDate = dayText(date);
     changed();
-    emitNew<ChangeRepeatingDate>();
+    emitNew<announcements::ChangeRepeatingDate>();
 }
 
 void CreateNotificationCubit::changeStartDate(const QDate &date)
 {
     m_body.startAt = dayText(date);
     changed();
-    emitNew<ChangeStartDate>();
+    emitNew<announcements::ChangeStartDate>();
 }
 
 void CreateNotificationCubit::changeEndDate(const QDate &date)
 {
     m_body.endAt = dayText(date);
     changed();
-    emitNew<ChangeEndDate>();
+    emitNew<announcements::ChangeEndDate>();
 }
 
 void CreateNotificationCubit::changeUsersCreatedAfter(const QDate &date)
 {
     m_body.usersCreatedAfter = dayText(date);
     changed();
-    emitNew<ChangeUsersCreationDate>();
+    emitNew<announcements::ChangeUsersCreationDate>();
 }
 
 void CreateNotificationCubit::changeUsersCreatedBefore(const QDate &date)
 {
     m_body.usersCreatedBefore = dayText(date);
     changed();
-    emitNew<ChangeUsersCreationDate>();
+    emitNew<announcements::ChangeUsersCreationDate>();
 }
 
 void CreateNotificationCubit::changeUsersActivationAfter(const QDate &date)
 {
     m_body.usersActiveAfter = dayText(date);
     changed();
-    emitNew<ChangeUsersActivationsDate>();
+    emitNew<announcements::ChangeUsersActivationsDate>();
 }
 
 void CreateNotificationCubit::changeUsersActivationBefore(const QDate &date)
 {
     m_body.usersActiveBefore = dayText(date);
     changed();
-    emitNew<ChangeUsersActivationsDate>();
+    emitNew<announcements::ChangeUsersActivationsDate>();
 }
 
 void CreateNotificationCubit::setTitle(const QString &value)
@@ -273,7 +273,7 @@ void CreateNotificationCubit::setTargetUsers(const QString &value)
         return;
     m_body.selectedUsers = value;
     changed();
-    emitNew<ChangeTargetUsers>();
+    emitNew<announcements::ChangeTargetUsers>();
 }
 
 void CreateNotificationCubit::setEmail(const QString &value)
@@ -287,7 +287,7 @@ void CreateNotificationCubit::setScheduled(bool value)
     // Sending now keeps the schedule's values; the body sends them as null.
     m_body.isScheduled = value ? 1 : 0;
     changed();
-    emitNew<ChangeScheduling>();
+    emitNew<announcements::ChangeScheduling>();
 }
 
 void CreateNotificationCubit::setFrequency(const QVariant &value)
@@ -295,7 +295,7 @@ void CreateNotificationCubit::setFrequency(const QVariant &value)
     if (const auto n = choiceValue(value, 0, 3)) {
         m_body.frequency = NotificationFrequency(*n);
         changed();
-        emitNew<ChangeFrequency>();
+        emitNew<announcements::ChangeFrequency>();
     }
 }
 

@@ -114,10 +114,11 @@ Rectangle {
                 x: 8
                 y: 8
                 width: parent.width - 16
-                text: qsTr("report reason : %1").arg(root.reason)
-                textFormat: Text.PlainText
+                text: SafeHtml.highlightPieces([{ text: qsTr("report reason") + " : " },
+                                                { text: root.reason, highlighted: true }], Colours.warning)
+                textFormat: Text.StyledText
                 wrapMode: Text.Wrap
-                font: Theme.font(12, 600)
+                font: Theme.font(12, 400)
                 color: Colours.warning
             }
         }
@@ -130,44 +131,41 @@ Rectangle {
                     { action: ReportsCubit.Delete, label: qsTr("Delete"), icon: "delete_outline.svg", name: "deleteButton" },
                     { action: ReportsCubit.Mute, label: qsTr("Mute"), icon: "mute_outline.svg", name: "muteButton" }
                 ]
-                Item {
+                // Transparent buttons whose icon and label sit at the end, 16 in from the start.
+                CustomButton {
+                    id: actionButton
                     required property var modelData
                     objectName: modelData.name
                     width: actions.width / 3
-                    height: 40
-                    readonly property bool loading: root.busyAction === modelData.action
-                    Accessible.role: Accessible.Button
-                    Accessible.name: modelData.label
-                    Accessible.onPressAction: root.cubit.tap(modelData.action, root.reportId, root.tribe)
-                    Row {
-                        anchors.centerIn: parent
-                        spacing: 8
-                        visible: !parent.loading
-                        AppSVGImage {
+                    fillColor: "transparent"
+                    loadingColor: Colours.reportMeta
+                    text: modelData.label
+                    isLoading: root.busyAction === modelData.action
+                    onTap: root.cubit.tap(modelData.action, root.reportId, root.tribe)
+                    child: Item {
+                        implicitWidth: actionButton.width
+                        implicitHeight: actionButton.height
+                        Row {
+                            anchors.right: parent.right
                             anchors.verticalCenter: parent.verticalCenter
-                            width: 16
-                            height: 16
-                            source: "qrc:/assets/icons/" + modelData.icon
-                            tint: Colours.reportMeta
+                            width: Math.min(implicitWidth, parent.width - 16)
+                            spacing: 8
+                            AppSVGImage {
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: 16
+                                height: 16
+                                source: "qrc:/assets/icons/" + actionButton.modelData.icon
+                                tint: Colours.reportMeta
+                            }
+                            Text {
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: actionButton.modelData.label
+                                textFormat: Text.PlainText
+                                elide: Text.ElideRight
+                                font: Theme.font(14, 500)
+                                color: Colours.reportMeta
+                            }
                         }
-                        Text {
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: modelData.label
-                            textFormat: Text.PlainText
-                            font: Theme.font(14, 500)
-                            color: Colours.reportMeta
-                        }
-                    }
-                    AppSpinner {
-                        anchors.centerIn: parent
-                        visible: parent.loading
-                        width: 20
-                        height: 20
-                    }
-                    MouseArea {
-                        anchors.fill: parent
-                        enabled: !parent.loading
-                        onClicked: root.cubit.tap(modelData.action, root.reportId, root.tribe)
                     }
                 }
             }

@@ -141,6 +141,37 @@ bool ReportsCubit::allowed(ReportAction action) const
     return m_user && m_user->can(QStringLiteral("report"), rightOf(action));
 }
 
+void ReportsCubit::emitAction(Phase phase, ReportAction action, int id, const QString &message)
+{
+    switch (action) {
+    case ReportAction::ignore:
+        phase == Phase::loading   ? emitNew<IgnoreReportLoading>(action, id, message)
+        : phase == Phase::success ? emitNew<IgnoreReportSuccess>(action, id, message)
+                                  : emitNew<IgnoreReportError>(action, id, message);
+        break;
+    case ReportAction::remove:
+        phase == Phase::loading   ? emitNew<DeleteReportLoading>(action, id, message)
+        : phase == Phase::success ? emitNew<DeleteReportSuccess>(action, id, message)
+                                  : emitNew<DeleteReportError>(action, id, message);
+        break;
+    case ReportAction::mute:
+        phase == Phase::loading   ? emitNew<MuteReportLoading>(action, id, message)
+        : phase == Phase::success ? emitNew<MuteReportSuccess>(action, id, message)
+                                  : emitNew<MuteReportError>(action, id, message);
+        break;
+    case ReportAction::ban:
+        phase == Phase::loading   ? emitNew<BanReportLoading>(action, id, message)
+        : phase == Phase::success ? emitNew<BanReportSuccess>(action, id, message)
+                                  : emitNew<BanReportError>(action, id, message);
+        break;
+    case ReportAction::partialBan:
+        phase == Phase::loading   ? emitNew<PartialBanReportLoading>(action, id, message)
+        : phase == Phase::success ? emitNew<PartialBanReportSuccess>(action, id, message)
+                                  : emitNew<PartialBanReportError>(action, id, message);
+        break;
+    }
+}
+
 QCoro::Task<void> ReportsCubit::act(ReportAction action, int id, bool tribe)
 {
     const auto op = begin();
@@ -149,7 +180,7 @@ QCoro::Task<void> ReportsCubit::act(ReportAction action, int id, bool tribe)
         co_return; // this report's action is on its way
     m_busy.insert(key, int(action));
     emit busyChanged();
-    emitNew<ReportActionLoading>(action, id, QString());
+    emitAction(Phase::loading, action, id, QString());
     const auto result = co_await m_repository->act(action, id);
     m_busy.remove(key);
     emit busyChanged();
@@ -163,7 +194,7 @@ QCoro::Task<void> ReportsCubit::act(ReportAction action, int id, bool tribe)
     }
     if (!accepted) {
         // Refused or failed: the report stays.
-        emitNew<ReportActionError>(action, id, message);
+        emitAction(Phase::error, action, id, message);
         if (!isClosed())
             m_toasts->show(message, ToastStates::error);
         co_return;
@@ -171,7 +202,7 @@ QCoro::Task<void> ReportsCubit::act(ReportAction action, int id, bool tribe)
     m_lists[tribe ? 1 : 0].model->removeByKey(id);
     if (m_counters)
         m_counters->decreasePendingReports();
-    emitNew<ReportActionSuccess>(action, id, message);
+    emitAction(Phase::success, action, id, message);
     if (!isClosed()) {
         m_toasts->show(message, ToastStates::success);
         emit settled(int(action), id);

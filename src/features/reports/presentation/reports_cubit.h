@@ -44,9 +44,21 @@ struct ReportActionState : ::tamsel::BlocState {
         TAMSEL_STATE_NAME(Name)                                                                    \
         using ReportActionState::ReportActionState;                                                \
     };
-TAMSEL_REPORT_ACTION_STATE(ReportActionLoading)
-TAMSEL_REPORT_ACTION_STATE(ReportActionSuccess)
-TAMSEL_REPORT_ACTION_STATE(ReportActionError)
+TAMSEL_REPORT_ACTION_STATE(IgnoreReportLoading)
+TAMSEL_REPORT_ACTION_STATE(IgnoreReportSuccess)
+TAMSEL_REPORT_ACTION_STATE(IgnoreReportError)
+TAMSEL_REPORT_ACTION_STATE(DeleteReportLoading)
+TAMSEL_REPORT_ACTION_STATE(DeleteReportSuccess)
+TAMSEL_REPORT_ACTION_STATE(DeleteReportError)
+TAMSEL_REPORT_ACTION_STATE(MuteReportLoading)
+TAMSEL_REPORT_ACTION_STATE(MuteReportSuccess)
+TAMSEL_REPORT_ACTION_STATE(MuteReportError)
+TAMSEL_REPORT_ACTION_STATE(BanReportLoading)
+TAMSEL_REPORT_ACTION_STATE(BanReportSuccess)
+TAMSEL_REPORT_ACTION_STATE(BanReportError)
+TAMSEL_REPORT_ACTION_STATE(PartialBanReportLoading)
+TAMSEL_REPORT_ACTION_STATE(PartialBanReportSuccess)
+TAMSEL_REPORT_ACTION_STATE(PartialBanReportError)
 #undef TAMSEL_REPORT_ACTION_STATE
 } // namespace reports
 
@@ -86,7 +98,15 @@ public:
     ~ReportsCubit() override;
 
     QCoro::Task<void> getReports(bool tribe) { return m_lists[tribe ? 1 : 0].feed->load(); }
+    QCoro::Task<void> getForumReports() { return getReports(false); }
+    QCoro::Task<void> getTribesReports() { return getReports(true); }
     QCoro::Task<void> act(ReportAction action, int id, bool tribe);
+    // The five ways of settling a report; `isTribe` names the list that holds it.
+    QCoro::Task<void> ignoreReport(int id, bool isTribe) { return act(ReportAction::ignore, id, isTribe); }
+    QCoro::Task<void> deleteReport(int id, bool isTribe) { return act(ReportAction::remove, id, isTribe); }
+    QCoro::Task<void> muteReport(int id, bool isTribe) { return act(ReportAction::mute, id, isTribe); }
+    QCoro::Task<void> banReport(int id, bool isTribe) { return act(ReportAction::ban, id, isTribe); }
+    QCoro::Task<void> partialBan(int id, bool isTribe) { return act(ReportAction::partialBan, id, isTribe); }
 
     // The right each action needs in the `report` area.
     static QString rightOf(ReportAction action);
@@ -120,6 +140,8 @@ private:
     };
     QCoro::Task<FetchedPage<ReportModel>> fetchReports(bool tribe, int page);
     bool allowed(ReportAction action) const;
+    enum class Phase { loading, success, error };
+    void emitAction(Phase phase, ReportAction action, int id, const QString &message);
 
     std::shared_ptr<ReportsRepository> m_repository;
     std::shared_ptr<CurrentUser> m_user;

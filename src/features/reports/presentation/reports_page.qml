@@ -48,6 +48,8 @@ Page {
                     errorMessage: tabLoader.modelData.errorMessage
                     emptyText: qsTr("There is no sent reports right now")
                     emptyImage: "qrc:/assets/icons/empty_reports_icon.svg"
+                    emptyImageSize: ScreenUtil.r(160)
+                    emptyGap: 16
                     model: tabLoader.modelData.list
                     topMargin: 16
                     bottomMargin: 16

@@ -77,16 +77,14 @@ QCoro::Task<void> AdminVerificationRequestsCubit::decide(VerificationDecision de
     // A refused decision is no decision: the request stays, and so does the pending count.
     const bool decided = !result.isFailure() && result.data().status;
     if (!decided) {
-        QString message = result.isFailure() ? NetworkExceptions::getErrorMessage(result.error()) : result.data().message;
-        if (message.isEmpty())
-            message = tr("The request could not be decided, try again");
+        // Not shown: the card's buttons simply become usable again.
+        const QString message =
+            result.isFailure() ? NetworkExceptions::getErrorMessage(result.error()) : result.data().message;
         switch (decision) {
         case VerificationDecision::accept: emitNew<AcceptRequestError>(id, message); break;
         case VerificationDecision::reject: emitNew<RejectRequestError>(id, message); break;
         case VerificationDecision::pend: emitNew<PendRequestError>(id, message); break;
         }
-        if (!isClosed())
-            m_toasts->show(message, ToastStates::error);
         co_return;
     }
     // Decided: the request leaves the list.

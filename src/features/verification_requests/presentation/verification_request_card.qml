@@ -1,10 +1,11 @@
 import QtQuick
 import QtQuick.Controls
+import Qt5Compat.GraphicalEffects
 import Tamsel
 
 // One request: the member's picture and name, her recording, and the decisions. While a
 // decision is on its way the card's buttons wait and the pressed one shows its spinner.
-Rectangle {
+Item {
     id: root
     property string requestId
     property string userName
@@ -19,9 +20,20 @@ Rectangle {
     signal pend()
 
     implicitHeight: column.implicitHeight + 32
-    radius: 16
-    color: Theme.cardColor
-    border.color: Colours.outlineOnLight
+
+    DropShadow {
+        anchors.fill: box
+        source: box
+        radius: 3
+        samples: 7
+        color: Theme.cardShadowColor
+    }
+    Rectangle {
+        id: box
+        anchors.fill: parent
+        radius: 16
+        color: Theme.cardColor
+    }
 
     Column {
         id: column

@@ -153,18 +153,9 @@ CreateAdvertisementModel CreateAdvertisementModel::createNew(const QDateTime &no
 {
     CreateAdvertisementModel m;
     m.startDate = now.date().toString(QStringLiteral("yyyy-MM-dd"));
-    m.endDate = now.date().addDays(1).toString(QStringLiteral("yyyy-MM-dd"));
+    m.endDate = now.date().toString(QStringLiteral("yyyy-MM-dd"));
     m.startTime = m.endTime = QTime(now.time().hour(), now.time().minute());
     return m;
-}
-
-bool CreateAdvertisementModel::hasPeriod() const
-{
-    const QDate from = QDate::fromString(startDate, QStringLiteral("yyyy-MM-dd"));
-    const QDate to = QDate::fromString(endDate, QStringLiteral("yyyy-MM-dd"));
-    if (!from.isValid() || !to.isValid() || !startTime.isValid() || !endTime.isValid())
-        return false;
-    return QDateTime(from, startTime) < QDateTime(to, endTime);
 }
 
 CreateAdvertisementModel CreateAdvertisementModel::fromAdvertisementModel(const AdminAdvertisementModel &a)

@@ -84,12 +84,10 @@ struct CreateAdvertisementModel {
     ContentModel englishContent{QStringLiteral("en"), {}, {}, {}};
     ContentModel arabicContent{QStringLiteral("ar"), {}, {}, {}};
 
-    // A new advertisement runs from now (to the minute) for one day.
+    // A new advertisement starts and ends today, at the current minute; the administrator sets
+    // its period.
     static CreateAdvertisementModel createNew(const QDateTime &now);
     static CreateAdvertisementModel fromAdvertisementModel(const AdminAdvertisementModel &model);
-    // Whether the end comes after the start (both readable): an advertisement shows for a
-    // while, never for an empty or reversed period.
-    bool hasPeriod() const;
     QJsonObject toJson() const;
     bool operator==(const CreateAdvertisementModel &) const = default;
 };

@@ -27,6 +27,10 @@ template <class T> QJsonValue orNull(const std::optional<T> &value)
 constexpr const char *kCommentKeys[] = {"anonymous",  "attachement", "attachement_mime", "attachement_type",
                                         "comment",    "created_at",  "id",               "liked",
                                         "likes_count", "pinned",     "user"};
+constexpr const char *kPostKeys[] = {"anonymous",       "attachement", "attachement_mime", "attachement_type", "bookmarked",
+                                     "bookmarks_count", "commented",   "comments_count",   "content",          "created_at",
+                                     "id",              "is_owner",    "liked",            "likes_count",      "link",
+                                     "link_title",      "pinned",      "title",            "user"};
 constexpr const char *kReportKeys[] = {"comment", "created_at",    "has_seen", "id",  "post",
                                        "reason",  "reportable_id", "reporter", "type"};
 
@@ -53,6 +57,33 @@ ReportCommentModel readComment(const Object &json)
 }
 
 template <class Object>
+ReportPostModel readPost(const Object &json)
+{
+    const json::FieldTable<kPostKeys, Object> f(json);
+    ReportPostModel m;
+    m.id = optInt(f["id"]);
+    m.title = optString(f["title"]);
+    m.content = optString(f["content"]);
+    m.pinned = optBool(f["pinned"]);
+    m.anonymous = optBool(f["anonymous"]);
+    m.attachement = optString(f["attachement"]);
+    m.attachementType = optString(f["attachement_type"]);
+    m.attachementMime = optString(f["attachement_mime"]);
+    m.link = optString(f["link"]);
+    m.linkTitle = optString(f["link_title"]);
+    m.createdAt = optString(f["created_at"]);
+    m.liked = optBool(f["liked"]);
+    m.bookmarked = optBool(f["bookmarked"]);
+    m.commented = optBool(f["commented"]);
+    m.likesCount = optInt(f["likes_count"]);
+    m.bookmarksCount = optInt(f["bookmarks_count"]);
+    m.commentsCount = optInt(f["comments_count"]);
+    m.isOwner = optBool(f["is_owner"]);
+    m.user = json::optModel<PostUserModel>(f["user"]);
+    return m;
+}
+
+template <class Object>
 ReportModel readReport(const Object &json)
 {
     const json::FieldTable<kReportKeys, Object> f(json);
@@ -65,7 +96,7 @@ ReportModel readReport(const Object &json)
     m.type = optString(f["type"]);
     m.reportableId = json::lenientText(f["reportable_id"]);
     m.comment = json::optModel<ReportCommentModel>(f["comment"]);
-    m.post = json::optModel<PostModel>(f["post"]);
+    m.post = json::optModel<ReportPostModel>(f["post"]);
     return m;
 }
 
@@ -93,6 +124,39 @@ QJsonObject ReportCommentModel::toJson() const
             {QStringLiteral("anonymous"), orNull(anonymous)},
             {QStringLiteral("liked"), orNull(liked)},
             {QStringLiteral("likes_count"), orNull(likesCount)},
+            {QStringLiteral("user"), orNull(user)}};
+}
+
+ReportPostModel ReportPostModel::fromJson(const QJsonObject &json)
+{
+    return readPost(json);
+}
+
+ReportPostModel ReportPostModel::fromJson(const json::ByteObject &json)
+{
+    return readPost(json);
+}
+
+QJsonObject ReportPostModel::toJson() const
+{
+    return {{QStringLiteral("id"), orNull(id)},
+            {QStringLiteral("title"), orNull(title)},
+            {QStringLiteral("content"), orNull(content)},
+            {QStringLiteral("pinned"), orNull(pinned)},
+            {QStringLiteral("anonymous"), orNull(anonymous)},
+            {QStringLiteral("attachement"), orNull(attachement)},
+            {QStringLiteral("attachement_type"), orNull(attachementType)},
+            {QStringLiteral("attachement_mime"), orNull(attachementMime)},
+            {QStringLiteral("link"), orNull(link)},
+            {QStringLiteral("link_title"), orNull(linkTitle)},
+            {QStringLiteral("created_at"), orNull(createdAt)},
+            {QStringLiteral("liked"), orNull(liked)},
+            {QStringLiteral("bookmarked"), orNull(bookmarked)},
+            {QStringLiteral("commented"), orNull(commented)},
+            {QStringLiteral("likes_count"), orNull(likesCount)},
+            {QStringLiteral("bookmarks_count"), orNull(bookmarksCount)},
+            {QStringLiteral("comments_count"), orNull(commentsCount)},
+            {QStringLiteral("is_owner"), orNull(isOwner)},
             {QStringLiteral("user"), orNull(user)}};
 }
 

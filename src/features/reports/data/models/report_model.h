@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/network/models/api_response.h"
-#include "shared/community/post_model.h"
 #include "shared/community/post_user_model.h"
 
 #include <QJsonObject>
@@ -35,6 +34,35 @@ struct ReportCommentModel {
     bool operator==(const ReportCommentModel &) const = default;
 };
 
+// The reported post (every field may be absent). The media keys are spelled `attachement` on
+// the wire.
+struct ReportPostModel {
+    std::optional<int> id;
+    std::optional<QString> title;
+    std::optional<QString> content;
+    std::optional<bool> pinned;
+    std::optional<bool> anonymous;
+    std::optional<QString> attachement;
+    std::optional<QString> attachementType;
+    std::optional<QString> attachementMime;
+    std::optional<QString> link;
+    std::optional<QString> linkTitle;
+    std::optional<QString> createdAt;
+    std::optional<bool> liked;
+    std::optional<bool> bookmarked;
+    std::optional<bool> commented;
+    std::optional<int> likesCount;
+    std::optional<int> bookmarksCount;
+    std::optional<int> commentsCount;
+    std::optional<bool> isOwner;
+    std::optional<PostUserModel> user;
+
+    static ReportPostModel fromJson(const QJsonObject &json);
+    static ReportPostModel fromJson(const json::ByteObject &json);
+    QJsonObject toJson() const;
+    bool operator==(const ReportPostModel &) const = default;
+};
+
 // One open report. Every field may be absent; the actions address `id`.
 struct ReportModel {
     std::optional<int> id;
@@ -45,7 +73,7 @@ struct ReportModel {
     std::optional<QString> type;
     std::optional<QString> reportableId;
     std::optional<ReportCommentModel> comment;
-    std::optional<PostModel> post; // read as the forum reads a post
+    std::optional<ReportPostModel> post;
 
     // The owner of the reported content: the post's writer, else the comment's.
     std::optional<PostUserModel> owner() const;
