@@ -59,30 +59,15 @@ Page {
                 text: page.cubit ? page.cubit.title : ""
                 onChanged: (value) => page.cubit.title = value
             }
-            FieldLabel { width: parent.width; text: qsTr("Content") }
-            Rectangle {
-                width: parent.width
-                height: 110
-                radius: 8
-                color: Theme.colorScheme.onSecondary
-                border.color: Theme.hintColor
-                border.width: 0.5
-                ScrollView {
-                    anchors.fill: parent
-                    TextArea {
-                        padding: 12
-                        objectName: "contentField"
-                        placeholderText: qsTr("Write notification content here")
-                        Accessible.name: qsTr("Content")
-                        wrapMode: TextEdit.Wrap
-                        textFormat: TextEdit.PlainText
-                        font: Theme.font(14, 400)
-                        color: Theme.textTheme.titleLarge.color
-                        background: Item {}
-                        text: page.cubit ? page.cubit.content : ""
-                        onTextChanged: if (page.cubit && text !== page.cubit.content) page.cubit.content = text
-                    }
-                }
+            AppFormField {
+                objectName: "contentField"
+                title: qsTr("Content")
+                hint: qsTr("Write notification content here")
+                isOptional: true
+                minLines: 4
+                maxLines: 6
+                text: page.cubit ? page.cubit.content : ""
+                onChanged: (value) => page.cubit.content = value
             }
 
             CustomDropdown {
