@@ -153,3 +153,35 @@ TEST_F(AdvertisementTest, AFormSavesOnceAndRefusesWhatItMustNotSend)
     EXPECT_TRUE(runTask(std::move(first)));
     EXPECT_EQ(network().requestsTo("POST", "/api/v2/ads").size(), 1);
 }
+
+// Created from the round button the list stays as it is; an edit, opened from the list,
+// reloads it.
+TEST_F(AdvertisementTest, OnlyASavedEditReloadsTheList)
+{
+    session().appLanguage = QStringLiteral("en");
+    auto changed = std::make_shared<AdvertisementsChanged>();
+    QSignalSpy reloads(changed.get(), &AdvertisementsChanged::saved);
+    network().on("POST", "/api/v2/ads").reply(200, QJsonObject{{"success", true}, {"message", "Saved"}});
+    network().on("POST", "/api/v2/ads/61").reply(200, QJsonObject{{"success", true}, {"message", "Saved"}});
+    auto fill = [](CreateAdvertisementCubit &form) {
+        form.setBtn(QStringLiteral("Join"));
+        form.setUrl(QStringLiteral("https://tamsel.app"));
+        form.setContent(QStringLiteral("<p>Hello</p>"));
+    };
+
+    auto created = std::make_shared<CreateAdvertisementCubit>(getIt().get<AdminAdvertisementsRepo>(), getIt().get<ToastService>(), changed);
+    created->initializeCreationModel(std::nullopt);
+    fill(*created);
+    EXPECT_TRUE(runTask(created->save()));
+    EXPECT_EQ(reloads.count(), 0);
+
+    AdminAdvertisementModel existing;
+    existing.id = 61;
+    existing.url = QStringLiteral("https://tamsel.app");
+    auto edited = std::make_shared<CreateAdvertisementCubit>(getIt().get<AdminAdvertisementsRepo>(), getIt().get<ToastService>(), changed);
+    edited->initializeCreationModel(existing);
+    fill(*edited);
+    EXPECT_TRUE(runTask(edited->save()));
+    EXPECT_EQ(reloads.count(), 1);
+    EXPECT_EQ(network().requestsTo("POST", "/api/v2/ads/61").size(), 1);
+}
