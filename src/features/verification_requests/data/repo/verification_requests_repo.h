@@ -20,6 +20,18 @@ public:
 
     QCoro::Task<NetworkResult<VerificationRequestsResponse>> getVerificationRequests(int page, bool toRevise);
     QCoro::Task<NetworkResult<GeneralResponseModel>> decide(VerificationDecision decision, const QString &id);
+    QCoro::Task<NetworkResult<GeneralResponseModel>> acceptVerificationRequest(const QString &id)
+    {
+        return decide(VerificationDecision::accept, id);
+    }
+    QCoro::Task<NetworkResult<GeneralResponseModel>> pendVerificationRequest(const QString &id)
+    {
+        return decide(VerificationDecision::pend, id);
+    }
+    QCoro::Task<NetworkResult<GeneralResponseModel>> rejectVerificationRequest(const QString &id)
+    {
+        return decide(VerificationDecision::reject, id);
+    }
 
 private:
     std::shared_ptr<VerificationRequestsService> m_service;
