@@ -1552,10 +1552,6 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
         <source>Send</source>
         <translation>إرسال</translation>
     </message>
-    <message>
-        <source>The recording reached its longest length</source>
-        <translation>وصل التسجيل إلى أقصى مدة له</translation>
-    </message>
 </context>
 <context>
     <name>comment_form_field</name>
@@ -5475,16 +5471,8 @@ We are proud of you and every step you’ve taken toward healing and achievement
 <context>
     <name>tamsel::SinglePostPageState</name>
     <message>
-        <source>No microphone is available, or access to it was refused</source>
-        <translation>لا يوجد ميكروفون متاح، أو تم رفض الوصول إليه</translation>
-    </message>
-    <message>
         <source>Please select a report reason</source>
         <translation>يرجى تحديد سبب الابلاغ</translation>
-    </message>
-    <message>
-        <source>The recording could not start</source>
-        <translation>تعذر بدء التسجيل</translation>
     </message>
 </context>
 <context>
