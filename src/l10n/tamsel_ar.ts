@@ -1091,6 +1091,21 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
     </message>
 </context>
 <context>
+    <name>audio_comment_widget</name>
+    <message>
+        <source>Pause</source>
+        <translation>إيقاف مؤقت</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>تشغيل</translation>
+    </message>
+    <message>
+        <source>Playback position</source>
+        <translation>موضع التشغيل</translation>
+    </message>
+</context>
+<context>
     <name>back_bar</name>
     <message>
         <source>Back</source>

@@ -58,7 +58,7 @@ CommentThreadModel::Roles threadRoles()
         R{"liked", [](const CommentRow &r) { return r.liked(); }},
         R{"repliesCount", [](const CommentRow &r) { return r.replyCount(); }},
         // "View n replies": more than one reply, still folded.
-        R{"canExpand", [](const CommentRow &r) { return !r.isReply && !r.expanded && r.replyCount() > 1 && !r.comment.replies.isEmpty(); }},
+        R{"canExpand", [](const CommentRow &r) { return !r.isReply && !r.expanded && r.replyCount() > 1; }},
         R{"attachment", [](const CommentRow &r) { return r.comment.attachement.value_or(QString()); }},
         R{"isImage", [](const CommentRow &r) {
               return r.comment.attachement && !r.comment.attachement->isEmpty()

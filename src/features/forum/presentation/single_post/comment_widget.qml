@@ -144,7 +144,7 @@ Item {
                 active: root.attachment.length > 0 && !root.isImage
                 visible: active
                 width: parent.width
-                sourceComponent: CustomAudioPlayer { width: parent ? parent.width : 300; url: root.attachment }
+                sourceComponent: AudioCommentWidget { url: root.attachment }
             }
 
             Row {

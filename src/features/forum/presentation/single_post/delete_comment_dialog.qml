@@ -26,6 +26,7 @@ Dialog {
             width: 44
             height: 44
             source: "qrc:/assets/icons/delete_post.svg"
+            tint: Colours.warning
         }
         Text {
             objectName: "deleteQuestion"

@@ -33,6 +33,7 @@ Drawer {
             width: 40
             height: 40
             source: "qrc:/assets/icons/report_post.svg"
+            tint: Colours.warning
         }
         Text {
             width: parent.width
