@@ -358,6 +358,33 @@ Item {
             compare(String(thumb.source), "qrc:/assets/icons/anonymous_switch_on.svg")
         }
 
+        // A voice comment is confirmed by a toast and the bar goes back to the input row; a text
+        // comment that went says nothing.
+        function test_aSentVoiceCommentIsToldAndATextCommentIsNot() {
+            ViewTestSession.setAdministrator(true)
+            signIn({ id: 7, user_name: "moderator", apple_version: "4.6", is_admin: true, scheduled_announcements: [],
+                     verification_requests: { manage: false }, users_questions: { age: 30 },
+                     community: { attach_audio: true } })
+            TestBackend.reply("GET", "/api/v2/posts/5", 200, post([]))
+            open("/single-post", 5)
+            tryVerify(() => visibleNamed("recordButton"))
+            TestBackend.reply("POST", "/api/v2/posts/5/comments", 200, { success: true, message: "Comment added" })
+            page.cubit.commentText = "thanks"
+            mouseClick(findChild(page, "sendComment"))
+            tryCompare(page.cubit, "commentText", "")
+            tryVerify(() => visibleNamed("recordButton"))
+            compare(ViewTestSession.toasts(), [])
+
+            mouseClick(findChild(page, "recordButton"))
+            tryVerify(() => visibleNamed("recorder"))
+            verify(!visibleNamed("commentInput"))
+            mouseClick(findChild(page, "sendRecord"))
+            tryVerify(() => ViewTestSession.toasts().indexOf("Comment added") >= 0)
+            tryVerify(() => visibleNamed("commentInput"))
+            verify(!visibleNamed("recorder"))
+            compare(TestBackend.requestCount("POST", "/api/v2/posts/5/comments"), 2)
+        }
+
         function test_aFirstCommentWithoutTheQuestionnaireOffersIt() {
             signIn({ users_questions: null })
             TestBackend.reply("GET", "/api/v2/posts/5", 200, post([]))

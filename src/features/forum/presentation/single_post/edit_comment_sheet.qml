@@ -39,7 +39,7 @@ Drawer {
         Loader {
             objectName: "editCommentAttachment"
             readonly property string picture: root.cubit ? root.cubit.editedPicture : ""
-            active: picture.length > 0
+            active: root.visible && picture.length > 0
             visible: active
             width: parent.width
             sourceComponent: root.cubit !== null && root.cubit.editedPictureIsFile ? pickedPicture : commentPicture

@@ -488,9 +488,12 @@ void SinglePostCubit::initEditCommentSheet(int commentId)
 
 QString SinglePostCubit::editedPicture() const
 {
+    // While a voice comment goes, the picked file is its recording.
+    if (!m_editedCommentId || m_recording)
+        return QString();
     if (!m_pickedFile.isEmpty())
         return pickedPicture();
-    const CommentModel *comment = m_editedCommentId ? m_thread->comment(*m_editedCommentId) : nullptr;
+    const CommentModel *comment = m_thread->comment(*m_editedCommentId);
     // A voice comment's recording is no picture.
     if (!comment || comment->attachementType.value_or(QStringLiteral("image")) != QLatin1String("image"))
         return QString();
