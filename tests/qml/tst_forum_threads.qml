@@ -385,6 +385,28 @@ Item {
             compare(TestBackend.requestCount("POST", "/api/v2/posts/5/comments"), 2)
         }
 
+        // A single reply shows at once, its mention on the line of its text; three replies wait
+        // behind "View 3 replies".
+        function test_repliesShowAtOnceOrBehindTheirCount() {
+            signIn()
+            const one = [comment(41, 3, "Thank you", { mention: "User 2" })]
+            const three = [comment(51, 3, "a"), comment(52, 3, "b"), comment(53, 3, "c")]
+            TestBackend.reply("GET", "/api/v2/posts/5", 200, post([comment(11, 2, "first", { replies_count: 1, replies: one }),
+                                                                  comment(12, 2, "second", { replies_count: 3, replies: three })]))
+            open("/single-post", 5)
+            tryVerify(() => findChild(page, "comment_41") !== null)
+            const reply = findChild(page, "comment_41")
+            verify(findChild(reply, "replyLine").visible, "the mention and the text share a line")
+            verify(!findChild(reply, "replyMention").visible)
+            const folded = findChild(page, "comment_12")
+            const view = findChild(folded, "viewReplies")
+            verify(view.visible)
+            verify(findChild(page, "comment_51") === null)
+            mouseClick(view)
+            tryVerify(() => findChild(page, "comment_51") !== null)
+            verify(!view.visible)
+        }
+
         function test_aFirstCommentWithoutTheQuestionnaireOffersIt() {
             signIn({ users_questions: null })
             TestBackend.reply("GET", "/api/v2/posts/5", 200, post([]))
