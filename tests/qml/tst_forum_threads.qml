@@ -458,6 +458,23 @@ Item {
             verify(!visibleNamed("menuPin"))
         }
 
+        // A pin keeps the menu open, and its entry then offers the unpinning.
+        function test_aPinnedCommentsMenuOffersToUnpinIt() {
+            moderator()
+            TestBackend.reply("GET", "/api/v2/posts/5", 200, post([comment(12, 2, "theirs")]))
+            open("/single-post", 5)
+            tryVerify(() => findChild(page, "comment_12") !== null)
+            mouseClick(findChild(findChild(page, "comment_12"), "commentMenuButton"))
+            tryVerify(() => visibleNamed("menuPin"))
+            compare(findChild(page, "menuPin").text, "Pin")
+            TestBackend.reply("POST", "/api/v2/comments/12", 200, { success: true, message: "Pinned" })
+            TestBackend.reply("GET", "/api/v2/posts/5", 200, post([comment(12, 2, "theirs", { pinned_at: "2025-03-02T10:00:00Z" })]))
+            mouseClick(findChild(page, "menuPin"))
+            tryCompare(findChild(page, "menuPin"), "text", "Unpin")
+            verify(findChild(page, "commentMenuSheet").visible)
+            verify(ViewTestSession.toasts().indexOf("Pinned") >= 0)
+        }
+
         // Regression: a tap on a sheet or dialog of the single post also reached the comment
         // under it (its like, reply or menu). Each sheet and dialog of the post and of its
         // comments is tapped where a control of the page lies beneath it.

@@ -22,6 +22,15 @@ Drawer {
         open()
     }
 
+    // A pin that went reloads the post: the entries follow the comment as it came back.
+    Connections {
+        target: root.cubit
+        function onPostChanged() {
+            if (root.visible && root.commentId >= 0)
+                root.menu = root.cubit.menuFor(root.commentId)
+        }
+    }
+
     edge: Qt.BottomEdge
     width: parent ? parent.width : 360
     height: entries.implicitHeight + 40
