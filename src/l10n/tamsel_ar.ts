@@ -1083,6 +1083,21 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
     </message>
 </context>
 <context>
+    <name>audio_comment_widget</name>
+    <message>
+        <source>Pause</source>
+        <translation>إيقاف مؤقت</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>تشغيل</translation>
+    </message>
+    <message>
+        <source>Playback position</source>
+        <translation>موضع التشغيل</translation>
+    </message>
+</context>
+<context>
     <name>back_bar</name>
     <message>
         <source>Back</source>
@@ -1543,10 +1558,6 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
     <message>
         <source>Send</source>
         <translation>إرسال</translation>
-    </message>
-    <message>
-        <source>The recording reached its longest length</source>
-        <translation>وصل التسجيل إلى أقصى مدة له</translation>
     </message>
 </context>
 <context>
@@ -5453,16 +5464,8 @@ We are proud of you and every step you’ve taken toward healing and achievement
 <context>
     <name>tamsel::SinglePostPageState</name>
     <message>
-        <source>No microphone is available, or access to it was refused</source>
-        <translation>لا يوجد ميكروفون متاح، أو تم رفض الوصول إليه</translation>
-    </message>
-    <message>
         <source>Please select a report reason</source>
         <translation>يرجى تحديد سبب الابلاغ</translation>
-    </message>
-    <message>
-        <source>The recording could not start</source>
-        <translation>تعذر بدء التسجيل</translation>
     </message>
 </context>
 <context>

@@ -257,8 +257,9 @@ Item {
             tryVerify(() => body.shownBlocks > first, 2000, "scrolling towards the end shows more")
         }
 
-        // A comment of a megabyte shows its start; "...Show More" lays out the rest in place.
-        function test_aLongCommentShowsItsStartUntilOpened() {
+        // A comment of a megabyte shows whole, laid out a few blocks at a time as the reader
+        // scrolls.
+        function test_aLongCommentIsLaidOutAsTheReaderScrolls() {
             signIn()
             const text = "Keep going, brother. #hope\n".repeat(40000)
             TestBackend.reply("GET", "/api/v2/posts/5", 200, post([comment(11, 2, text)]))
@@ -266,17 +267,50 @@ Item {
             const thread = findChild(page, "thread")
             tryVerify(() => thread.count === 1 && thread.itemAtIndex(0) !== null)
             const row = thread.itemAtIndex(0)
-            const longText = findChild(row, "commentLongText")
-            verify(longText.visible)
-            verify(findChild(row, "commentText").text.length < 2000)
-            verify(row.height < 400)
-            const more = findChild(longText, "showMore")
-            verify(more.visible)
-            mouseClick(more)
-            tryVerify(() => longText.shownBlocks > 0)
-            verify(longText.shownBlocks < 40, "only the start is laid out: " + longText.shownBlocks + " blocks")
-            verify(!more.visible)
-            verify(!findChild(row, "commentText").visible)
+            const body = findChild(row, "commentText")
+            verify(body.visible)
+            verify(!findChild(body, "showMore").visible, "no \"...Show More\"")
+            tryVerify(() => body.shownBlocks > 0)
+            verify(body.shownBlocks < 40, "only the start is laid out: " + body.shownBlocks + " blocks")
+        }
+
+        // A reload shows the loading mark in place of the comments, and no composer, until the
+        // post is back.
+        function test_aReloadShowsTheLoadingMarkInPlaceOfTheComments() {
+            signIn()
+            TestBackend.reply("GET", "/api/v2/posts/5", 200, post([comment(11, 2, "first")]))
+            open("/single-post", 5)
+            tryVerify(() => findChild(page, "comment_11") !== null)
+            verify(visibleNamed("commentInput"))
+            TestBackend.replyAfter("GET", "/api/v2/posts/5", 200, post([comment(11, 2, "first")]), 300)
+            page.cubit.refresh()
+            tryVerify(() => visibleNamed("threadReloading"))
+            compare(findChild(page, "thread").count, 0)
+            verify(!visibleNamed("commentInput"))
+            tryVerify(() => findChild(page, "comment_11") !== null)
+            verify(!visibleNamed("threadReloading"))
+            verify(visibleNamed("commentInput"))
+        }
+
+        // A report that went closes its sheet and opens the confirmation over the menu.
+        function test_aSentReportOpensTheConfirmation() {
+            signIn()
+            TestBackend.reply("GET", "/api/v2/posts/5", 200, post([comment(12, 2, "theirs")]))
+            open("/single-post", 5)
+            tryVerify(() => findChild(page, "comment_12") !== null)
+            mouseClick(findChild(findChild(page, "comment_12"), "commentMenuButton"))
+            tryVerify(() => visibleNamed("menuReport"))
+            mouseClick(findChild(page, "menuReport"))
+            const sheet = findChild(page, "reportCommentSheet")
+            tryVerify(() => sheet.opened)
+            page.cubit.selectReportReason(page.cubit.reportReasons[0])
+            TestBackend.reply("POST", "/api/v2/comments/12/report", 200, { success: true, message: "Reported" })
+            mouseClick(findChild(page, "reportSend"))
+            const success = findChild(page, "reportCommentSuccess") || findChild(root.Overlay.overlay, "reportCommentSuccess")
+            tryVerify(() => success.opened)
+            verify(!sheet.visible)
+            verify(findChild(page, "commentMenuSheet").visible, "the menu stays under it")
+            verify(ViewTestSession.toasts().indexOf("Reported") >= 0)
         }
 
         // The forum page behind a post opened from it follows the same feed holder: a failed
@@ -314,12 +348,63 @@ Item {
             tryCompare(page.cubit, "commentText", "")
             compare(TestBackend.requestCount("POST", "/api/v2/posts/5/comments"), 1)
 
+            // The bar comes back once the post has been loaded again.
+            tryVerify(() => visibleNamed("commentInput"))
             // The anonymous switch's thumb is the anonymous mark, grey when off and teal when on.
             const thumb = findChild(page, "anonymousThumb")
             compare(String(thumb.source), "qrc:/assets/icons/anonymous_switch_off.svg")
             mouseClick(findChild(page, "anonymousSwitch"))
             tryCompare(page.cubit, "anonymous", true)
             compare(String(thumb.source), "qrc:/assets/icons/anonymous_switch_on.svg")
+        }
+
+        // A voice comment is confirmed by a toast and the bar goes back to the input row; a text
+        // comment that went says nothing.
+        function test_aSentVoiceCommentIsToldAndATextCommentIsNot() {
+            ViewTestSession.setAdministrator(true)
+            signIn({ id: 7, user_name: "moderator", apple_version: "4.6", is_admin: true, scheduled_announcements: [],
+                     verification_requests: { manage: false }, users_questions: { age: 30 },
+                     community: { attach_audio: true } })
+            TestBackend.reply("GET", "/api/v2/posts/5", 200, post([]))
+            open("/single-post", 5)
+            tryVerify(() => visibleNamed("recordButton"))
+            TestBackend.reply("POST", "/api/v2/posts/5/comments", 200, { success: true, message: "Comment added" })
+            page.cubit.commentText = "thanks"
+            mouseClick(findChild(page, "sendComment"))
+            tryCompare(page.cubit, "commentText", "")
+            tryVerify(() => visibleNamed("recordButton"))
+            compare(ViewTestSession.toasts(), [])
+
+            mouseClick(findChild(page, "recordButton"))
+            tryVerify(() => visibleNamed("recorder"))
+            verify(!visibleNamed("commentInput"))
+            mouseClick(findChild(page, "sendRecord"))
+            tryVerify(() => ViewTestSession.toasts().indexOf("Comment added") >= 0)
+            tryVerify(() => visibleNamed("commentInput"))
+            verify(!visibleNamed("recorder"))
+            compare(TestBackend.requestCount("POST", "/api/v2/posts/5/comments"), 2)
+        }
+
+        // A single reply shows at once, its mention on the line of its text; three replies wait
+        // behind "View 3 replies".
+        function test_repliesShowAtOnceOrBehindTheirCount() {
+            signIn()
+            const one = [comment(41, 3, "Thank you", { mention: "User 2" })]
+            const three = [comment(51, 3, "a"), comment(52, 3, "b"), comment(53, 3, "c")]
+            TestBackend.reply("GET", "/api/v2/posts/5", 200, post([comment(11, 2, "first", { replies_count: 1, replies: one }),
+                                                                  comment(12, 2, "second", { replies_count: 3, replies: three })]))
+            open("/single-post", 5)
+            tryVerify(() => findChild(page, "comment_41") !== null)
+            const reply = findChild(page, "comment_41")
+            verify(findChild(reply, "replyLine").visible, "the mention and the text share a line")
+            verify(!findChild(reply, "replyMention").visible)
+            const folded = findChild(page, "comment_12")
+            const view = findChild(folded, "viewReplies")
+            verify(view.visible)
+            verify(findChild(page, "comment_51") === null)
+            mouseClick(view)
+            tryVerify(() => findChild(page, "comment_51") !== null)
+            verify(!view.visible)
         }
 
         function test_aFirstCommentWithoutTheQuestionnaireOffersIt() {
@@ -373,6 +458,23 @@ Item {
             verify(!visibleNamed("menuPin"))
         }
 
+        // A pin keeps the menu open, and its entry then offers the unpinning.
+        function test_aPinnedCommentsMenuOffersToUnpinIt() {
+            moderator()
+            TestBackend.reply("GET", "/api/v2/posts/5", 200, post([comment(12, 2, "theirs")]))
+            open("/single-post", 5)
+            tryVerify(() => findChild(page, "comment_12") !== null)
+            mouseClick(findChild(findChild(page, "comment_12"), "commentMenuButton"))
+            tryVerify(() => visibleNamed("menuPin"))
+            compare(findChild(page, "menuPin").text, "Pin")
+            TestBackend.reply("POST", "/api/v2/comments/12", 200, { success: true, message: "Pinned" })
+            TestBackend.reply("GET", "/api/v2/posts/5", 200, post([comment(12, 2, "theirs", { pinned_at: "2025-03-02T10:00:00Z" })]))
+            mouseClick(findChild(page, "menuPin"))
+            tryCompare(findChild(page, "menuPin"), "text", "Unpin")
+            verify(findChild(page, "commentMenuSheet").visible)
+            verify(ViewTestSession.toasts().indexOf("Pinned") >= 0)
+        }
+
         // Regression: a tap on a sheet or dialog of the single post also reached the comment
         // under it (its like, reply or menu). Each sheet and dialog of the post and of its
         // comments is tapped where a control of the page lies beneath it.
@@ -401,6 +503,7 @@ Item {
                 ["deletePostDialog", (dialog) => { dialog.postId = 5; dialog.open() }],
                 ["memberActionDialog", (dialog) => { dialog.postId = 5; dialog.open() }],
                 ["completeInfoDialog", (dialog) => dialog.open()],
+                ["reportCommentSuccess", (sheet) => sheet.open()],
             ]
             for (const [name, show] of opens) {
                 const shown = popup(name)

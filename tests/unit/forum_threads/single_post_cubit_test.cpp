@@ -1,7 +1,7 @@
 // The single post holder against fixture replies: the thread's order and unfolding, who may
 // comment, what a comment, a reply, a voice comment, an edit and a pin send, the like that
-// comes back when refused, and the faults mended on the way (a failed voice comment riding
-// on the next text comment, an edit that ate the draft).
+// comes back when refused, and the fault mended on the way (a failed voice comment riding on
+// the next text comment).
 #include "core/di/injection.h"
 #include "core/platform/clipboard/clipboard.h"
 #include "core/platform/clipboard/clipboard_copy.h"
@@ -128,6 +128,11 @@ TEST_F(SinglePostCubitTest, OpeningOnesOwnAnonymousPostAnswersAnonymously)
         makeCubit();
         open(postAnswer({}, {{"anonymous", c.anonymous}, {"user_id", c.authorId}}));
         EXPECT_EQ(cubit->isAnonymous(), c.expected);
+        // Every load says it again, whatever the switch was turned to meanwhile.
+        cubit->switchAnonymous();
+        network().on("GET", kPost).reply(200, postAnswer({}, {{"anonymous", c.anonymous}, {"user_id", c.authorId}}));
+        runTask(cubit->refreshSinglePost());
+        EXPECT_EQ(cubit->isAnonymous(), c.expected);
     }
 }
 
@@ -160,6 +165,12 @@ TEST_F(SinglePostCubitTest, WhoMayCommentFollowsTheCategoryThePostAndTheRole)
         open(postAnswer({}, c.post));
         EXPECT_EQ(cubit->composer(), c.expected);
     }
+    // A reload hides the bar until the post is back.
+    network().on("GET", kPost).reply(200, postAnswer({})).after(30ms);
+    QCoro::Task<void> reload = cubit->refreshSinglePost();
+    EXPECT_EQ(cubit->composer(), SinglePostCubit::Composer::Hidden);
+    runTask(std::move(reload));
+    EXPECT_EQ(cubit->composer(), SinglePostCubit::Composer::Open);
 }
 
 TEST_F(SinglePostCubitTest, ImageAndVoiceButtonsNeedAdministratorsWithTheRight)
@@ -196,11 +207,11 @@ TEST_F(SinglePostCubitTest, ACommentSendsItsTextAndOnlyAPickedFile)
     picker->answers.push_back(image.fileName());
     runTask(cubit->selectImage());
     cubit->selectComment(11, "User 2", false);
-    runTask(cubit->addComment());
+    runTask(cubit->replyToComment());
     const QByteArray reply = network().requestsTo("POST", "/api/v2/comments/11").last().body;
     EXPECT_TRUE(reply.contains("name=\"attachment_type\"\r\n\r\nimage"));
-    // The picture goes up as JPEG under its own base name.
-    EXPECT_TRUE(reply.contains(QFileInfo(image.fileName()).completeBaseName().toUtf8() + ".jpg"));
+    // The picture goes up as it is, under the last segment of its path.
+    EXPECT_TRUE(reply.contains("filename=\"" + QFileInfo(image.fileName()).fileName().toUtf8() + "\""));
     EXPECT_EQ(cubit->replyTargetId(), -1) << "a reply clears its target";
     EXPECT_EQ(cubit->pickedFile(), QString());
 }
@@ -214,18 +225,46 @@ TEST_F(SinglePostCubitTest, AFailedVoiceCommentDoesNotRideOnTheNextTextComment)
 
     runTask(cubit->recordAudio());
     ASSERT_TRUE(cubit->voice()->isRecording());
+    EXPECT_TRUE(cubit->isRecording());
     const QString recording = recorder->filePath;
+    StateRecorder states(*cubit);
     runTask(cubit->sendVoiceMessage());
     const QByteArray voice = network().requestsTo("POST", kComments).at(0).body;
     EXPECT_TRUE(voice.contains("name=\"attachment_type\"\r\n\r\naudio"));
     EXPECT_TRUE(voice.contains("name=\"comment\"\r\n\r\n\r\n"));
+    EXPECT_TRUE(voice.contains(QFileInfo(recording).fileName().toUtf8())) << "under the recording's own name";
     EXPECT_FALSE(cubit->voice()->isRecording());
+    EXPECT_FALSE(cubit->isRecording()) << "the bar is back to the input row";
+    EXPECT_TRUE(states.names.contains("AddCommentError"));
+    EXPECT_TRUE(states.names.contains("StopRecordState"));
+    EXPECT_EQ(cubit->pickedFile(), QString());
     EXPECT_FALSE(QFile::exists(recording)) << "the recording does not stay on the device";
 
     cubit->setCommentText("just text");
     runTask(cubit->addComment());
     const QByteArray text = network().requestsTo("POST", kComments).at(1).body;
     EXPECT_FALSE(text.contains("attachment")) << "the failed voice note went with it";
+}
+
+TEST_F(SinglePostCubitTest, AVoiceCommentEmptiesTheFieldAndSaysSoLikeAComment)
+{
+    user->admin = true;
+    user->rights = {"community/attach_audio"};
+    // The recorder's send asks nothing of the questionnaire or the mute.
+    user->isMuted = true;
+    user->answeredQuestionnaire = false;
+    open(postAnswer({commentJson(11, 2, "first")}));
+    network().on("POST", "/api/v2/comments/11").reply(200, envelope(true, "voice added"));
+    cubit->setCommentText("typed before");
+    cubit->selectComment(11, "User 2", false);
+    runTask(cubit->recordAudio());
+    StateRecorder states(*cubit);
+    runTask(cubit->sendVoiceMessage());
+    ASSERT_EQ(network().requestsTo("POST", "/api/v2/comments/11").size(), 1) << "a reply to the target";
+    EXPECT_TRUE(states.names.contains("AddCommentSuccess"));
+    EXPECT_EQ(cubit->commentText(), QString());
+    EXPECT_EQ(cubit->replyTargetId(), -1);
+    EXPECT_FALSE(cubit->isRecording());
 }
 
 TEST_F(SinglePostCubitTest, WithoutAMicrophoneNothingRecordsAndTheUserIsTold)
@@ -280,7 +319,7 @@ TEST_F(SinglePostCubitTest, ASecondTapWhileALikeIsOnItsWaySendsNothing)
     EXPECT_TRUE(cubit->thread()->find(11)->liked());
 }
 
-TEST_F(SinglePostCubitTest, TheEditSheetGivesTheDraftBackWhenItEnds)
+TEST_F(SinglePostCubitTest, TheEditSheetSharesTheDraftAndASavedEditClearsIt)
 {
     open(postAnswer({commentJson(11, 7, "my words")}));
     network().on("PUT", "/api/v2/comments/11").reply(200, envelope(true, "edited"));
@@ -289,10 +328,6 @@ TEST_F(SinglePostCubitTest, TheEditSheetGivesTheDraftBackWhenItEnds)
 
     cubit->initEditCommentSheet(11);
     EXPECT_EQ(cubit->commentText(), "my words");
-    cubit->cancelEdit();
-    EXPECT_EQ(cubit->commentText(), "a half-written reply") << "cancelling restores the draft";
-
-    cubit->initEditCommentSheet(11);
     cubit->setCommentText("   ");
     runTask(cubit->editComment());
     EXPECT_TRUE(network().requestsTo("POST", "/api/v2/comments/11").isEmpty()) << "spaces only send nothing";
@@ -304,7 +339,7 @@ TEST_F(SinglePostCubitTest, TheEditSheetGivesTheDraftBackWhenItEnds)
     EXPECT_TRUE(edits.last().body.contains("name=\"comment\"\r\n\r\nbetter words"));
     EXPECT_TRUE(edits.last().body.contains("name=\"_method\"\r\n\r\nPUT"));
     EXPECT_FALSE(edits.last().body.contains("anonymous"));
-    EXPECT_EQ(cubit->commentText(), "a half-written reply") << "a saved edit restores the draft too";
+    EXPECT_EQ(cubit->commentText(), QString()) << "a saved edit clears the draft";
 }
 
 TEST_F(SinglePostCubitTest, PinningSendsTheOppositeOfTheCommentsState)
@@ -356,10 +391,10 @@ TEST_F(SinglePostCubitTest, MutedOrUnansweredUsersSendNothing)
     cubit->setCommentText("hello");
     StateRecorder states(*cubit);
     user->isMuted = true;
-    runTask(cubit->addComment());
+    cubit->send();
     user->isMuted = false;
     user->answeredQuestionnaire = false;
-    runTask(cubit->addComment());
+    cubit->send();
     EXPECT_TRUE(network().requestsTo("POST", kComments).isEmpty());
     EXPECT_EQ(states.names, (QStringList{"MutedFromForum", "QuestionnaireMissing"}));
     EXPECT_EQ(cubit->commentText(), "hello") << "nothing is cleared";
@@ -376,7 +411,7 @@ TEST_F(SinglePostCubitTest, AReportNeedsAReason)
     EXPECT_EQ(network().requestsTo("POST", "/api/v2/comments/12/report").last().json().value("reason").toString(), "Verbal Abuse");
 }
 
-TEST_F(SinglePostCubitTest, OfflineThePostComesFromTheFeedOrTheErrorIsShown)
+TEST_F(SinglePostCubitTest, OfflineThePostComesFromTheFeedOrThePageKeepsLoading)
 {
     networkInfo->online = false;
     PostListModel feed(posts, postRoles());
@@ -386,9 +421,11 @@ TEST_F(SinglePostCubitTest, OfflineThePostComesFromTheFeedOrTheErrorIsShown)
     EXPECT_TRUE(network().requests().isEmpty());
 
     makeCubit();
+    StateRecorder states(*cubit);
     runTask(cubit->initSinglePost(6));
     EXPECT_FALSE(cubit->hasPost());
-    EXPECT_EQ(cubit->status(), LoadStatus::Failed) << "not an endless spinner";
+    EXPECT_EQ(cubit->status(), LoadStatus::Loading);
+    EXPECT_EQ(states.names, QStringList{"GetSinglePostLoading"});
 }
 
 TEST_F(SinglePostCubitTest, AFailedReloadKeepsThePost)

@@ -59,6 +59,7 @@ const RoleLiterals kRoles[] = {
     {"categoryPictureShade", "Qt.rgba(0, 0, 0, 0.3)", "Qt.rgba(0, 0, 0, 0.3)"},
     {"textShadow", "Qt.rgba(0, 0, 0, 0.25)", "Qt.rgba(0, 0, 0, 0.25)"},
     {"pageSlideShadow", "Qt.rgba(0, 0, 0, 0.2)", "Qt.rgba(0, 0, 0, 0.35)"},
+    {"commentBarShadow", "Qt.rgba(0, 0, 0, 0.2)", "Qt.rgba(0, 0, 0, 0.2)"},
     {"textShadowStrong", "Qt.rgba(0, 0, 0, 0.63)", "Qt.rgba(0, 0, 0, 0.63)"},
     {"timeNumber", "\"#2C2C2C\"", "\"#F2F2F2\""},
     {"text", "\"black\"", "\"white\""},

@@ -1,26 +1,74 @@
 import QtQuick
 import QtQuick.Controls
+import Qt5Compat.GraphicalEffects
 import Tamsel
 
 // The bar under the thread: nothing while the post loads, a notice where the user may not
 // comment, else the composer: the picked image, the "Replying to" line and the input row, or
-// the recorder while a voice comment is recorded.
-Rectangle {
+// the recorder while a voice comment is recorded. A full-width box with a soft shadow.
+Item {
     id: root
     property SinglePostCubit cubit
     readonly property int mode: cubit !== null ? cubit.composer : SinglePostCubit.Hidden
     readonly property VoiceNoteRecorder voice: cubit !== null ? cubit.voice : null
-    readonly property bool recording: voice !== null && voice.recording
+    readonly property bool recording: cubit !== null && cubit.recording
+    readonly property bool open: mode === SinglePostCubit.Open
+
+    // A plain icon that acts on a tap.
+    component IconTap: Item {
+        id: iconTap
+        property url icon
+        property color tint: "transparent"
+        property string accessibleName
+        signal tap()
+        implicitWidth: 32
+        implicitHeight: 32
+        opacity: enabled ? 1 : 0.4
+        Accessible.role: Accessible.Button
+        Accessible.name: accessibleName
+        Accessible.onPressAction: if (iconTap.enabled) iconTap.tap()
+        AppSVGImage {
+            anchors.centerIn: parent
+            width: 26
+            height: 26
+            source: iconTap.icon
+            tint: iconTap.tint
+        }
+        MouseArea { anchors.fill: parent; enabled: iconTap.enabled; onClicked: iconTap.tap() }
+    }
+    // The round send button: the text or image comment.
+    component AddCommentButton: CustomButton {
+        width: 36
+        circle: true
+        isEnabled: root.cubit !== null && root.cubit.canSend
+        isLoading: root.cubit !== null && root.cubit.sending
+        Accessible.name: qsTr("Send")
+        child: Component {
+            AppSVGImage { width: 18; height: 18; source: "qrc:/assets/icons/send.svg" }
+        }
+        onTap: {
+            Qt.inputMethod.hide()
+            root.cubit.send()
+        }
+    }
 
     width: parent ? parent.width : 360
-    implicitHeight: mode === SinglePostCubit.Hidden ? 0 : content.implicitHeight + 16
+    implicitHeight: mode === SinglePostCubit.Hidden ? 0 : box.height
     visible: mode !== SinglePostCubit.Hidden
-    color: Theme.cardColor
 
+    DropShadow {
+        anchors.fill: box
+        source: box
+        verticalOffset: 2
+        radius: 6
+        samples: 13
+        color: Colours.commentBarShadow
+    }
     Rectangle {
+        id: box
         width: parent.width
-        height: 1
-        color: Theme.dividerColor
+        height: content.implicitHeight + 16
+        color: Theme.cardColor
     }
 
     Column {
@@ -38,8 +86,8 @@ Rectangle {
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter
-            font: Theme.font(12, 500)
-            color: Theme.textTheme.bodyMedium.color
+            font: Theme.font(12, 400)
+            color: Colours.text
         }
         Text {
             objectName: "commentsDisabledNotice"
@@ -49,26 +97,26 @@ Rectangle {
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter
-            font: Theme.font(12, 500)
-            color: Theme.textTheme.bodyMedium.color
+            font: Theme.font(12, 400)
+            color: Colours.text
         }
 
-        // The picked image, with its remove button.
+        // The picked image, with its remove button over the corner.
         Item {
             objectName: "attachmentPreview"
-            visible: root.mode === SinglePostCubit.Open && !root.recording && root.cubit.pickedFile.length > 0
+            visible: root.open && !root.recording && root.cubit.pickedFile.length > 0
             width: 72
             height: visible ? 72 : 0
-            Image {
+            CachedImage {
                 anchors.fill: parent
-                source: parent.visible ? "file://" + root.cubit.pickedFile : ""
-                fillMode: Image.PreserveAspectCrop
-                asynchronous: true
+                localPicture: parent.visible ? root.cubit.pickedPicture : ""
+                borderRadius: 8
             }
             ForumIconButton {
                 objectName: "removeAttachment"
                 anchors.top: parent.top
                 anchors.right: parent.right
+                anchors.margins: -6
                 size: 22
                 icon: "qrc:/assets/icons/close.svg"
                 accessibleName: qsTr("Remove")
@@ -76,31 +124,44 @@ Rectangle {
             }
         }
 
-        // Replying to ...
-        Row {
+        // Replying to ..., with the cancel icon at the far end.
+        Item {
             objectName: "replyTo"
-            visible: root.mode === SinglePostCubit.Open && root.cubit.replyTargetId >= 0
+            visible: root.open && root.cubit.replyTargetId >= 0
             width: parent.width
-            spacing: 6
-            Text {
-                text: qsTr("Replying to")
-                textFormat: Text.PlainText
-                font: Theme.font(12, 400)
-                color: Theme.hintColor
+            height: visible ? Math.max(replyLabel.implicitHeight, cancelReply.height) : 0
+            Row {
+                anchors.left: parent.left
+                anchors.right: cancelReply.left
+                anchors.rightMargin: 8
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 6
+                Text {
+                    id: replyLabel
+                    text: qsTr("Replying to")
+                    textFormat: Text.PlainText
+                    font: Theme.font(12, 400)
+                    color: Colours.text
+                }
+                Text {
+                    objectName: "replyToName"
+                    width: parent.width - replyLabel.implicitWidth - parent.spacing
+                    text: root.cubit ? root.cubit.replyTargetName : ""
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    font: Theme.font(12, 700)
+                    color: Colours.text
+                }
             }
-            Text {
-                objectName: "replyToName"
-                width: parent.width - 120
-                text: root.cubit ? root.cubit.replyTargetName : ""
-                textFormat: Text.PlainText
-                elide: Text.ElideRight
-                font: Theme.font(12, 700)
-                color: Theme.textTheme.bodyMedium.color
-            }
-            ForumIconButton {
+            IconTap {
+                id: cancelReply
                 objectName: "cancelReply"
-                size: 18
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                implicitWidth: 24
+                implicitHeight: 24
                 icon: "qrc:/assets/icons/close.svg"
+                tint: Theme.iconColor
                 accessibleName: qsTr("Cancel reply")
                 onTap: root.cubit.unselectComment()
             }
@@ -109,7 +170,7 @@ Rectangle {
         // The input row.
         Row {
             objectName: "commentInput"
-            visible: root.mode === SinglePostCubit.Open && !root.recording
+            visible: root.open && !root.recording
             width: parent.width
             spacing: 6
             Switch {
@@ -127,6 +188,7 @@ Rectangle {
                     y: (anonymousSwitch.height - height) / 2
                     radius: height / 2
                     color: Qt.alpha(anonymousSwitch.checked ? Colours.brandAccent : Colours.disabledButton, 0.3)
+                    Behavior on color { ColorAnimation { duration: 150 } }
                     AppSVGImage {
                         objectName: "anonymousThumb"
                         width: 24
@@ -140,6 +202,7 @@ Rectangle {
             }
             CommentFormField {
                 id: field
+                anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - anonymousSwitch.width - buttons.width - 2 * parent.spacing
                 cubit: root.cubit
             }
@@ -147,41 +210,44 @@ Rectangle {
                 id: buttons
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 4
-                ForumIconButton {
-                    objectName: "recordButton"
-                    visible: root.cubit !== null && root.cubit.canRecord && !root.cubit.canSend
-                    size: 34
-                    icon: "qrc:/assets/icons/record.svg"
-                    accessibleName: qsTr("Record a voice comment")
-                    onTap: root.cubit.startRecording()
+                // The voice and image buttons, for administrators with the rights.
+                Loader {
+                    objectName: "recordSlot"
+                    anchors.verticalCenter: parent.verticalCenter
+                    active: root.cubit !== null && root.cubit.canRecord
+                    visible: active
+                    sourceComponent: root.cubit !== null && root.cubit.canSend ? secondSend : recordButton
                 }
-                ForumIconButton {
+                IconTap {
                     objectName: "imageButton"
+                    anchors.verticalCenter: parent.verticalCenter
                     visible: root.cubit !== null && root.cubit.canAttachImage
-                    size: 34
                     icon: "qrc:/assets/icons/comment_image.svg"
                     accessibleName: qsTr("Attach an image")
                     onTap: root.cubit.pickImage()
                 }
-                CustomButton {
-                    objectName: "sendComment"
-                    width: 36
-                    circle: true
-                    isEnabled: root.cubit !== null && root.cubit.canSend
-                    isLoading: root.cubit !== null && root.cubit.sending
-                    Accessible.name: qsTr("Send")
-                    child: Component {
-                        AppSVGImage { width: 18; height: 18; source: "qrc:/assets/icons/send.svg" }
-                    }
-                    onTap: root.cubit.send()
+                AddCommentButton { objectName: "sendComment" }
+            }
+            Component {
+                id: recordButton
+                IconTap {
+                    objectName: "recordButton"
+                    icon: "qrc:/assets/icons/record.svg"
+                    accessibleName: qsTr("Record a voice comment")
+                    onTap: root.cubit.startRecording()
                 }
+            }
+            Component {
+                id: secondSend
+                AddCommentButton { objectName: "recordSlotSend" }
             }
         }
 
-        // The recorder.
+        // The recorder: the elapsed time and the live waveform, then delete, pause or resume,
+        // and send, spread across the width.
         Column {
             objectName: "recorder"
-            visible: root.recording
+            visible: root.open && root.recording
             width: parent.width
             spacing: 8
             Row {
@@ -193,8 +259,8 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     text: root.voice ? root.voice.elapsedText : "00:00"
                     textFormat: Text.PlainText
-                    font: Theme.font(14, 500)
-                    color: Theme.textTheme.bodyMedium.color
+                    font: Theme.font(14, 400)
+                    color: Colours.text
                 }
                 Row {
                     objectName: "waveform"
@@ -216,37 +282,35 @@ Rectangle {
                     }
                 }
             }
-            Text {
-                objectName: "recordLimit"
-                visible: root.voice !== null && root.voice.atLimit
+            Item {
                 width: parent.width
-                text: qsTr("The recording reached its longest length")
-                textFormat: Text.PlainText
-                wrapMode: Text.Wrap
-                font: Theme.font(12, 400)
-                color: Theme.hintColor
-            }
-            Row {
-                anchors.horizontalCenter: parent.horizontalCenter
-                spacing: 40
-                ForumIconButton {
+                height: 36
+                IconTap {
                     objectName: "deleteRecord"
-                    size: 36
+                    anchors.left: parent.left
+                    anchors.verticalCenter: parent.verticalCenter
+                    implicitWidth: 36
+                    implicitHeight: 36
                     icon: "qrc:/assets/icons/delete_record.svg"
                     accessibleName: qsTr("Delete")
                     onTap: root.cubit.dropRecording()
                 }
-                ForumIconButton {
+                IconTap {
                     objectName: "pauseRecord"
-                    size: 36
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    anchors.verticalCenter: parent.verticalCenter
+                    implicitWidth: 36
+                    implicitHeight: 36
                     enabled: root.voice !== null && !root.voice.atLimit
                     icon: root.voice !== null && root.voice.paused ? "qrc:/assets/icons/play_record.svg" : "qrc:/assets/icons/pause_record.svg"
-                    iconTint: root.voice !== null && root.voice.paused ? Colours.approveAction : Colours.pendingAction
+                    tint: root.voice !== null && root.voice.paused ? Colours.approveAction : Colours.pendingAction
                     accessibleName: root.voice !== null && root.voice.paused ? qsTr("Resume") : qsTr("Pause")
                     onTap: root.cubit.pauseResumeRecord()
                 }
                 CustomButton {
                     objectName: "sendRecord"
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
                     width: 36
                     circle: true
                     isLoading: root.cubit !== null && root.cubit.sending

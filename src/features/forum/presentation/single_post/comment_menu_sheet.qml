@@ -22,50 +22,59 @@ Drawer {
         open()
     }
 
+    // A pin that went reloads the post: the entries follow the comment as it came back.
+    Connections {
+        target: root.cubit
+        function onPostChanged() {
+            if (root.visible && root.commentId >= 0)
+                root.menu = root.cubit.menuFor(root.commentId)
+        }
+    }
+
     edge: Qt.BottomEdge
     width: parent ? parent.width : 360
-    height: entries.implicitHeight + 32
+    height: entries.implicitHeight + 40
     modal: true
     background: Rectangle { color: Theme.cardColor; radius: 16 }
 
     Column {
         id: entries
-        x: 16
-        y: 16
-        width: parent.width - 32
-        spacing: 4
+        y: 20
+        width: parent.width
 
         CommentMenuEntry {
             objectName: "menuCopy"
             text: qsTr("Copy")
-            onTap: {
-                root.cubit.copyComment(root.commentId)
-                root.close()
-            }
+            icon: "qrc:/assets/icons/copy_post.svg"
+            onTap: root.cubit.copyComment(root.commentId)
         }
         CommentMenuEntry {
             objectName: "menuPin"
             visible: root.menu.pin === true
             busy: root.cubit !== null && root.cubit.pinning
             text: root.menu.pinned === true ? qsTr("Unpin") : qsTr("Pin")
+            icon: "qrc:/assets/icons/pin_post.svg"
             onTap: if (!busy) root.cubit.togglePin(root.commentId)
         }
         CommentMenuEntry {
             objectName: "menuEdit"
             visible: root.menu.edit === true
             text: qsTr("Edit")
+            icon: "qrc:/assets/icons/edit_post.svg"
             onTap: root.editRequested(root.commentId)
         }
         CommentMenuEntry {
             objectName: "menuDelete"
             visible: root.menu["delete"] === true
             text: qsTr("Delete")
+            icon: "qrc:/assets/icons/delete_post.svg"
             onTap: root.deleteRequested(root.commentId, root.menu.mine === true)
         }
         CommentMenuEntry {
             objectName: "menuReport"
             visible: root.menu.report === true
             text: qsTr("Report")
+            icon: "qrc:/assets/icons/report_post.svg"
             onTap: root.reportRequested(root.commentId)
         }
     }

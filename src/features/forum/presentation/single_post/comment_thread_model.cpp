@@ -1,8 +1,9 @@
 #include "features/forum/presentation/single_post/comment_thread_model.h"
 
 #include "core/utilities/app_date_formatter.h"
-#include "core/utilities/long_text.h"
 #include "core/utilities/member_text.h"
+
+#include <QCoreApplication>
 
 
 
@@ -17,6 +18,12 @@ QString authorName(const CommentModel &c)
     return c.user ? c.user->name.value_or(QString()) : QString();
 }
 
+// The female form of a label, unless the author is known to be a man.
+bool isFemale(const CommentModel &c)
+{
+    return !c.user || c.user->gender.value_or(QString()) != QLatin1String("M");
+}
+
 CommentThreadModel::Roles threadRoles()
 {
     using R = ListRole<CommentRow>;
@@ -25,9 +32,6 @@ CommentThreadModel::Roles threadRoles()
         R{"isReply", [](const CommentRow &r) { return r.isReply; }},
         R{"parentId", [](const CommentRow &r) { return r.parentId; }},
         R{"text", [](const CommentRow &r) { return r.comment.comment.value_or(QString()); }},
-        // A long comment shows its start until the reader opens it.
-        R{"textPreview", [](const CommentRow &r) { return long_text::preview(r.comment.comment.value_or(QString())).text; }},
-        R{"textTruncated", [](const CommentRow &r) { return long_text::preview(r.comment.comment.value_or(QString())).truncated; }},
         R{"authorName", [](const CommentRow &r) { return member_text::paragraph(authorName(r.comment)); }},
         R{"authorId", [](const CommentRow &r) {
               return r.comment.user && r.comment.user->id ? QString::number(*r.comment.user->id) : QString();
@@ -37,11 +41,14 @@ CommentThreadModel::Roles threadRoles()
                                                                                : r.comment.user->picture.value_or(QString());
           }},
         R{"authorIsAdmin", [](const CommentRow &r) { return r.comment.user && r.comment.user->isAdmin.value_or(false); }},
-        R{"female", [](const CommentRow &r) {
-              return r.comment.user && r.comment.user->gender.value_or(QStringLiteral("M")) != QLatin1String("M");
+        R{"female", [](const CommentRow &r) { return isFemale(r.comment); }},
+        // The administrator's badge, in the author's form.
+        R{"adminTitle", [](const CommentRow &r) {
+              return isFemale(r.comment) ? QCoreApplication::translate("PostRoles", "Admin", "female")
+                                         : QCoreApplication::translate("PostRoles", "Admin", "male");
           }},
         R{"trackerPoints", [](const CommentRow &r) {
-              return r.comment.user ? r.comment.user->trackerPoints.value_or(QString()) : QString();
+              return r.comment.user ? r.comment.user->trackerPoints.value_or(QStringLiteral("0")) : QStringLiteral("0");
           }},
         R{"anonymous", [](const CommentRow &r) { return r.comment.anonymous.value_or(false); }},
         R{"createdAt", [](const CommentRow &r) {
@@ -51,7 +58,7 @@ CommentThreadModel::Roles threadRoles()
         R{"liked", [](const CommentRow &r) { return r.liked(); }},
         R{"repliesCount", [](const CommentRow &r) { return r.replyCount(); }},
         // "View n replies": more than one reply, still folded.
-        R{"canExpand", [](const CommentRow &r) { return !r.isReply && !r.expanded && r.replyCount() > 1 && !r.comment.replies.isEmpty(); }},
+        R{"canExpand", [](const CommentRow &r) { return !r.isReply && !r.expanded && r.replyCount() > 1; }},
         R{"attachment", [](const CommentRow &r) { return r.comment.attachement.value_or(QString()); }},
         R{"isImage", [](const CommentRow &r) {
               return r.comment.attachement && !r.comment.attachement->isEmpty()

@@ -1,20 +1,18 @@
 import QtQuick
 import Tamsel
 
-// One row of the thread: a comment, or a reply indented under its comment. The author row
-// with the menu button, the mention of a reply, the text with its links, the attachment, the
-// like and reply controls and, on a folded comment, "View n replies".
+// One row of the thread: a comment, or a reply indented under its comment. Each is a rounded
+// card: the author row with the menu button, the text (a reply's mention before it), the
+// attachment, the like and reply controls and, on a folded comment, "View n replies".
 Item {
     id: root
     required property int commentId
     required property bool isReply
     required property string text
-    required property string textPreview
-    required property bool textTruncated
     required property string authorName
     required property string authorPicture
     required property bool authorIsAdmin
-    required property bool female
+    required property string adminTitle
     required property string trackerPoints
     required property bool anonymous
     required property string createdAt
@@ -25,14 +23,27 @@ Item {
     required property string attachment
     required property bool isImage
     required property string mention
-    required property bool pinned
 
     property SinglePostCubit cubit
     signal menuRequested(int commentId)
+    signal authorTapped(int commentId)
+    signal linkActivated(string href)
+
+    readonly property bool hasMention: isReply && mention.length > 0
+    // A reply's text flows on the line of its mention when both fit there.
+    readonly property bool inlineReply: hasMention && text.indexOf("\n") < 0
+                                        && mentionLabel.implicitWidth + replyMetrics.advanceWidth + 2 <= column.width
 
     objectName: "comment_" + commentId
     width: ListView.view ? ListView.view.width - ListView.view.leftMargin - ListView.view.rightMargin : 320
     implicitHeight: card.height + 8
+
+    TextMetrics {
+        id: replyMetrics
+        font: Theme.font(14, 400)
+        text: root.inlineCandidate ? root.text : ""
+    }
+    readonly property bool inlineCandidate: hasMention && text.length > 0 && text.length < 400
 
     Rectangle {
         id: card
@@ -41,8 +52,6 @@ Item {
         height: column.implicitHeight + 20
         radius: 12
         color: Theme.cardColor
-        border.width: root.pinned ? 1 : 0
-        border.color: Theme.primaryColor
 
         Column {
             id: column
@@ -51,90 +60,91 @@ Item {
             width: parent.width - 20
             spacing: 6
 
-            Row {
+            // The author row of a post card, then the menu button.
+            Item {
+                objectName: "commentHeader"
                 width: parent.width
-                spacing: 8
-                ForumPostUserImage {
-                    imageUrl: root.authorPicture
-                    isAnonymous: root.anonymous
-                    size: 30
-                }
-                Column {
-                    width: parent.width - 30 - menuButton.width - 16
-                    Row {
-                        spacing: 6
-                        Text {
-                            objectName: "commentAuthor"
-                            text: root.authorName
-                            textFormat: Text.PlainText
-                            elide: Text.ElideRight
-                            font: Theme.font(13, 700)
-                            color: Theme.textTheme.bodyMedium.color
-                        }
-                        AdminBadge {
-                            visible: root.authorIsAdmin && !root.anonymous
-                            isMale: !root.female
-                        }
-                    }
-                    Text {
-                        text: root.createdAt
-                        textFormat: Text.PlainText
-                        font: Theme.font(11, 400)
-                        color: Colours.commentTime
-                    }
+                height: Math.max(header.implicitHeight, menuButton.height)
+                PostHeader {
+                    id: header
+                    anchors.left: parent.left
+                    anchors.right: menuButton.left
+                    anchors.verticalCenter: parent.verticalCenter
+                    authorName: root.authorName
+                    picture: root.authorPicture
+                    anonymous: root.anonymous
+                    dateText: root.createdAt
+                    authorIsAdmin: root.authorIsAdmin
+                    adminTitle: root.adminTitle
+                    points: root.trackerPoints
+                    showsMenu: false
+                    onAuthorTapped: root.authorTapped(root.commentId)
                 }
                 MoreIconButton {
                     id: menuButton
                     objectName: "commentMenuButton"
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
                     size: 24
-                    iconSize: 20
-                    iconColor: Theme.textTheme.bodyMedium.color
+                    iconSize: 24
                     accessibleName: qsTr("More: %1").arg(root.authorName)
                     onTap: root.menuRequested(root.commentId)
                 }
             }
 
             Text {
-                visible: root.isReply && root.mention.length > 0
-                width: parent.width
-                text: root.mention
+                id: mentionLabel
+                objectName: "replyMention"
+                visible: root.hasMention && !root.inlineReply
+                text: root.mention + "  "
                 textFormat: Text.PlainText
                 font: Theme.font(12, 700)
-                color: Theme.primaryColor
+                color: Theme.colors.strongText
             }
-            LinkifiedTextWidget {
-                objectName: "commentText"
-                visible: root.text.length > 0 && !longText.expanded
+            // The mention and a reply that fits beside it, on one line.
+            Row {
+                objectName: "replyLine"
+                visible: root.inlineReply
                 width: parent.width
-                text: root.textPreview
+                Text {
+                    y: (inlineText.height - height) / 2
+                    text: root.mention + "  "
+                    textFormat: Text.PlainText
+                    font: Theme.font(12, 700)
+                    color: Theme.colors.strongText
+                }
+                PostText {
+                    id: inlineText
+                    objectName: "replyInlineText"
+                    width: Math.min(replyMetrics.advanceWidth + 2, column.width - mentionLabel.implicitWidth)
+                    text: root.inlineReply ? root.text : ""
+                    onLinkActivated: (href) => root.linkActivated(href)
+                    onCopyRequested: root.cubit.copyComment(root.commentId)
+                }
             }
-            // A long comment shows its start; "...Show More" lays out the rest here, as the
-            // thread scrolls.
             MemberLongText {
-                id: longText
-                objectName: "commentLongText"
-                visible: root.textTruncated
+                objectName: "commentText"
+                visible: root.text.length > 0 && !root.inlineReply
                 width: parent.width
-                text: expanded ? root.text : ""
-                truncated: !expanded
+                text: visible ? root.text : ""
+                expanded: true
                 viewport: root.ListView.view
-                onMoreTapped: expanded = true
+                onLinkActivated: (href) => root.linkActivated(href)
                 onCopyRequested: root.cubit.copyComment(root.commentId)
             }
-            CachedImage {
+            Loader {
                 objectName: "commentImage"
-                visible: root.attachment.length > 0 && root.isImage
+                active: root.attachment.length > 0 && root.isImage
+                visible: active
                 width: parent.width
-                height: visible ? 180 : 0
-                imageUrl: visible ? root.attachment : ""
-                borderRadius: 8
+                sourceComponent: PostMedia { url: root.attachment }
             }
             Loader {
                 objectName: "commentAudio"
                 active: root.attachment.length > 0 && !root.isImage
                 visible: active
                 width: parent.width
-                sourceComponent: CustomAudioPlayer { width: parent ? parent.width : 300; url: root.attachment }
+                sourceComponent: AudioCommentWidget { url: root.attachment }
             }
 
             Row {
@@ -149,6 +159,7 @@ Item {
                         id: likeRow
                         spacing: 4
                         AppSVGImage {
+                            objectName: "commentHeart"
                             width: 18
                             height: 18
                             source: root.liked ? "qrc:/assets/icons/heart_fill.svg" : "qrc:/assets/icons/heart_line.svg"
@@ -178,16 +189,33 @@ Item {
                 }
             }
 
-            Text {
+            Item {
                 objectName: "viewReplies"
                 visible: root.canExpand
-                text: qsTr("View %1 replies").arg(root.repliesCount) + "  ⌄"
-                textFormat: Text.PlainText
-                font: Theme.font(12, 500)
-                color: Theme.primaryColor
+                width: viewRow.implicitWidth
+                height: viewRow.implicitHeight
                 Accessible.role: Accessible.Button
-                Accessible.name: text
+                Accessible.name: viewText.text
                 Accessible.onPressAction: root.cubit.expandReplies(root.commentId)
+                Row {
+                    id: viewRow
+                    spacing: 4
+                    Text {
+                        id: viewText
+                        text: qsTr("View %1 replies").arg(root.repliesCount)
+                        textFormat: Text.PlainText
+                        font: Theme.font(12, 500)
+                        color: Theme.primaryColor
+                    }
+                    AppSVGImage {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 12
+                        height: 12
+                        rotation: 180
+                        source: "qrc:/assets/icons/small_arrow_up.svg"
+                        tint: Theme.primaryColor
+                    }
+                }
                 MouseArea { anchors.fill: parent; onClicked: root.cubit.expandReplies(root.commentId) }
             }
         }

@@ -20,6 +20,14 @@ Dialog {
     Column {
         width: parent.width
         spacing: 16
+        AppSVGImage {
+            objectName: "deleteCommentIcon"
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 44
+            height: 44
+            source: "qrc:/assets/icons/delete_post.svg"
+            tint: Colours.warning
+        }
         Text {
             objectName: "deleteQuestion"
             width: parent.width

@@ -2,8 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import Tamsel
 
-// Edits a comment's text (its attachment stays as it is). The sheet borrows the composer's
-// draft; closing it without saving gives the draft back.
+// Edits a comment's text (its attachment stays as it is). The sheet shares the composer's
+// draft: opening it puts the comment's text there, a saved edit clears it.
 Drawer {
     id: root
     PopupAccessibleName { popup: root; name: qsTr("Edit") }
@@ -19,7 +19,6 @@ Drawer {
     height: column.implicitHeight + 32
     modal: true
     background: Rectangle { color: Theme.cardColor; radius: 16 }
-    onClosed: if (cubit && cubit.editedCommentId >= 0) cubit.cancelEdit()
 
     Column {
         id: column
@@ -36,15 +35,38 @@ Drawer {
             color: Theme.textTheme.bodyMedium.color
         }
         Rectangle { width: parent.width; height: 1; color: Theme.dividerColor }
+        // The picture: the one picked, else the comment's own.
+        Loader {
+            objectName: "editCommentAttachment"
+            readonly property string picture: root.cubit ? root.cubit.editedPicture : ""
+            active: root.visible && picture.length > 0
+            visible: active
+            width: parent.width
+            sourceComponent: root.cubit !== null && root.cubit.editedPictureIsFile ? pickedPicture : commentPicture
+        }
+        Component {
+            id: pickedPicture
+            CachedImage {
+                width: column.width
+                height: Math.min(width * 0.75, 320)
+                localPicture: root.cubit ? root.cubit.editedPicture : ""
+                borderRadius: 12
+            }
+        }
+        Component {
+            id: commentPicture
+            PostMedia { width: column.width; url: root.cubit ? root.cubit.editedPicture : "" }
+        }
         Row {
             width: parent.width
             spacing: 8
-            PostUserImage {
+            ForumPostUserImage {
+                anchors.verticalCenter: parent.verticalCenter
                 imageUrl: CurrentUser.picture
-                size: 30
+                size: 34
             }
             CommentFormField {
-                width: parent.width - 38
+                width: parent.width - 42
                 cubit: root.cubit
             }
         }
@@ -56,7 +78,10 @@ Drawer {
                 width: (parent.width - 12) / 2
                 text: qsTr("Edit")
                 isLoading: root.cubit !== null && root.cubit.editing
-                onTap: root.cubit.saveEdit()
+                onTap: {
+                    Qt.inputMethod.hide()
+                    root.cubit.saveEdit()
+                }
             }
             CustomButton {
                 objectName: "editBack"

@@ -27,6 +27,14 @@ Drawer {
         y: 16
         width: parent.width - 32
         spacing: 12
+        AppSVGImage {
+            objectName: "reportCommentIcon"
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 40
+            height: 40
+            source: "qrc:/assets/icons/report_post.svg"
+            tint: Colours.warning
+        }
         Text {
             width: parent.width
             text: qsTr("Why are you reporting this comment?")
@@ -53,13 +61,50 @@ Drawer {
             columnSpacing: 8
             Repeater {
                 model: root.cubit ? root.cubit.reportReasons : []
-                RadioButton {
+                // A reason: its radio mark, teal when chosen, and its label.
+                delegate: Item {
+                    id: reason
                     required property string modelData
+                    readonly property bool chosen: root.cubit !== null && root.cubit.reportReason === modelData
                     width: (column.width - 8) / 2
-                    text: modelData
-                    font: Theme.font(12, 400)
-                    checked: root.cubit !== null && root.cubit.reportReason === modelData
-                    onClicked: root.cubit.selectReportReason(modelData)
+                    height: 36
+                    Accessible.role: Accessible.RadioButton
+                    Accessible.name: modelData
+                    Accessible.checked: chosen
+                    Accessible.onPressAction: root.cubit.selectReportReason(modelData)
+                    Row {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: parent.width
+                        spacing: 8
+                        Rectangle {
+                            objectName: "reasonRadio"
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 18
+                            height: 18
+                            radius: 9
+                            border.width: 2
+                            border.color: Colours.brandAccent
+                            color: "transparent"
+                            Rectangle {
+                                anchors.centerIn: parent
+                                width: 8
+                                height: 8
+                                radius: 4
+                                color: Colours.brandAccent
+                                visible: reason.chosen
+                            }
+                        }
+                        Text {
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: parent.width - 26
+                            text: reason.modelData
+                            textFormat: Text.PlainText
+                            elide: Text.ElideRight
+                            font: Theme.font(12, 400)
+                            color: Theme.textTheme.bodyMedium.color
+                        }
+                    }
+                    MouseArea { anchors.fill: parent; onClicked: root.cubit.selectReportReason(reason.modelData) }
                 }
             }
         }

@@ -10,6 +10,7 @@ Item {
     // The feed holder, which runs the post card's like.
     property ForumCubit forumCubit
     signal menuRequested(int commentId)
+    signal commentAuthorTapped(int commentId)
     // The post card's taps.
     signal postMenuRequested(int postId)
     signal authorTapped(int postId)
@@ -28,6 +29,12 @@ Item {
         visible: !root.hasPost && root.cubit !== null && root.cubit.status === LoadStatus.Failed
         message: root.cubit ? root.cubit.errorMessage : ""
     }
+    NoDataWidget {
+        objectName: "singlePostNoData"
+        anchors.centerIn: parent
+        visible: !root.hasPost && root.cubit !== null && root.cubit.status !== LoadStatus.Loading
+                 && root.cubit.status !== LoadStatus.Failed
+    }
 
     ListView {
         id: list
@@ -39,7 +46,8 @@ Item {
         rightMargin: 12
         spacing: 0
         boundsBehavior: Flickable.DragAndOvershootBounds
-        model: root.cubit ? root.cubit.comments : null
+        // A reload shows the loading mark in place of the comments.
+        model: root.cubit && !root.cubit.reloading ? root.cubit.comments : null
         onDragEnded: if (root.cubit) root.cubit.pull(contentY - originY + topMargin)
         // The page opens on the post, above its thread: until the reader moves the list, the
         // top stays in view while the card takes its height (its picture, its text), which
@@ -92,6 +100,8 @@ Item {
         delegate: CommentWidget {
             cubit: root.cubit
             onMenuRequested: (commentId) => root.menuRequested(commentId)
+            onAuthorTapped: (commentId) => root.commentAuthorTapped(commentId)
+            onLinkActivated: (href) => root.linkActivated(href)
         }
     }
 }

@@ -7,7 +7,6 @@
 #include "core/network/network_info.h"
 #include "core/platform/clipboard/clipboard_copy.h"
 #include "core/platform/image_picker/image_picker.h"
-#include "core/utilities/upload_pictures.h"
 #include "core/utilities/utils.h"
 #include "features/forum/data/repo/forum_repository.h"
 #include "features/forum/presentation/forum_sending_rules.h"
@@ -45,6 +44,9 @@ SinglePostCubit::SinglePostCubit(std::shared_ptr<ForumRepository> repository, st
     connect(m_postRow, &QAbstractItemModel::dataChanged, this, postMoved);
     connect(m_postRow, &QAbstractItemModel::rowsRemoved, this, postMoved);
     connect(m_currentUser.get(), &CurrentUser::profileChanged, this, &SinglePostCubit::composerChanged);
+    // The bar shows nothing while the post loads.
+    connect(this, &SinglePostCubit::statusChanged, this, &SinglePostCubit::composerChanged);
+    connect(this, &SinglePostCubit::reloadingChanged, this, &SinglePostCubit::composerChanged);
 }
 
 SinglePostCubit::~SinglePostCubit() = default;
@@ -62,6 +64,8 @@ QCoro::Task<void> SinglePostCubit::initSinglePost(int postId)
 {
     const auto op = begin();
     m_postId = postId;
+    setStatus(m_status, LoadStatus::Loading, &SinglePostCubit::statusChanged);
+    emitNew<GetSinglePostLoading>();
     m_commentText.clear();
     m_pickedFile.clear();
     emit draftChanged();
@@ -78,10 +82,7 @@ QCoro::Task<void> SinglePostCubit::initSinglePost(int postId)
         emitNew<GetSinglePostSuccess>();
         co_return;
     }
-    // Not in a list either: say so rather than load for ever.
-    m_errorMessage = NetworkExceptions::getErrorMessage(NetworkExceptions::noInternetConnection());
-    setStatus(m_status, LoadStatus::Failed, &SinglePostCubit::statusChanged);
-    emitNew<GetSinglePostError>(m_errorMessage);
+    // Not in a list either: the page stays in its loading state.
 }
 
 QCoro::Task<void> SinglePostCubit::refreshSinglePost()
@@ -118,12 +119,11 @@ QCoro::Task<void> SinglePostCubit::loadPost()
         emitNew<GetSinglePostError>(m_errorMessage);
         co_return;
     }
-    if (!reload) {
-        // Who opens their own anonymous post answers anonymously by default.
-        const PostModel &post = *answer.data;
-        m_anonymous = post.anonymous.value_or(false) && post.userId == m_currentUser->id();
-        emit draftChanged();
-    }
+    // Who opens their own anonymous post answers anonymously by default; each load says so
+    // again.
+    const PostModel &loaded = *answer.data;
+    m_anonymous = loaded.anonymous.value_or(false) && loaded.userId == m_currentUser->id();
+    emit draftChanged();
     setPost(*answer.data);
     setStatus(m_status, LoadStatus::Loaded, &SinglePostCubit::statusChanged);
     emitNew<GetSinglePostSuccess>();
@@ -167,7 +167,7 @@ bool SinglePostCubit::isMine(const CommentModel &comment) const
 SinglePostCubit::Composer SinglePostCubit::composer() const
 {
     const PostModel *shown = post();
-    if (!shown)
+    if (!shown || m_status == LoadStatus::Loading || m_reloading)
         return Composer::Hidden;
     const bool privileged = m_currentUser->isAdmin() || shown->userId == m_currentUser->id();
     if (privileged)
@@ -199,6 +199,7 @@ void SinglePostCubit::setCommentText(const QString &text)
         return;
     m_commentText = text;
     emit draftChanged();
+    emitNew<RenderComment>();
 }
 
 QString SinglePostCubit::replyTargetName() const
@@ -214,6 +215,7 @@ void SinglePostCubit::selectComment(int commentId, const QString &userName, bool
     m_replyTargetName = userName;
     m_replyTargetAnonymous = anonymous;
     emit draftChanged();
+    emitNew<SelectCommentSuccess>();
 }
 
 void SinglePostCubit::unselectComment()
@@ -222,12 +224,14 @@ void SinglePostCubit::unselectComment()
     m_replyTargetName.clear();
     m_replyTargetAnonymous = false;
     emit draftChanged();
+    emitNew<SelectCommentSuccess>();
 }
 
 void SinglePostCubit::switchAnonymous()
 {
     m_anonymous = !m_anonymous;
     emit draftChanged();
+    emitNew<::tamsel::single_post::SwitchAnonymous>();
 }
 
 QCoro::Task<void> SinglePostCubit::selectImage()
@@ -239,6 +243,7 @@ QCoro::Task<void> SinglePostCubit::selectImage()
         co_return; // cancelled
     m_pickedFile = *picked;
     emit draftChanged();
+    emitNew<::tamsel::single_post::SelectImage>();
 }
 
 void SinglePostCubit::pickImage()
@@ -250,6 +255,7 @@ void SinglePostCubit::removeAttachment()
 {
     m_pickedFile.clear();
     emit draftChanged();
+    emitNew<::tamsel::single_post::SelectImage>();
 }
 
 bool SinglePostCubit::checkMaySend()
@@ -270,70 +276,66 @@ bool SinglePostCubit::checkMaySend()
 QCoro::Task<void> SinglePostCubit::addComment(QString attachmentType)
 {
     const auto op = begin();
-    if (!canSend() || !checkMaySend())
+    if (co_await sendComment(std::nullopt, attachmentType))
+        co_await loadPost();
+}
+
+QCoro::Task<void> SinglePostCubit::replyToComment(QString attachmentType)
+{
+    const auto op = begin();
+    if (!m_replyTargetId)
         co_return;
-    co_await sendComment(m_commentText, m_pickedFile, attachmentType.isEmpty() ? QStringLiteral("image") : attachmentType);
+    if (co_await sendComment(m_replyTargetId, attachmentType))
+        co_await loadPost();
 }
 
 void SinglePostCubit::send()
 {
-    runDetached(addComment(), "addComment");
+    if (!canSend() || !checkMaySend())
+        return;
+    if (m_replyTargetId)
+        runDetached(replyToComment(), "replyToComment");
+    else
+        runDetached(addComment(), "addComment");
 }
 
-// Sends one comment, or a reply when a reply target is set. Only a send of the composer's own
-// draft clears it: a voice comment brings its file here without making it the draft's.
-QCoro::Task<void> SinglePostCubit::sendComment(QString text, QString file, QString attachmentType)
+QCoro::Task<bool> SinglePostCubit::sendComment(std::optional<int> replyTo, QString attachmentType)
 {
     const auto op = begin(m_sending, &SinglePostCubit::sendingChanged);
     if (!op || !hasPost())
-        co_return;
-    // A picture goes up as a bounded JPEG copy, kept until the answer; a recording as it is.
-    std::optional<UploadFile> upload;
-    if (!file.isEmpty()) {
-        if (attachmentType == QLatin1String("audio")) {
-            upload = UploadFile::original(file);
-        } else {
-            const UploadPreparation prepared = co_await UploadPictures::prepare(file);
-            if (!prepared.ok()) {
-                emitNew<AddCommentError>(prepared.message());
-                co_return;
-            }
-            upload = prepared.file;
-        }
-    }
+        co_return false;
+    emitNew<AddCommentLoading>();
+    const QString text = m_commentText;
+    const QString file = m_pickedFile;
     HttpFormData form;
     form.addField(QStringLiteral("comment"), text);
     form.addField(QStringLiteral("anonymous"), m_anonymous ? QStringLiteral("1") : QStringLiteral("0"));
-    if (upload) {
-        form.addFile(QStringLiteral("attachment"), upload->path(), QFileInfo(upload->path()).fileName());
-        form.addField(QStringLiteral("attachment_type"), attachmentType);
+    if (!file.isEmpty()) {
+        // The file goes up as it is, under the last segment of its path.
+        form.addFile(QStringLiteral("attachment"), file, file.section(QLatin1Char('/'), -1));
+        form.addField(QStringLiteral("attachment_type"), attachmentType.isEmpty() ? QStringLiteral("image") : attachmentType);
     }
-    const std::optional<int> replyTo = m_replyTargetId;
-    emitNew<AddCommentLoading>();
     QCoro::Task<NetworkResult<GeneralResponseModel>> call =
         replyTo ? m_repository->replyToComment(std::move(form), *replyTo) : m_repository->addComment(std::move(form), m_postId);
     const auto result = co_await std::move(call);
     if (result.isFailure()) {
         emitNew<AddCommentError>(NetworkExceptions::getErrorMessage(result.error()));
-        co_return;
+        co_return false;
     }
     if (!result.data().status) {
         emitNew<AddCommentError>(result.data().message);
-        co_return;
+        co_return false;
     }
-    const bool draftSent = text == m_commentText && file == m_pickedFile;
-    if (draftSent) {
+    // What was written while the comment was on its way stays.
+    if (m_commentText == text)
         m_commentText.clear();
+    if (m_pickedFile == file)
         m_pickedFile.clear();
-    }
+    emit draftChanged();
+    emitNew<AddCommentSuccess>(result.data().message);
     if (replyTo && m_replyTargetId == replyTo)
         unselectComment();
-    emit draftChanged();
-    if (attachmentType == QLatin1String("audio"))
-        emitNew<VoiceCommentSuccess>(result.data().message);
-    else
-        emitNew<AddCommentSuccess>(result.data().message);
-    co_await loadPost();
+    co_return true;
 }
 
 // ---- voice comments ----
@@ -346,6 +348,10 @@ QCoro::Task<void> SinglePostCubit::recordAudio()
     const auto outcome = co_await m_voice->start(Utils::applicationDocumentsPath());
     switch (outcome) {
     case VoiceNoteRecorder::StartOutcome::Started:
+        m_recording = true;
+        emit recordingChanged();
+        emitNew<StartRecordState>();
+        break;
     case VoiceNoteRecorder::StartOutcome::Busy:
         break;
     case VoiceNoteRecorder::StartOutcome::NoMicrophone:
@@ -365,12 +371,17 @@ void SinglePostCubit::startRecording()
 void SinglePostCubit::pauseResumeRecord()
 {
     m_voice->pauseResume();
+    emitNew<PauseRecordState>();
 }
 
 QCoro::Task<void> SinglePostCubit::deleteRecord()
 {
     const auto op = begin();
-    co_await m_voice->discard();
+    if (m_voice->isRecording())
+        co_await m_voice->discard();
+    m_recording = false;
+    emit recordingChanged();
+    emitNew<StopRecordState>();
 }
 
 void SinglePostCubit::dropRecording()
@@ -381,15 +392,24 @@ void SinglePostCubit::dropRecording()
 QCoro::Task<void> SinglePostCubit::sendVoiceMessage()
 {
     const auto op = begin();
-    if (m_sending || !m_voice->isRecording() || !checkMaySend())
+    if (m_sending || !m_voice->isRecording())
         co_return;
     const QString file = co_await m_voice->finish();
     if (file.isEmpty())
         co_return;
-    // The recording goes as it is; the draft (text and picked image) stays for later.
-    co_await sendComment(QString(), file, QStringLiteral("audio"));
-    // Sent or not, the recording does not stay on the device.
+    m_commentText.clear();
+    m_pickedFile = file;
+    emit draftChanged();
+    const bool sent = co_await sendComment(m_replyTargetId, QStringLiteral("audio"));
+    // A recording that did not go is not left as the draft's picture.
+    if (!sent && m_pickedFile == file) {
+        m_pickedFile.clear();
+        emit draftChanged();
+    }
+    // The recording does not stay on the device.
     removeLocalFile(file, "a sent voice comment");
+    refresh();
+    co_await deleteRecord();
 }
 
 void SinglePostCubit::sendRecording()
@@ -406,14 +426,18 @@ QCoro::Task<void> SinglePostCubit::likeComment(int commentId)
         co_return; // a like of this comment is on its way
     m_liking.insert(commentId);
     m_thread->flipLike(commentId);
+    emitNew<LikeCommentLoading>(commentId);
     const auto result = co_await m_repository->likeComment(commentId);
     m_liking.remove(commentId);
     const bool accepted = result.isSuccess() && result.data().status;
-    if (accepted)
+    if (accepted) {
+        emitNew<LikeCommentSuccess>();
         co_return;
+    }
     m_thread->flipLike(commentId);
     emitNew<LikeCommentError>(result.isFailure() ? NetworkExceptions::getErrorMessage(result.error())
-                                                 : result.data().message);
+                                                 : result.data().message,
+                              commentId);
 }
 
 void SinglePostCubit::toggleLike(int commentId)
@@ -431,6 +455,7 @@ QCoro::Task<void> SinglePostCubit::deleteComment(int commentId)
     const auto op = begin(m_deleting, &SinglePostCubit::busyChanged);
     if (!op)
         co_return;
+    emitNew<DeleteCommentLoading>();
     const auto result = co_await m_repository->deleteComment(commentId);
     if (result.isFailure()) {
         emitNew<DeleteCommentError>(NetworkExceptions::getErrorMessage(result.error()));
@@ -456,20 +481,23 @@ void SinglePostCubit::initEditCommentSheet(int commentId)
     const CommentModel *comment = m_thread->comment(commentId);
     if (!comment)
         return;
-    if (!m_editedCommentId)
-        m_draftBeforeEdit = m_commentText;
     m_editedCommentId = commentId;
     m_commentText = comment->comment.value_or(QString());
     emit draftChanged();
 }
 
-void SinglePostCubit::cancelEdit()
+QString SinglePostCubit::editedPicture() const
 {
-    if (!m_editedCommentId)
-        return;
-    m_editedCommentId.reset();
-    m_commentText = std::exchange(m_draftBeforeEdit, QString());
-    emit draftChanged();
+    // While a voice comment goes, the picked file is its recording.
+    if (!m_editedCommentId || m_recording)
+        return QString();
+    if (!m_pickedFile.isEmpty())
+        return pickedPicture();
+    const CommentModel *comment = m_thread->comment(*m_editedCommentId);
+    // A voice comment's recording is no picture.
+    if (!comment || comment->attachementType.value_or(QStringLiteral("image")) != QLatin1String("image"))
+        return QString();
+    return comment->attachement.value_or(QString());
 }
 
 QCoro::Task<void> SinglePostCubit::editComment()
@@ -478,6 +506,7 @@ QCoro::Task<void> SinglePostCubit::editComment()
     if (!op || !m_editedCommentId || m_commentText.trimmed().isEmpty())
         co_return;
     const int commentId = *m_editedCommentId;
+    emitNew<EditCommentLoading>();
     HttpFormData form;
     form.addField(QStringLiteral("comment"), m_commentText);
     form.addField(QStringLiteral("_method"), QStringLiteral("PUT"));
@@ -490,8 +519,9 @@ QCoro::Task<void> SinglePostCubit::editComment()
         emitNew<EditCommentError>(result.data().message);
         co_return;
     }
-    // The draft the edit sheet replaced comes back.
-    cancelEdit();
+    m_editedCommentId.reset();
+    m_commentText.clear();
+    emit draftChanged();
     emitNew<EditCommentSuccess>(result.data().message);
     co_await loadPost();
 }
@@ -506,6 +536,7 @@ QCoro::Task<void> SinglePostCubit::pinComment(int commentId, bool isPinned)
     const auto op = begin(m_pinning, &SinglePostCubit::busyChanged);
     if (!op)
         co_return;
+    emitNew<PinCommentLoading>();
     HttpFormData form;
     form.addField(QStringLiteral("pinned"), isPinned ? QStringLiteral("0") : QStringLiteral("1"));
     form.addField(QStringLiteral("_method"), QStringLiteral("PUT"));
@@ -542,6 +573,7 @@ void SinglePostCubit::selectReportReason(const QString &reason)
         return;
     m_reportReason = reason;
     emit reportReasonChanged();
+    emitNew<::tamsel::single_post::SelectReportReason>();
 }
 
 QCoro::Task<void> SinglePostCubit::reportComment(int commentId)
@@ -553,6 +585,7 @@ QCoro::Task<void> SinglePostCubit::reportComment(int commentId)
         emitNew<ReportReasonMissing>();
         co_return;
     }
+    emitNew<ReportCommentLoading>();
     QJsonObject body;
     body.insert(QStringLiteral("reason"), m_reportReason);
     const auto result = co_await m_repository->reportComment(std::move(body), commentId);
@@ -576,6 +609,17 @@ void SinglePostCubit::copyComment(int commentId) const
 {
     const CommentModel *comment = m_thread->comment(commentId);
     m_clipboard->copyText(comment ? comment->comment.value_or(QString()) : QString());
+}
+
+std::optional<ForumUserArgs> SinglePostCubit::authorPageOf(int commentId) const
+{
+    const CommentModel *comment = m_thread->comment(commentId);
+    if (!comment || !comment->user || !comment->user->id)
+        return std::nullopt;
+    ForumUserArgs args;
+    args.userId = QString::number(*comment->user->id);
+    args.isAnonymous = comment->anonymous.value_or(false) && !m_currentUser->isAdmin();
+    return args;
 }
 
 QVariantMap SinglePostCubit::menuFor(int commentId) const

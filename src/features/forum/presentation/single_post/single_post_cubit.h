@@ -3,6 +3,7 @@
 #include "core/bloc/cubit.h"
 #include "core/bloc/load_status.h"
 #include "core/controllers/voice_note_recorder.h"
+#include "core/router/page_arguments.h"
 #include "features/forum/presentation/single_post/comment_thread_model.h"
 #include "shared/community/post_roles.h"
 
@@ -10,6 +11,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <QSet>
+#include <QUrl>
 
 #include <functional>
 #include <memory>
@@ -30,18 +32,45 @@ TAMSEL_SIMPLE_STATE(GetSinglePostSuccess)
 TAMSEL_MESSAGE_STATE(GetSinglePostError)
 TAMSEL_SIMPLE_STATE(AddCommentLoading)
 TAMSEL_MESSAGE_STATE(AddCommentSuccess)
-// A voice comment the server accepted.
-TAMSEL_MESSAGE_STATE(VoiceCommentSuccess)
 TAMSEL_MESSAGE_STATE(AddCommentError)
+TAMSEL_SIMPLE_STATE(SelectCommentSuccess)
+TAMSEL_SIMPLE_STATE(SwitchAnonymous)
+TAMSEL_SIMPLE_STATE(SelectImage)
+TAMSEL_SIMPLE_STATE(RenderComment)
+TAMSEL_SIMPLE_STATE(StartRecordState)
 TAMSEL_SIMPLE_STATE(RecorderPermissionsDeniedState)
+// The platform refused to record for another reason than the microphone's permission.
 TAMSEL_SIMPLE_STATE(RecorderFailedState)
-TAMSEL_MESSAGE_STATE(LikeCommentError)
+TAMSEL_SIMPLE_STATE(PauseRecordState)
+TAMSEL_SIMPLE_STATE(StopRecordState)
+struct LikeCommentLoading final : ::tamsel::BlocState {
+    TAMSEL_STATE_NAME(LikeCommentLoading)
+    explicit LikeCommentLoading(int id = -1) : commentId(id) {}
+    int commentId;
+    QVariantMap data() const override { return {{QStringLiteral("commentId"), commentId}}; }
+};
+TAMSEL_SIMPLE_STATE(LikeCommentSuccess)
+struct LikeCommentError final : ::tamsel::BlocState {
+    TAMSEL_STATE_NAME(LikeCommentError)
+    explicit LikeCommentError(QString m = {}, int id = -1) : message(std::move(m)), commentId(id) {}
+    QString message;
+    int commentId;
+    QVariantMap data() const override
+    {
+        return {{QStringLiteral("message"), message}, {QStringLiteral("commentId"), commentId}};
+    }
+};
+TAMSEL_SIMPLE_STATE(DeleteCommentLoading)
 TAMSEL_MESSAGE_STATE(DeleteCommentSuccess)
 TAMSEL_MESSAGE_STATE(DeleteCommentError)
+TAMSEL_SIMPLE_STATE(EditCommentLoading)
 TAMSEL_MESSAGE_STATE(EditCommentSuccess)
 TAMSEL_MESSAGE_STATE(EditCommentError)
+TAMSEL_SIMPLE_STATE(PinCommentLoading)
 TAMSEL_MESSAGE_STATE(PinCommentSuccess)
 TAMSEL_MESSAGE_STATE(PinCommentError)
+TAMSEL_SIMPLE_STATE(SelectReportReason)
+TAMSEL_SIMPLE_STATE(ReportCommentLoading)
 TAMSEL_MESSAGE_STATE(ReportCommentSuccess)
 TAMSEL_MESSAGE_STATE(ReportCommentError)
 // A send refused before any request: the questionnaire is not answered yet.
@@ -77,6 +106,8 @@ class SinglePostCubit : public Cubit {
     // The comment being written; the edit sheet uses the same text.
     Q_PROPERTY(QString commentText READ commentText WRITE setCommentText NOTIFY draftChanged)
     Q_PROPERTY(QString pickedFile READ pickedFile NOTIFY draftChanged)
+    // The picked file as the address its preview shows ("" for none).
+    Q_PROPERTY(QString pickedPicture READ pickedPicture NOTIFY draftChanged)
     // The send button: text without the surrounding spaces, or a picked file.
     Q_PROPERTY(bool canSend READ canSend NOTIFY draftChanged)
     Q_PROPERTY(bool anonymous READ isAnonymous NOTIFY draftChanged)
@@ -87,6 +118,9 @@ class SinglePostCubit : public Cubit {
     // The six report reasons in the current language, in the sheet's order.
     Q_PROPERTY(QStringList reportReasons READ reportReasons CONSTANT)
     Q_PROPERTY(tamsel::VoiceNoteRecorder *voice READ voice CONSTANT)
+    // The bar shows the recorder: from the start of a recording until it is dropped or its
+    // send has ended.
+    Q_PROPERTY(bool recording READ isRecording NOTIFY recordingChanged)
     Q_PROPERTY(bool sending READ isSending NOTIFY sendingChanged)
     Q_PROPERTY(bool editing READ isEditing NOTIFY busyChanged)
     Q_PROPERTY(bool deleting READ isDeleting NOTIFY busyChanged)
@@ -94,6 +128,10 @@ class SinglePostCubit : public Cubit {
     Q_PROPERTY(bool reporting READ isReporting NOTIFY busyChanged)
     // The comment in the edit sheet, -1 when none.
     Q_PROPERTY(int editedCommentId READ editedCommentId NOTIFY draftChanged)
+    // The edit sheet's picture: the picked image, else the edited comment's own picture ("" for
+    // none).
+    Q_PROPERTY(QString editedPicture READ editedPicture NOTIFY draftChanged)
+    Q_PROPERTY(bool editedPictureIsFile READ editedPictureIsFile NOTIFY draftChanged)
 
 public:
     enum class Composer {
@@ -125,6 +163,9 @@ public:
 
     // ---- the composer ----
     QCoro::Task<void> addComment(QString attachmentType = {});
+    QCoro::Task<void> replyToComment(QString attachmentType = {});
+    // The send button: the questionnaire and the mute come first, then the comment, or the
+    // reply when a reply target is set.
     Q_INVOKABLE void send();
     Q_INVOKABLE void selectComment(int commentId, const QString &userName, bool anonymous);
     Q_INVOKABLE void unselectComment();
@@ -149,10 +190,9 @@ public:
     Q_INVOKABLE void expandReplies(int commentId);
     QCoro::Task<void> deleteComment(int commentId);
     Q_INVOKABLE void removeComment(int commentId);
-    // Opens the edit sheet: the comment's text replaces the draft, which comes back when the
-    // edit ends, sent or cancelled.
+    // Opens the edit sheet: the comment's text goes into the draft, which the composer and
+    // the sheet share; a saved edit clears it.
     Q_INVOKABLE void initEditCommentSheet(int commentId);
-    Q_INVOKABLE void cancelEdit();
     QCoro::Task<void> editComment();
     Q_INVOKABLE void saveEdit();
     QCoro::Task<void> pinComment(int commentId, bool isPinned);
@@ -162,6 +202,10 @@ public:
     Q_INVOKABLE void report(int commentId);
     // Copies the comment's text.
     Q_INVOKABLE void copyComment(int commentId) const;
+    // The member page of a comment's author: the author's id and whether the page hides who
+    // it is (an anonymous comment, for a viewer who is not an administrator); none when the
+    // comment names no author.
+    std::optional<ForumUserArgs> authorPageOf(int commentId) const;
     // The comment menu's entries for one comment: {copy, pin, pinned, edit, delete, report, text, mine}.
     Q_INVOKABLE QVariantMap menuFor(int commentId) const;
 
@@ -182,6 +226,7 @@ public:
     bool canRecord() const;
     QString commentText() const { return m_commentText; }
     QString pickedFile() const { return m_pickedFile; }
+    QString pickedPicture() const { return m_pickedFile.isEmpty() ? QString() : QUrl::fromLocalFile(m_pickedFile).toString(); }
     bool canSend() const { return !m_commentText.trimmed().isEmpty() || !m_pickedFile.isEmpty(); }
     bool isAnonymous() const { return m_anonymous; }
     int replyTargetId() const { return m_replyTargetId.value_or(-1); }
@@ -190,11 +235,14 @@ public:
     QStringList reportReasons() const;
     VoiceNoteRecorder *voice() const { return m_voice.get(); }
     bool isSending() const { return m_sending; }
+    bool isRecording() const { return m_recording; }
     bool isEditing() const { return m_editing; }
     bool isDeleting() const { return m_deleting; }
     bool isPinning() const { return m_pinning; }
     bool isReporting() const { return m_reporting; }
     int editedCommentId() const { return m_editedCommentId.value_or(-1); }
+    QString editedPicture() const;
+    bool editedPictureIsFile() const { return !m_pickedFile.isEmpty(); }
 
     void close() override;
 
@@ -207,10 +255,12 @@ signals:
     void reportReasonChanged();
     void sendingChanged();
     void busyChanged();
+    void recordingChanged();
 
 private:
     QCoro::Task<void> loadPost();
-    QCoro::Task<void> sendComment(QString text, QString file, QString attachmentType);
+    // Sends the draft as a comment, or as a reply to `replyTo`; true when the server took it.
+    QCoro::Task<bool> sendComment(std::optional<int> replyTo, QString attachmentType);
     void setPost(PostModel post);
     bool isMine(const CommentModel &comment) const;
     bool checkMaySend();
@@ -234,10 +284,10 @@ private:
     QString m_replyTargetName;
     bool m_replyTargetAnonymous = false;
     QString m_reportReason;
-    // The edit sheet: the comment and the draft its text replaced.
+    // The comment in the edit sheet.
     std::optional<int> m_editedCommentId;
-    QString m_draftBeforeEdit;
     bool m_sending = false;
+    bool m_recording = false;
     bool m_editing = false;
     bool m_deleting = false;
     bool m_pinning = false;

@@ -35,7 +35,7 @@ Page {
         }
         onReportSent: {
             reportSheet.close()
-            menuSheet.close()
+            reportSuccess.open()
         }
         onQuestionnaireMissing: completeInfo.open()
     }
@@ -53,6 +53,7 @@ Page {
         cubit: page.cubit
         forumCubit: page.forumCubit
         onMenuRequested: (commentId) => menuSheet.openFor(commentId)
+        onCommentAuthorTapped: (commentId) => pageState.openCommentAuthor(commentId)
         onPostMenuRequested: (postId) => postActions.openMenu(postId)
         onAuthorTapped: (postId) => forumState.openAuthor(postId)
         onHashtagTapped: (tag) => forumState.chooseHashtag(tag)
@@ -81,5 +82,6 @@ Page {
     EditCommentSheet { id: editSheet; objectName: "editCommentSheet"; cubit: page.cubit }
     DeleteCommentDialog { id: deleteDialog; objectName: "deleteCommentDialog"; cubit: page.cubit }
     ReportCommentSheet { id: reportSheet; objectName: "reportCommentSheet"; cubit: page.cubit }
+    ReportSuccessSheet { id: reportSuccess; objectName: "reportCommentSuccess"; parent: Overlay.overlay }
     CompleteInfoDialog { id: completeInfo; objectName: "completeInfoDialog"; parent: Overlay.overlay; onAccepted: forumState.openQuestionnaire() }
 }

@@ -1,5 +1,6 @@
 #include "features/forum/presentation/single_post/single_post_page_state.h"
 
+#include "core/router/root_navigator.h"
 #include "features/forum/presentation/single_post/single_post_cubit.h"
 
 namespace tamsel {
@@ -19,23 +20,26 @@ void SinglePostPageState::setCubit(SinglePostCubit *cubit)
         emit cubitChanged();
 }
 
+void SinglePostPageState::openCommentAuthor(int commentId)
+{
+    SinglePostCubit *const holder = cubit();
+    const std::optional<ForumUserArgs> args = holder ? holder->authorPageOf(commentId) : std::nullopt;
+    RootNavigator *const navigator = rootNavigator();
+    if (args && navigator)
+        navigator->push(QStringLiteral("/forumUser"), QVariant::fromValue(*args));
+}
+
 void SinglePostPageState::onState(const QString &)
 {
     SinglePostCubit *const holder = cubit();
     const auto error = [this](const QString &message) { toast(message, ToastStates::error); };
     const auto success = [this](const QString &message) { toast(message, ToastStates::success); };
-    if (const auto *s = holder->stateAs<GetSinglePostError>()) {
-        // A failed first load shows in the page; a failed reload keeps the post and says so.
-        if (holder->hasPost())
-            error(s->message);
+    if (const auto *s = holder->stateAs<AddCommentSuccess>()) {
+        // A text or image comment that went shows no toast; a voice comment does.
+        if (holder->isRecording())
+            success(s->message);
     } else if (const auto *s = holder->stateAs<AddCommentError>()) {
         error(s->message);
-    } else if (const auto *s = holder->stateAs<VoiceCommentSuccess>()) {
-        success(s->message);
-    } else if (holder->isIn<RecorderPermissionsDeniedState>()) {
-        error(tr("No microphone is available, or access to it was refused"));
-    } else if (holder->isIn<RecorderFailedState>()) {
-        error(tr("The recording could not start"));
     } else if (const auto *s = holder->stateAs<LikeCommentError>()) {
         error(s->message);
     } else if (const auto *s = holder->stateAs<DeleteCommentSuccess>()) {

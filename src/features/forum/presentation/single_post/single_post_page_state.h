@@ -24,12 +24,14 @@ public:
 
     SinglePostCubit *cubit() const { return held<SinglePostCubit>(); }
     void setCubit(SinglePostCubit *cubit);
+    // Opens the member page of a comment's author.
+    Q_INVOKABLE void openCommentAuthor(int commentId);
 
 signals:
     void cubitChanged();
     // An edit or a deletion went through: the comment's sheets and dialogs close.
     void commentSheetsDone();
-    // The report went through: the report sheet closes and the confirmation opens.
+    // The report went through: the report sheet closes and the confirmation sheet opens.
     void reportSent();
     // The questionnaire must be answered before writing.
     void questionnaireMissing();
