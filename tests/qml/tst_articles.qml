@@ -125,16 +125,25 @@ Item {
             compare(findChild(page, "articlesTabBar").tabs[1], "Playlists")
         }
 
-        // The error with its message and nothing to press; the page opened again asks for
-        // nothing until the holder is made anew.
-        function test_aFailedLoadShowsTheMessageAndReopeningAsksNothing() {
-            TestBackend.reply("GET", "/api/v2/articles", 500, { success: false, message: "Server busy" })
+        // Any failed load shows the copy kept of the language's list, else the offline word with
+        // nothing to press; the page opened again asks for nothing until the holder is made anew.
+        function test_aFailedLoadShowsTheCopyOrTheOfflineWordAndReopeningAsksNothing() {
+            TestBackend.reply("GET", "/api/v2/articles", 200, categories([2]))
             open("/articles")
+            page.cubit.retry()
+            tryCompare(page.cubit, "count", 1) // the English list is kept
+            TestBackend.reply("GET", "/api/v2/articles", 500, { success: false, message: "Server busy" })
+            page.cubit.retry()
+            tryCompare(page.cubit, "status", LoadStatus.Loaded)
+            compare(page.cubit.count, 1)
+            verify(!visibleNamed(page, "articlesError"))
+
+            TestBackend.setLanguage("ar") // no Arabic list was kept
             page.cubit.retry()
             tryVerify(() => visibleNamed(page, "articlesError"))
             verify(!visibleNamed(page, "articlesLoading"))
             compare(findChild(findChild(page, "articlesError"), "errorMessage").text,
-                    "You must open the internet once to be able to use articles offline")
+                    "يجب عليك فتح الانترنت مرة واحدة لتتمكن من تصفح المقالات بدون انترنت")
             verify(findChild(page, "retryButton") === null)
             const asked = TestBackend.requestCount("GET", "/api/v2/articles")
             TestBackend.reply("GET", "/api/v2/articles", 200, categories([2]))

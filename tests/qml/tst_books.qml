@@ -98,18 +98,16 @@ Item {
             compare(Router.top.extra.id, 1)
         }
 
-        // Regression: the home tab asked for the next page of categories only when its content
-        // moved, so a first page shorter than the tab never asked for the second.
-        function test_aShortFirstPageOfCategoriesAsksForTheNextWithoutAScroll() {
+        // The library's categories are loaded once: the home tab lists those held, and a first
+        // page that says more come asks for no second one.
+        function test_theHomeTabListsTheFirstPageOnly() {
             TestBackend.reply("GET", "/api/v2/books", 200, library([[1, 2]], true))
             open("/library")
             page.cubit.retry()
             tryCompare(page.cubit, "count", 1)
-            tryVerify(() => TestBackend.queries("GET", "/api/v2/books").some((q) => q.indexOf("page=2") >= 0))
-            // The same category again changes nothing on the page, so nothing more is asked.
             wait(200)
-            compare(TestBackend.requestCount("GET", "/api/v2/books"), 2)
-            compare(page.cubit.count, 1)
+            compare(TestBackend.requestCount("GET", "/api/v2/books"), 1)
+            verify(findChild(page, "libraryViewMoreArrow") !== null)
         }
 
         // The category's grid hands its end to the list (Qt's fetchMore): a first page of

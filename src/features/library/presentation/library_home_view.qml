@@ -42,33 +42,37 @@ PagedListView {
                 font: Theme.font(16, 700)
                 color: Theme.textTheme.bodyMedium.color
             }
-            Row {
+            Item {
                 id: more
                 objectName: "libraryViewMore"
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
-                spacing: 4
+                implicitWidth: moreRow.implicitWidth
+                implicitHeight: moreRow.implicitHeight
                 Accessible.role: Accessible.Button
                 Accessible.name: moreText.text
                 Accessible.onPressAction: Context.pushNamed("/category-books", section.categoryId)
-                Text {
-                    id: moreText
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: qsTr("View More")
-                    textFormat: Text.PlainText
-                    font: Theme.font(13, 700)
-                    color: Theme.primaryColor
-                }
-                DirectionalIcon {
-                    objectName: "libraryViewMoreArrow"
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: 14
-                    height: 14
-                    tint: Theme.primaryColor
+                Row {
+                    id: moreRow
+                    spacing: 4
+                    Text {
+                        id: moreText
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: qsTr("View More")
+                        textFormat: Text.PlainText
+                        font: Theme.font(13, 700)
+                        color: Theme.primaryColor
+                    }
+                    DirectionalIcon {
+                        objectName: "libraryViewMoreArrow"
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 14
+                        height: 14
+                        tint: Theme.primaryColor
+                    }
                 }
                 MouseArea {
-                    width: parent.width
-                    height: parent.height
+                    anchors.fill: parent
                     onClicked: Context.pushNamed("/category-books", section.categoryId)
                 }
             }

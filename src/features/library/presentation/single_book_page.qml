@@ -151,29 +151,33 @@ Page {
                 MouseArea { anchors.fill: parent; onClicked: page.cubit.previous() }
             }
             // The page count, "/", then the page shown (its index, as the reader reports it).
-            Row {
+            Item {
                 objectName: "bookPagesText"
                 anchors.verticalCenter: parent.verticalCenter
+                implicitWidth: pagesRow.implicitWidth
+                implicitHeight: pagesRow.implicitHeight
                 Accessible.role: Accessible.Button
                 Accessible.name: qsTr("Jump to page")
                 Accessible.onPressAction: jumpDialog.open()
-                Text {
-                    objectName: "bookPagesTotal"
-                    text: (page.cubit ? page.cubit.totalPages : 0) + "/"
-                    textFormat: Text.PlainText
-                    font: Theme.textTheme.bodyMedium.font
-                    color: Theme.textTheme.bodyMedium.color
-                }
-                Text {
-                    objectName: "bookPagesCurrent"
-                    text: page.cubit ? page.cubit.currentPage : 0
-                    textFormat: Text.PlainText
-                    font: Theme.textTheme.bodyMedium.font
-                    color: Colours.bookPageTurn
+                Row {
+                    id: pagesRow
+                    Text {
+                        objectName: "bookPagesTotal"
+                        text: (page.cubit ? page.cubit.totalPages : 0) + "/"
+                        textFormat: Text.PlainText
+                        font: Theme.textTheme.bodyMedium.font
+                        color: Theme.textTheme.bodyMedium.color
+                    }
+                    Text {
+                        objectName: "bookPagesCurrent"
+                        text: page.cubit ? page.cubit.currentPage : 0
+                        textFormat: Text.PlainText
+                        font: Theme.textTheme.bodyMedium.font
+                        color: Colours.bookPageTurn
+                    }
                 }
                 MouseArea {
-                    width: parent.width
-                    height: parent.height
+                    anchors.fill: parent
                     onClicked: jumpDialog.open()
                 }
             }
