@@ -17,7 +17,7 @@ Page {
     title: pageTitle
     Accessible.name: title
     background: Rectangle { color: Theme.scaffoldBackground }
-    header: SidePageAppBar { title: page.title }
+    header: SidePageAppBar { title: page.title; centreTitle: true }
 
     Component.onCompleted: if (cubit) cubit.open(article)
 
