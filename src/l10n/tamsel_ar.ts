@@ -1010,13 +1010,6 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
     </message>
 </context>
 <context>
-    <name>article_card</name>
-    <message>
-        <source>Completed</source>
-        <translation>مكتمل</translation>
-    </message>
-</context>
-<context>
     <name>article_like_button</name>
     <message>
         <source>Like</source>
@@ -1074,12 +1067,12 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
 <context>
     <name>articles_tab_bar</name>
     <message>
-        <source>Categories</source>
-        <translation>الأقسام</translation>
-    </message>
-    <message>
         <source>Home</source>
         <translation>الرئيسية</translation>
+    </message>
+    <message>
+        <source>Playlists</source>
+        <translation>قوائم التشغيل</translation>
     </message>
 </context>
 <context>
@@ -1237,10 +1230,6 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
         <translation>اتمام القراءة</translation>
     </message>
     <message>
-        <source>Completed</source>
-        <translation>مكتمل</translation>
-    </message>
-    <message>
         <source>Download Book</source>
         <translation>تحميل الكتاب</translation>
     </message>
@@ -1256,8 +1245,8 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
         <translation>حذف</translation>
     </message>
     <message>
-        <source>Page Number : %1</source>
-        <translation>رقم الصفحة : %1</translation>
+        <source>Page Number</source>
+        <translation>رقم الصفحة</translation>
     </message>
 </context>
 <context>
@@ -1626,6 +1615,13 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
     <message>
         <source>Required Tasks</source>
         <translation>المهام المطلوبة</translation>
+    </message>
+</context>
+<context>
+    <name>complete_badge</name>
+    <message>
+        <source>Done</source>
+        <translation>تم</translation>
     </message>
 </context>
 <context>
@@ -2538,10 +2534,6 @@ Stay tuned daily to top the list of Tamsel Heroes</source>
 <context>
     <name>download_progress_dialog</name>
     <message>
-        <source>Cancel</source>
-        <translation>إلغاء</translation>
-    </message>
-    <message>
         <source>Downloading in progress...</source>
         <translation>جاري التحميل الآن...</translation>
     </message>
@@ -2649,28 +2641,12 @@ Stay tuned daily to top the list of Tamsel Heroes</source>
 <context>
     <name>favourite_video_dialog</name>
     <message>
-        <source>Close</source>
-        <translation>إغلاق</translation>
-    </message>
-    <message>
         <source>The video player cannot start on this device</source>
         <translation>لا يمكن تشغيل مشغل الفيديو على هذا الجهاز</translation>
     </message>
     <message>
-        <source>This video cannot be played</source>
-        <translation>تعذر تشغيل هذا الفيديو</translation>
-    </message>
-    <message>
         <source>Video</source>
         <translation>فيديو</translation>
-    </message>
-    <message>
-        <source>The video player stopped: its page could not run on this device</source>
-        <translation>توقف مشغل الفيديو: تعذر تشغيل صفحته على هذا الجهاز</translation>
-    </message>
-    <message>
-        <source>The video could not be loaded. Check your connection and try again</source>
-        <translation>تعذر تحميل الفيديو. تحقق من اتصالك وحاول مرة أخرى</translation>
     </message>
 </context>
 <context>
@@ -5207,13 +5183,6 @@ We are proud of you and every step you’ve taken toward healing and achievement
     </message>
 </context>
 <context>
-    <name>tamsel::LibraryCubit</name>
-    <message>
-        <source>The book was downloaded</source>
-        <translation>تم تحميل الكتاب</translation>
-    </message>
-</context>
-<context>
     <name>tamsel::LoginCubit</name>
     <message>
         <source>Please enter a valid email</source>
@@ -5444,14 +5413,6 @@ We are proud of you and every step you’ve taken toward healing and achievement
     <message>
         <source>Open the book once with an internet connection to be able to open it later without an internet connection</source>
         <translation>قم بتشغيل الكتاب مرة واحدة بانترنت لتتمكن من فتحه لاحقاً بدون انترنت</translation>
-    </message>
-    <message>
-        <source>The book&apos;s file could not be read. Try again to fetch it anew.</source>
-        <translation>تعذرت قراءة ملف الكتاب. أعد المحاولة لتحميله من جديد.</translation>
-    </message>
-    <message>
-        <source>This book&apos;s file is too large to be opened in the application.</source>
-        <translation>ملف هذا الكتاب أكبر من أن يُفتح في التطبيق.</translation>
     </message>
 </context>
 <context>

@@ -113,29 +113,37 @@ Item {
             verify(!TestBackend.queries("GET", "/api/v2/articles").some((q) => q.indexOf("category=0") >= 0))
         }
 
-        // Regression: the home tab asked for the next page of categories only when its content
-        // moved, so a first page shorter than the tab never asked for the second.
-        function test_aShortFirstPageOfCategoriesAsksForTheNextWithoutAScroll() {
+        // The home tab lists the categories held: a first page that says more come asks for
+        // no second one.
+        function test_theHomeTabListsTheFirstPageOnly() {
             TestBackend.reply("GET", "/api/v2/articles", 200, categories([1], true))
             open("/articles")
             page.cubit.retry()
             tryCompare(page.cubit, "count", 1)
-            tryVerify(() => TestBackend.queries("GET", "/api/v2/articles").some((q) => q.indexOf("page=2") >= 0))
-            // The same category again changes nothing on the page, so nothing more is asked.
             wait(200)
-            compare(TestBackend.requestCount("GET", "/api/v2/articles"), 2)
-            compare(page.cubit.count, 1)
+            compare(TestBackend.requestCount("GET", "/api/v2/articles"), 1)
+            compare(findChild(page, "articlesTabBar").tabs[1], "Playlists")
         }
 
-        // The error with its message and nothing to press; the page opened again asks for
-        // nothing until the holder is made anew.
-        function test_aFailedLoadShowsTheMessageAndReopeningAsksNothing() {
-            TestBackend.reply("GET", "/api/v2/articles", 500, { success: false, message: "Server busy" })
+        // Any failed load shows the copy kept of the language's list, else the offline word with
+        // nothing to press; the page opened again asks for nothing until the holder is made anew.
+        function test_aFailedLoadShowsTheCopyOrTheOfflineWordAndReopeningAsksNothing() {
+            TestBackend.reply("GET", "/api/v2/articles", 200, categories([2]))
             open("/articles")
+            page.cubit.retry()
+            tryCompare(page.cubit, "count", 1) // the English list is kept
+            TestBackend.reply("GET", "/api/v2/articles", 500, { success: false, message: "Server busy" })
+            page.cubit.retry()
+            tryCompare(page.cubit, "status", LoadStatus.Loaded)
+            compare(page.cubit.count, 1)
+            verify(!visibleNamed(page, "articlesError"))
+
+            TestBackend.setLanguage("ar") // no Arabic list was kept
             page.cubit.retry()
             tryVerify(() => visibleNamed(page, "articlesError"))
             verify(!visibleNamed(page, "articlesLoading"))
-            compare(findChild(findChild(page, "articlesError"), "errorMessage").text, "Server busy")
+            compare(findChild(findChild(page, "articlesError"), "errorMessage").text,
+                    "يجب عليك فتح الانترنت مرة واحدة لتتمكن من تصفح المقالات بدون انترنت")
             verify(findChild(page, "retryButton") === null)
             const asked = TestBackend.requestCount("GET", "/api/v2/articles")
             TestBackend.reply("GET", "/api/v2/articles", 200, categories([2]))
@@ -144,14 +152,15 @@ Item {
             compare(TestBackend.requestCount("GET", "/api/v2/articles"), asked)
         }
 
-        // Regression: an answer with success false read as an empty list and left the page
-        // on its spinner.
-        function test_aRefusalEndsTheLoadWithItsMessage() {
+        // An answer that lists no category says what a failure says, and never spins on.
+        function test_anAnswerWithoutCategoriesShowsTheOfflineWord() {
             TestBackend.reply("GET", "/api/v2/articles", 200, { success: false, message: "Closed for maintenance" })
             open("/articles")
             page.cubit.retry()
             tryVerify(() => visibleNamed(page, "articlesError"))
-            compare(page.cubit.errorMessage, "Closed for maintenance")
+            verify(!visibleNamed(page, "articlesLoading"))
+            compare(findChild(findChild(page, "articlesError"), "errorMessage").text,
+                    "You must open the internet once to be able to use articles offline")
         }
 
         function test_theReaderShowsTheFilteredBodyAndTheHeartUnlessFromFavourites() {

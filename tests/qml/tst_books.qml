@@ -98,18 +98,16 @@ Item {
             compare(Router.top.extra.id, 1)
         }
 
-        // Regression: the home tab asked for the next page of categories only when its content
-        // moved, so a first page shorter than the tab never asked for the second.
-        function test_aShortFirstPageOfCategoriesAsksForTheNextWithoutAScroll() {
+        // The library's categories are loaded once: the home tab lists those held, and a first
+        // page that says more come asks for no second one.
+        function test_theHomeTabListsTheFirstPageOnly() {
             TestBackend.reply("GET", "/api/v2/books", 200, library([[1, 2]], true))
             open("/library")
             page.cubit.retry()
             tryCompare(page.cubit, "count", 1)
-            tryVerify(() => TestBackend.queries("GET", "/api/v2/books").some((q) => q.indexOf("page=2") >= 0))
-            // The same category again changes nothing on the page, so nothing more is asked.
             wait(200)
-            compare(TestBackend.requestCount("GET", "/api/v2/books"), 2)
-            compare(page.cubit.count, 1)
+            compare(TestBackend.requestCount("GET", "/api/v2/books"), 1)
+            verify(findChild(page, "libraryViewMoreArrow") !== null)
         }
 
         // The category's grid hands its end to the list (Qt's fetchMore): a first page of
@@ -150,7 +148,9 @@ Item {
             page.cubit.next()
             tryCompare(page.cubit, "currentPage", 1)
             tryVerify(() => visibleNamed(page, "bookControls"))
-            compare(findChild(page, "bookPagesText").text, "2 / 12")
+            // The page count, "/", then the page's index.
+            compare(findChild(page, "bookPagesTotal").text, "12/")
+            compare(findChild(page, "bookPagesCurrent").text, "1")
             mouseClick(findChild(page, "nextPage"))
             tryCompare(page.cubit, "currentPage", 2)
             mouseClick(findChild(page, "previousPage"))
@@ -168,10 +168,10 @@ Item {
             mouseClick(findChild(dialog.contentItem, "confirmPageButton"))
             verify(ViewTestSession.toasts().indexOf("Invalid page number") >= 0)
             verify(dialog.opened)
-            findChild(dialog.contentItem, "pageNumberField").text = "12"
+            findChild(dialog.contentItem, "pageNumberField").text = "5" // a page index
             mouseClick(findChild(dialog.contentItem, "confirmPageButton"))
             tryVerify(() => !dialog.opened)
-            tryCompare(page.cubit, "currentPage", 11)
+            tryCompare(page.cubit, "currentPage", 5)
         }
 
         function test_aBookmarkIsSavedAndListedAndOpensTheBookAtItsPage() {
@@ -184,7 +184,7 @@ Item {
             open("/in-library-bookmarks")
             tryVerify(() => visibleNamed(page, "bookmarksList"))
             const subtitle = findChild(page, "bookmarkSubtitle")
-            compare(subtitle.text, "Page Number : 5")
+            compare(subtitle.text, "Page Number : 4")
             mouseClick(subtitle)
             tryCompare(Router, "location", "/single-book")
             compare(Router.top.extra.lastPage, 4)
@@ -209,14 +209,14 @@ Item {
             verify(findChild(page, "singleBookRetry") === null)
         }
 
-        // Regression: a file that came but could not be read stayed cached and said "open the book
-        // once online": a corrected file never reached the reader. The book opened again fetches it.
-        function test_anUnreadableBookFileSaysSoAndReopeningFetchesItAnew() {
+        // Regression: a file that came but could not be read stayed cached: a corrected file
+        // never reached the reader. The book opened again fetches it.
+        function test_anUnreadableBookFileIsFetchedAnewOnReopening() {
             const file = "https://books.test/34.pdf"
             TestBackend.reply("GET", file, 200, { broken: true })
             open("/single-book", { id: 34, title: "Book 34", file: file, lastPage: 0 })
             tryVerify(() => visibleNamed(page, "singleBookError"))
-            verify(findChild(page, "singleBookError").text.indexOf("could not be read") >= 0)
+            verify(findChild(page, "singleBookError").text.indexOf("internet connection") >= 0)
             TestBackend.reply("GET", file, 200, { pages: 5 })
             cleanup()
             open("/single-book", { id: 34, title: "Book 34", file: file, lastPage: 0 })
@@ -226,18 +226,22 @@ Item {
             compare(TestBackend.requestCount("GET", file), 2)
         }
 
-        function test_theDownloadDialogShowsWhileDownloadingAndCancelClosesIt() {
+        function test_theDownloadDialogShowsWhileDownloadingAndClosesWhenItEnds() {
             TestBackend.reply("GET", "/api/v2/books", 200, library([[1]]))
             open("/library")
             page.cubit.retry()
             tryCompare(page.cubit, "count", 1)
-            TestBackend.hang("GET", "/api/v2/books/1/download")
+            TestBackend.replyAfter("GET", "/api/v2/books/1/download", 500, {}, 600)
             page.cubit.download("Book 1", 1)
             const dialog = findChild(page, "downloadProgressDialog")
             tryVerify(() => dialog.opened)
             verify(String(findChild(dialog.contentItem, "downloadPicture").source).endsWith("/assets/icons/download_progress.svg"))
-            mouseClick(findChild(dialog.contentItem, "downloadCancel"))
-            tryVerify(() => !dialog.opened)
+            verify(findChild(dialog.contentItem, "downloadCancel") === null)
+            mouseClick(dialog.contentItem) // a tap does not close it
+            verify(dialog.opened)
+            page.cubit.download("Book 1", 1) // one download at a time: nothing new
+            tryVerify(() => !dialog.opened, 3000)
+            compare(TestBackend.requestCount("GET", "/api/v2/books/1/download"), 1)
         }
 
         // Regression: a card's menu placed past the window's edge froze the application (its

@@ -189,7 +189,9 @@ Item {
             findChild(page, "videosView").tab = 1
             const list = findChild(page, "videoPlaylistsList")
             tryVerify(() => list.visible && list.itemAtIndex(0) !== null)
-            compare(findChild(list.itemAtIndex(0), "playlistCount").text, "2")
+            const count = findChild(list.itemAtIndex(0), "playlistCoverCount")
+            verify(count.visible, "over the cover's corner")
+            compare(count.children[0].text, "2")
             compare(TestBackend.queries("GET", "/api/v2/videos"), [""], "the playlists are asked without a query")
         }
 
@@ -449,29 +451,27 @@ Item {
             verify(dialog.player !== null)
             tryCompare(dialog.player, "title", "player /embed/tmslv7", 30000)
             compare(site.paths[0], "/embed/tmslv7")
-            verify(!findChild(dialog.contentItem, "favouriteVideoUnplayable").visible)
             verify(!findChild(dialog.contentItem, "favouriteVideoEngineUnavailable").visible)
+            verify(findChild(dialog.contentItem, "favouriteVideoClose") === null)
             compare(TestBackend.webViewsOpen(), 1)
 
-            // Closing lets the engine know its view went, so it gives its memory back.
-            mouseClick(findChild(dialog.contentItem, "favouriteVideoClose"))
+            // A tap beside the player closes it and lets the engine know its view went, so it
+            // gives its memory back.
+            mouseClick(page, 5, 5)
             tryVerify(() => !dialog.visible)
             compare(dialog.player, null)
             compare(TestBackend.webViewsOpen(), 0)
 
-            // Without the service's id there is nothing to play: the dialog says so.
+            // Without the service's id there is nothing to play.
             mouseClick(findChild(page, "favouriteVideo8"))
             tryVerify(() => dialog.opened)
             compare(dialog.player, null)
-            verify(findChild(dialog.contentItem, "favouriteVideoUnplayable").visible)
-            mouseClick(findChild(dialog.contentItem, "favouriteVideoClose"))
+            mouseClick(page, 5, 5)
             tryVerify(() => !dialog.visible)
         }
 
-        // Regression: a player whose page could not load, or whose page process could not start
-        // or ended, left the dialog black without a word (and its page standing). The dialog
-        // says so, in either language, and the player goes with its page.
-        function test_iCAVideoWhosePageCannotLoadOrRunWasBlackWithoutAWord() {
+        // A player whose page process ends, or whose page cannot load, goes with its page.
+        function test_iCAVideoWhosePageCannotLoadOrRunGoesWithItsPage() {
             const site = createTemporaryObject(playerSiteComponent, root)
             site.serveVideoPlayer()
             TestBackend.reply("GET", "/api/v2/user/favorites/video", 200, { success: true, data: {
@@ -481,7 +481,6 @@ Item {
             findChild(page, "favouritesTabs").currentIndex = 1
             tryVerify(() => shown("favouriteVideo7"))
             const dialog = findChild(page, "favouriteVideoDialog")
-            const notice = name => findChild(dialog.contentItem, name)
 
             // The page process ends (it could not start, or it crashed).
             mouseClick(findChild(page, "favouriteVideo7"))
@@ -489,29 +488,18 @@ Item {
             tryCompare(dialog.player, "title", "player /embed/tmslv7", 30000)
             dialog.player.renderProcessTerminated(2, 9)
             tryCompare(dialog, "player", null)
-            verify(notice("favouriteVideoPageEnded").visible)
-            compare(notice("favouriteVideoPageEnded").text, "توقف مشغل الفيديو: تعذر تشغيل صفحته على هذا الجهاز")
             compare(TestBackend.webViewsOpen(), 0)
-            mouseClick(notice("favouriteVideoClose"))
+            mouseClick(page, 5, 5)
             tryVerify(() => !dialog.visible)
-            verify(!notice("favouriteVideoPageEnded").visible)
 
             // The page cannot be reached.
             site.refuse()
-            for (const language of ["ar", "en"]) {
-                TestBackend.setLanguage(language)
-                mouseClick(findChild(page, "favouriteVideo7"))
-                tryVerify(() => dialog.opened)
-                tryVerify(() => notice("favouriteVideoPageNotLoaded").visible, 30000)
-                compare(notice("favouriteVideoPageNotLoaded").text,
-                        language === "en" ? "The video could not be loaded. Check your connection and try again"
-                                          : "تعذر تحميل الفيديو. تحقق من اتصالك وحاول مرة أخرى")
-                compare(dialog.player, null)
-                verify(!notice("favouriteVideoPageEnded").visible)
-                compare(TestBackend.webViewsOpen(), 0)
-                mouseClick(notice("favouriteVideoClose"))
-                tryVerify(() => !dialog.visible)
-            }
+            mouseClick(findChild(page, "favouriteVideo7"))
+            tryVerify(() => dialog.opened)
+            tryCompare(dialog, "player", null, 30000)
+            compare(TestBackend.webViewsOpen(), 0)
+            mouseClick(page, 5, 5)
+            tryVerify(() => !dialog.visible)
         }
 
         // Regression: where the web engine could not start (as root with its sandbox on) it
@@ -538,10 +526,9 @@ Item {
                 verify(notice.visible)
                 compare(notice.text, language === "en" ? "The video player cannot start on this device"
                                                        : "لا يمكن تشغيل مشغل الفيديو على هذا الجهاز")
-                verify(!findChild(dialog.contentItem, "favouriteVideoUnplayable").visible)
                 compare(dialog.player, null)
                 compare(TestBackend.webViewsOpen(), 0)
-                mouseClick(findChild(dialog.contentItem, "favouriteVideoClose"))
+                mouseClick(page, 5, 5)
                 tryVerify(() => !dialog.visible)
             }
 

@@ -42,10 +42,12 @@ struct SingleArticleArgs {
     Q_PROPERTY(QVariant article MEMBER article)
     Q_PROPERTY(bool fromFavourites MEMBER fromFavourites)
     Q_PROPERTY(QString articleId MEMBER articleId)
+    Q_PROPERTY(QString title MEMBER title)
 public:
     QVariant article; // the article model of the content library
     bool fromFavourites = false;
     QString articleId;
+    QString title; // the app bar's title (the article's, "" when it has none)
     bool operator==(const SingleArticleArgs &) const = default;
 };
 

@@ -100,7 +100,7 @@
     X(shelfBackground, rgb(0xD9D9D9), rgb(0x3A3A3A)) \
     X(categoryTitle, rgb(0x19848A), rgb(0x19848A)) \
     X(bookPageTurn, rgb(0x1E4547), rgb(0x7FD1D6)) \
-    X(articleTitleShadeTop, rgbaF(1, 1, 1, 0.0), rgbaF(1, 1, 1, 0.0)) \
+    X(articleTitleShadeTop, rgbaF(1, 1, 1, 0.3), rgbaF(1, 1, 1, 0.3)) \
     X(articleTitleShadeMiddle, rgbaF(0.12, 0.27, 0.28, 0.3), rgbaF(0.12, 0.27, 0.28, 0.3)) \
     X(articleTitleShadeBottom, rgbaF(0, 0, 0, 0.3), rgbaF(0, 0, 0, 0.3)) \
     X(recordsGradientTop, rgb(0x00F1FF), rgb(0x00F1FF)) \

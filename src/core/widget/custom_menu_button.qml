@@ -2,7 +2,7 @@ import QtQuick
 import Tamsel
 
 // One entry of a pop-up menu: an 18 × 18 icon in a rounded box (radius 5, padding 4) and a
-// label at 12, 8 apart.
+// label at 12, 8 apart; an entry without an icon is its label alone.
 Item {
     id: root
     property url icon
@@ -24,6 +24,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         spacing: 8
         Rectangle {
+            visible: root.icon.toString().length > 0
             width: 26
             height: 26
             radius: 5

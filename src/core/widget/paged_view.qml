@@ -25,6 +25,8 @@ Item {
     // The empty notice's animation, where the list's empty view is an animated one.
     property string emptyAnimation
     property string namePrefix: "paged"
+    // False where an empty list shows nothing at all.
+    property bool emptyShown: true
 
     // The view was let go at this position (negative: pulled down past its start).
     signal pulled(real position)
@@ -43,12 +45,12 @@ Item {
         id: empty
         objectName: root.namePrefix + "Empty"
         anchors.centerIn: parent
-        visible: root.count === 0 && !root.loading && !root.failed && root.emptyAnimation.length === 0
+        visible: root.emptyShown && root.count === 0 && !root.loading && !root.failed && root.emptyAnimation.length === 0
     }
     NoDataAnimationWidget {
         objectName: root.namePrefix + "EmptyAnimation"
         anchors.centerIn: parent
-        visible: root.count === 0 && !root.loading && !root.failed && root.emptyAnimation.length > 0
+        visible: root.emptyShown && root.count === 0 && !root.loading && !root.failed && root.emptyAnimation.length > 0
         text: empty.text
         animation: root.emptyAnimation
     }

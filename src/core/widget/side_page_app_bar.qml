@@ -11,6 +11,8 @@ Rectangle {
     property bool popsRoute: true
     // The back button's "go home" form: the main layout shows Home under the closed page.
     property bool goHome: false
+    // The title in the middle of the bar (the back button keeps its place).
+    property bool centreTitle: false
     signal backClicked()
 
     width: parent ? parent.width : 360
@@ -33,11 +35,11 @@ Rectangle {
         anchors.left: root.showBack ? back.right : parent.left
         anchors.leftMargin: root.showBack ? 0 : 16
         anchors.right: parent.right
-        anchors.rightMargin: 16
+        anchors.rightMargin: root.centreTitle && root.showBack ? back.width : 16
         text: root.title
         textFormat: Text.PlainText
         elide: Text.ElideRight
-        horizontalAlignment: Text.AlignLeft
+        horizontalAlignment: root.centreTitle ? Text.AlignHCenter : Text.AlignLeft
         font: root.title.length > 0 ? Theme.appBarTitle.font : Theme.font(16, 700)
         color: Theme.appBarForeground
     }

@@ -1,5 +1,6 @@
 // Registrations and routes of the articles: the client, the repository, the holders, the
 // articles page, a category's page and the reader.
+#include "core/bloc/page_state_wiring.h"
 #include "core/config/app_config.h"
 #include "core/di/injection.h"
 #include "core/network/dio_factory.h"
@@ -9,6 +10,7 @@
 #include "features/articles/data/repo/articles_repository.h"
 #include "features/articles/domain/articles_service.h"
 #include "features/articles/presentation/articles_cubit.h"
+#include "features/articles/presentation/articles_page_state.h"
 #include "features/articles/presentation/category_articles_cubit.h"
 #include "features/articles/presentation/single_article_cubit.h"
 
@@ -22,9 +24,13 @@ TAMSEL_DI_MODULE(di_order::Features, articles)
 {
     getIt.registerLazySingleton<ArticlesCubit>(
         [&getIt] { return std::make_shared<ArticlesCubit>(getIt.get<ArticlesRepository>(), getIt.get<FileCache>()); });
-    getIt.registerFactory<CategoryArticlesCubit>([&getIt] {
+    // The categories' pages, shared by the articles page's tabs and the category page opened
+    // over it; the articles page ends them as it goes.
+    getIt.registerLazySingleton<CategoryArticlesCubit>([&getIt] {
         return std::make_shared<CategoryArticlesCubit>(getIt.get<ArticlesRepository>(), getIt.get<ArticlesCubit>());
     });
+    ViewWiring::add<ArticlesPageState>(
+        [&getIt](ArticlesPageState &page) { page.setHolderRelease(sharedHolderRelease<CategoryArticlesCubit>(getIt)); });
     getIt.registerFactory<SingleArticleCubit>(
         [&getIt] { return std::make_shared<SingleArticleCubit>(getIt.get<ArticlesRepository>()); });
 }
@@ -35,7 +41,7 @@ TAMSEL_ROUTES(articles)
         return RoutePage{GoRouterConfig::view(QStringLiteral("features/articles/presentation/articles_page.qml")),
                          {},
                          {GoRouterConfig::sharedHolder<ArticlesCubit>(QStringLiteral("articlesCubit")),
-                          GoRouterConfig::newHolder<CategoryArticlesCubit>(QStringLiteral("categoryArticlesCubit"))}};
+                          GoRouterConfig::sharedHolder<CategoryArticlesCubit>(QStringLiteral("categoryArticlesCubit"))}};
     });
     // One category's articles; the extra is CategoryArticlesArgs.
     routes.add(QStringLiteral("/category-articles"), [](const GoRouterState &state) {
@@ -44,13 +50,17 @@ TAMSEL_ROUTES(articles)
             GoRouterConfig::view(QStringLiteral("features/articles/presentation/category_articles_page.qml")),
             {{QStringLiteral("categoryTitle"), args.title}, {QStringLiteral("categoryId"), args.categoryId}},
             {GoRouterConfig::sharedHolder<ArticlesCubit>(QStringLiteral("articlesCubit")),
-             GoRouterConfig::newHolder<CategoryArticlesCubit>(QStringLiteral("categoryArticlesCubit"))}};
+             GoRouterConfig::sharedHolder<CategoryArticlesCubit>(QStringLiteral("categoryArticlesCubit"))}};
     });
     // The reader; the extra is SingleArticleArgs.
     routes.add(QStringLiteral("/single-article"), [](const GoRouterState &state) {
         const auto args = requiredArgument<SingleArticleArgs>(state);
+        // Without a title of its own (a capsule), the bar shows the article's.
+        const QString title = args.title.isEmpty() ? args.article.toMap().value(QStringLiteral("title")).toString() : args.title;
         return RoutePage{GoRouterConfig::view(QStringLiteral("features/articles/presentation/single_article_page.qml")),
-                         {{QStringLiteral("article"), args.article}, {QStringLiteral("fromFavourites"), args.fromFavourites}},
+                         {{QStringLiteral("article"), args.article},
+                          {QStringLiteral("fromFavourites"), args.fromFavourites},
+                          {QStringLiteral("pageTitle"), title}},
                          {GoRouterConfig::sharedHolder<ArticlesCubit>(QStringLiteral("articlesCubit")),
                           GoRouterConfig::newHolder<SingleArticleCubit>(QStringLiteral("singleArticleCubit"))}};
     });

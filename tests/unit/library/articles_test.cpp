@@ -151,14 +151,33 @@ protected:
 
 // Regression: an answer with success false was appended as an empty page and the page stayed
 // on its spinner with nothing to show.
-TEST_F(ArticlesCubitTest, ARefusalEndsTheLoadWithTheServersMessage)
+// Whatever its flag, an answer is the page; any failure ends in the copy or the offline word.
+TEST_F(ArticlesCubitTest, EveryAnswerIsThePageAndEveryFailureTheOfflineWord)
 {
-    network().on("GET", "/api/v2/articles").reply(200, categoriesAnswer(false));
-    auto cubit = fresh();
-    runTask(cubit->getCategories());
-    EXPECT_EQ(cubit->status(), LoadStatus::Failed);
-    EXPECT_EQ(cubit->errorMessage(), "Closed for maintenance");
-    EXPECT_FALSE(cubit->categoriesList()->loading());
+    struct Case {
+        const char *name;
+        int status;
+        QJsonObject body;
+        LoadStatus expected;
+        int count;
+    };
+    const QList<Case> cases{
+        {"refusal with categories", 200, categoriesAnswer(false), LoadStatus::Loaded, 2},
+        {"no data", 200, QJsonObject{{"success", true}, {"message", "ok"}}, LoadStatus::Loaded, 0},
+        {"server error", 500, QJsonObject{{"success", false}, {"message", "Server busy"}}, LoadStatus::Failed, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        network().on("GET", "/api/v2/articles").reply(c.status, c.body);
+        auto cubit = fresh();
+        runTask(cubit->getCategories());
+        EXPECT_EQ(cubit->status(), c.expected);
+        EXPECT_EQ(cubit->count(), c.count);
+        EXPECT_FALSE(cubit->categoriesList()->loading());
+        if (c.expected == LoadStatus::Failed) {
+            EXPECT_EQ(cubit->errorMessage(), "You must open the internet once to be able to use articles offline");
+        }
+    }
 }
 
 TEST_F(ArticlesCubitTest, OfflineTheCopyOfTheLanguageIsShownElseTheMessageAndNoRetryOnReopening)

@@ -22,8 +22,6 @@ Rectangle {
     implicitHeight: column.implicitHeight + 16
     radius: 12
     color: Theme.colors.cardBackground
-    border.width: 1
-    border.color: Theme.dividerColor
 
     Accessible.role: Accessible.Button
     Accessible.name: title
@@ -48,24 +46,12 @@ Rectangle {
                 borderRadius: 8
                 imageUrl: root.image
             }
-            Rectangle {
+            CompleteBadge {
                 objectName: "articleCompleteBadge"
                 visible: root.read
                 anchors.top: parent.top
                 anchors.right: parent.right
                 anchors.margins: 8
-                width: badgeText.implicitWidth + 16
-                height: 24
-                radius: 12
-                color: Colours.newBadge
-                Text {
-                    id: badgeText
-                    anchors.centerIn: parent
-                    text: qsTr("Completed")
-                    textFormat: Text.PlainText
-                    color: Colours.onAccent
-                    font: Theme.font(11, 700)
-                }
             }
         }
         Row {

@@ -36,8 +36,6 @@ Item {
             spacing: 4
             CustomMenuButton {
                 objectName: "articleFavouriteOption"
-                icon: root.liked ? "qrc:/assets/icons/heart_filled.svg" : "qrc:/assets/icons/heart_outlined.svg"
-                iconColor: Theme.primaryColor
                 label: root.liked ? qsTr("Remove from Favorites") : qsTr("Add to Favorites")
                 onTap: { menu.close(); root.favouriteChosen(!root.liked) }
             }

@@ -72,12 +72,8 @@ ArticlesCubit::ArticlesCubit(std::shared_ptr<ArticlesRepository> repository, std
         emitNew<GetCategoriesSuccess>();
     });
     readOfflineCopy();
-    // The categories and article titles come in the interface language: asked for again in
-    // the new one (the offline copy keeps each language apart).
-    connect(&session().appLanguage, &SessionValueSignal::changed, this, [this] {
-        if (status() != LoadStatus::Idle)
-            retry();
-    });
+    // The screens ask for the first page only: the home tab lists the categories held.
+    m_feed.moreWhen([] { return false; });
 }
 
 ArticlesCubit::~ArticlesCubit() = default;
@@ -92,29 +88,28 @@ QCoro::Task<FetchedPage<ArticleCategoryModel>> ArticlesCubit::fetchCategories(in
     const auto op = begin();
     emitNew<GetOnlineCategoriesLoading>();
     auto result = co_await m_repository->getAllArticles(page);
-    QString message;
-    if (result.isFailure()) {
-        message = NetworkExceptions::getErrorMessage(result.error());
-        qCWarning(lcNet).noquote() << "Get Articles Error: " << NetworkExceptions::caseName(result.error().kind());
-    } else if (!result.data().success || !result.data().data) {
-        // A refusal ends this load like a failure; it never reads as an empty library.
-        message = result.data().message;
-    } else {
+    if (!result.isFailure()) {
+        // Whatever the answer's flag, it is the page (no categories when it holds none).
         m_showingOffline = false;
-        co_return FetchedPage<ArticleCategoryModel>{std::move(*result.data().data).itemsOrEmpty(), result.data().data->hasMore(), {}};
+        AllArticlesResponse answer = std::move(result.data());
+        const bool more = answer.data && answer.data->hasMore();
+        co_return FetchedPage<ArticleCategoryModel>{answer.data ? std::move(*answer.data).itemsOrEmpty()
+                                                                : QList<ArticleCategoryModel>{},
+                                                    more, {}};
     }
-    // Unreachable with nothing listed yet: the copy of this language, or the word that one
-    // is kept after a first visit online. A refusal or a server error is shown as it is.
-    const bool unreachable =
-        result.isFailure() && result.error().kind() == NetworkExceptions::Case::noInternetConnection;
-    if (unreachable && m_model->count() == 0) {
-        if (!offlineList().isEmpty()) {
-            m_showingOffline = true; // the copy is the whole list: no further page
-            co_return FetchedPage<ArticleCategoryModel>{offlineList(), false, {}};
-        }
-        message = tr("You must open the internet once to be able to use articles offline");
+    qCWarning(lcNet).noquote() << "Get Articles Error: " << NetworkExceptions::caseName(result.error().kind());
+    // Any failure: the copy of this language, or the word that one is kept after a first visit
+    // online. No further load follows until the holder is made anew.
+    if (!offlineList().isEmpty()) {
+        m_showingOffline = true; // the copy is the whole list: no further page
+        co_return FetchedPage<ArticleCategoryModel>{offlineList(), false, {}};
     }
-    co_return failed(message);
+    co_return failed(offlineMessage());
+}
+
+QString ArticlesCubit::offlineMessage()
+{
+    return tr("You must open the internet once to be able to use articles offline");
 }
 
 FetchedPage<ArticleCategoryModel> ArticlesCubit::failed(const QString &message)
@@ -167,14 +162,16 @@ QCoro::Task<void> ArticlesCubit::markRead(int articleId, QString categoryId, boo
     emitNew<ReadState>(articleId, category, read);
 }
 
-// Changes the article in the displayed list and in both offline copies; a read article
-// moves to the end of its category. With an empty category id (the reader's heart) every
-// category holding the article is changed.
+// Changes the article in the categories whose id reads as `categoryId`, in the displayed list
+// and in both offline copies; a read article moves to the end of its category. With an empty
+// category id (the reader's heart) the copies keep theirs, while every shown category holding
+// the article follows, as its cards do.
 void ArticlesCubit::changeArticle(const QString &categoryId, int articleId, bool moveToEnd,
                                   const std::function<void(SingleArticleModel &)> &change)
 {
+    bool showing = false;
     const auto changeIn = [&](ArticleCategoryModel &category) {
-        if (!categoryId.isEmpty() && category.idText() != categoryId)
+        if (category.idText() != categoryId && !(categoryId.isEmpty() && showing))
             return false;
         const auto it = std::find_if(category.articles.begin(), category.articles.end(),
                                      [articleId](const SingleArticleModel &a) { return a.id == articleId; });
@@ -192,6 +189,7 @@ void ArticlesCubit::changeArticle(const QString &categoryId, int articleId, bool
         for (ArticleCategoryModel &category : *copy)
             changeIn(category);
     }
+    showing = true;
     const QList<ArticleCategoryModel> shown = m_model->items();
     for (const ArticleCategoryModel &category : shown) {
         if (!categoryId.isEmpty() && category.idText() != categoryId)

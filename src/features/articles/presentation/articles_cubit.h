@@ -71,7 +71,7 @@ public:
 // the page shows them again at once when reopened. Likes, read marks (a read article sinks to
 // the end of its category) and the two orders of the categories. When the server cannot be
 // reached, the copy of the last list shown in the same language (kept in the file cache)
-// takes its place. The category pages' lists read their articles from the area's one store,
+// takes its place, and no further load is made until the holder is made anew. The category pages' lists read their articles from the area's one store,
 // which this holder owns and writes a like or read mark into.
 class ArticlesCubit : public Cubit {
     Q_OBJECT
@@ -86,6 +86,8 @@ class ArticlesCubit : public Cubit {
     // The order chosen in the sort control: -1 none, 0 by date, 1 by the last article added.
     Q_PROPERTY(int sortChoice READ sortChoice NOTIFY sortChoiceChanged)
     Q_PROPERTY(QVariantList sortChoices READ sortChoices CONSTANT)
+    // The word shown when no list can be shown: none came, and no copy is kept.
+    Q_PROPERTY(QString offlineMessage READ offlineMessage NOTIFY statusChanged)
 
 public:
     // The offline copy is kept in `files`.
@@ -108,7 +110,7 @@ public:
     // For the view.
     // The page opened: loads unless categories are held.
     Q_INVOKABLE void pageOpened();
-    // Starts the categories over from the first page (another language).
+    // Starts the categories over from the first page (as a new holder would).
     Q_INVOKABLE void retry();
     Q_INVOKABLE void like(int articleId, const QString &categoryId, bool liked);
     Q_INVOKABLE void read(int articleId, const QString &categoryId, bool read);
@@ -126,6 +128,7 @@ public:
     int sortChoice() const { return m_sortChoice; }
     // The sort control's choices, {label, value}, in the application's language.
     static QVariantList sortChoices();
+    static QString offlineMessage();
     bool isLiking(int articleId) const { return m_liking.contains(articleId); }
     // The store of the area's articles, which every category list reads.
     const std::shared_ptr<ArticleStore> &articleStore() const { return m_articles; }

@@ -1,12 +1,12 @@
 import QtQuick
 import Tamsel
 
-// The articles page's tabs: "Home", "Categories", then one per category with its title.
+// The articles page's tabs: "Home", "Playlists" (the categories' grid), then one per category with its title.
 UnderlineTabBar {
     id: root
     property ArticlesCubit cubit
 
     objectName: "articlesTabBar"
-    tabs: [qsTr("Home"), qsTr("Categories")].concat(cubit ? Array.from(cubit.categoryTitles) : [])
+    tabs: [qsTr("Home"), qsTr("Playlists")].concat(cubit ? Array.from(cubit.categoryTitles) : [])
     onSelected: (index) => root.currentIndex = index
 }

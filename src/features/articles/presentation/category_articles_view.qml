@@ -17,6 +17,7 @@ Item {
     PagedListView {
         anchors.fill: parent
         namePrefix: "categoryArticles"
+        emptyShown: false
         count: root.list ? root.list.count : 0
         loading: root.list !== null && root.list.status === LoadStatus.Loading
         failed: root.list !== null && root.list.status === LoadStatus.Failed

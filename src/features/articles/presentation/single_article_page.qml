@@ -12,10 +12,12 @@ Page {
     readonly property ArticlesCubit articlesCubit: route ? route.holder("articlesCubit") : null
     readonly property SingleArticleCubit cubit: route ? route.holder("singleArticleCubit") : null
 
-    title: article && article.title ? article.title : ""
+    property string pageTitle
+
+    title: pageTitle
     Accessible.name: title
     background: Rectangle { color: Theme.scaffoldBackground }
-    header: SidePageAppBar { title: page.title }
+    header: SidePageAppBar { title: page.title; centreTitle: true }
 
     Component.onCompleted: if (cubit) cubit.open(article)
 
@@ -46,7 +48,6 @@ Page {
             Item {
                 width: parent.width
                 height: width * 0.55
-                visible: page.cubit !== null && page.cubit.image.length > 0
                 CachedImage {
                     anchors.fill: parent
                     borderRadius: 12

@@ -1,4 +1,5 @@
 import QtQuick
+import Qt5Compat.GraphicalEffects
 import Tamsel
 
 // One book: its cover (darkened, with a band above and the "completed" badge once read) and
@@ -28,6 +29,21 @@ Item {
         id: frame
         anchors.fill: parent
         anchors.topMargin: root.read ? 3 : 0
+        // The capsule shadow under the rounded cover.
+        Rectangle {
+            id: coverShape
+            anchors.fill: parent
+            radius: 16
+            color: Theme.colors.shimmerBase
+        }
+        DropShadow {
+            anchors.fill: coverShape
+            source: coverShape
+            radius: 3
+            samples: 7
+            transparentBorder: true
+            color: Theme.capsulesShadowColor
+        }
         CachedImage {
             objectName: "bookCover"
             anchors.fill: parent
@@ -36,24 +52,12 @@ Item {
             overlayColor: root.read ? Colours.pictureShade : "transparent"
         }
         MouseArea { anchors.fill: parent; onClicked: Context.pushNamed("/single-book", root.book) }
-        Rectangle {
+        CompleteBadge {
             objectName: "bookCompleteBadge"
             visible: root.read
             anchors.top: parent.top
             anchors.left: parent.left
             anchors.margins: 8
-            width: badgeText.implicitWidth + 14
-            height: 22
-            radius: 11
-            color: Colours.newBadge
-            Text {
-                id: badgeText
-                anchors.centerIn: parent
-                text: qsTr("Completed")
-                textFormat: Text.PlainText
-                color: Colours.onAccent
-                font: Theme.font(10, 700)
-            }
         }
         Rectangle {
             objectName: "bookOptionsButton"

@@ -20,6 +20,10 @@ Page {
 
     Component.onCompleted: if (cubit) cubit.load(bookId)
 
+    AppLoading {
+        objectName: "bookmarksLoading"
+        visible: root.cubit !== null && root.cubit.status === LoadStatus.Loading
+    }
     ErrorContainer {
         objectName: "bookmarksError"
         anchors.centerIn: parent
@@ -99,7 +103,7 @@ Page {
                     id: pageText
                     objectName: "bookmarkSubtitle"
                     width: parent.width
-                    text: qsTr("Page Number : %1").arg(tile.page + 1)
+                    text: qsTr("Page Number") + " : " + tile.page
                     textFormat: Text.PlainText
                     horizontalAlignment: Text.AlignLeft
                     font: Theme.font(12, 400)

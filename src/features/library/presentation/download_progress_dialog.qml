@@ -2,8 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import Tamsel
 
-// The progress of the book being downloaded, with a Cancel button. It shows while the
-// holder downloads and cannot be dismissed otherwise.
+// The progress of the book being downloaded. It shows while the holder downloads and cannot
+// be dismissed.
 Popup {
     id: root
     property LibraryCubit cubit
@@ -55,14 +55,6 @@ Popup {
             textFormat: Text.PlainText
             font: Theme.font(16, 400)
             color: Theme.textTheme.bodyMedium.color
-        }
-        Item { width: 1; height: 20 }
-        CustomButton {
-            objectName: "downloadCancel"
-            width: parent.width
-            height: 44
-            text: qsTr("Cancel")
-            onTap: root.cubit.cancel()
         }
     }
 }

@@ -1,7 +1,9 @@
 import QtQuick
+import Qt5Compat.GraphicalEffects
 import Tamsel
 
-// The "Categories" tab: a grid of two columns of categories; one opens its books.
+// The "Categories" tab: a grid of two columns of categories (tiles 220 tall, 10 between rows,
+// 15 between columns, 15 at the sides, 20 above and below); one opens its books.
 GridView {
     id: root
     property LibraryCubit cubit
@@ -11,13 +13,14 @@ GridView {
     leftMargin: 15
     rightMargin: 15
     topMargin: 20
-    bottomMargin: 20
+    bottomMargin: 10 // with the last row's gap, 20
     cellWidth: (width - 30) / 2
     cellHeight: 230
     model: cubit ? cubit.categories : null
 
     delegate: Item {
         id: cell
+        required property int index
         required property int categoryId
         required property string title
         required property string image
@@ -25,9 +28,22 @@ GridView {
         width: GridView.view.cellWidth
         height: GridView.view.cellHeight
 
+        // Each column's tile keeps to its outer side: 15 between the two.
+        DropShadow {
+            anchors.fill: tile
+            source: tile
+            radius: 3
+            samples: 7
+            transparentBorder: true
+            color: Theme.capsulesShadowColor
+        }
         Rectangle {
-            anchors.fill: parent
-            anchors.margins: 5
+            id: tile
+            objectName: "libraryCategoryCard"
+            anchors.left: cell.index % 2 === 0 ? parent.left : undefined
+            anchors.right: cell.index % 2 === 0 ? undefined : parent.right
+            width: parent.width - 7.5
+            height: 220
             radius: 16
             color: Colours.shelfBackground
             Accessible.role: Accessible.Button

@@ -1,8 +1,8 @@
 #include "features/library/presentation/library_cubit.h"
 
 #include "core/bloc/run_detached.h"
+#include "core/helpers/permissions_helper.h"
 #include "core/logging/app_log.h"
-#include "core/network/cancel_token.h"
 #include "core/utilities/app_session.h"
 #include "core/utilities/toast_service.h"
 #include "features/library/data/repo/library_repository.h"
@@ -24,11 +24,8 @@ LibraryCubit::LibraryCubit(std::shared_ptr<LibraryRepository> repository, std::s
     connect(m_model, &PagedListModelBase::countChanged, this, &LibraryCubit::countChanged);
     connect(m_model, &PagedListModelBase::statusChanged, this, &LibraryCubit::statusChanged);
     m_feed.onLanded([this] { emitNew<GetLibraryCategoriesSuccess>(); });
-    // The categories and book titles come in the interface language: asked for again in the new one.
-    connect(&session().appLanguage, &SessionValueSignal::changed, this, [this] {
-        if (status() != LoadStatus::Idle)
-            retry();
-    });
+    // Loaded once: the screens ask for the first page only, and show the categories held.
+    m_feed.moreWhen([] { return false; });
 }
 
 LibraryCubit::~LibraryCubit() = default;
@@ -119,28 +116,18 @@ QCoro::Task<void> LibraryCubit::startDownload(QString fileName, int bookId)
     const auto op = begin(m_downloading, &LibraryCubit::downloadChanged);
     if (!op)
         co_return; // one download at a time
-    m_cancelled = false;
-    const auto cancel = std::make_shared<CancelToken>();
-    m_cancel = cancel;
+    if (!PermissionsHelper::checkStoragePermission())
+        co_return; // refused: nothing is said
     m_progress = 0;
     emit downloadChanged();
     emitNew<StartDownload>();
     DownloadService::Progress progress = [this](qint64 received, qint64 total) {
-        if (m_cancelled)
-            return;
         m_progress = total > 0 ? double(received) / double(total) : 0.0;
         emit downloadChanged();
         emitNew<DownloadInProgress>(m_progress);
     };
-    QCoro::Task<NetworkResult<QString>> downloading = m_repository->downloadBook(fileName, bookId, std::move(progress), cancel);
+    QCoro::Task<NetworkResult<QString>> downloading = m_repository->downloadBook(fileName, bookId, std::move(progress));
     const NetworkResult<QString> result = co_await std::move(downloading);
-    m_cancel.reset();
-    if (m_cancelled) {
-        // Cancelled: nothing was saved; a file that had just been saved all the same is not kept.
-        if (result.isSuccess())
-            QFile::remove(result.data());
-        co_return;
-    }
     if (result.isFailure()) {
         const QString message = NetworkExceptions::getErrorMessage(result.error());
         if (!isClosed())
@@ -148,22 +135,8 @@ QCoro::Task<void> LibraryCubit::startDownload(QString fileName, int bookId)
         emitNew<DownloadFailure>(message);
         co_return;
     }
+    // The finished file is announced by the download's notification.
     emitNew<DownloadSuccess>();
-    // The desktop notification may go unseen: the person hears it here too.
-    if (!isClosed())
-        m_toasts->show(tr("The book was downloaded"),
-                       ToastStates::success);
-}
-
-void LibraryCubit::cancelDownload()
-{
-    if (!m_downloading)
-        return;
-    m_cancelled = true;
-    m_progress = 0;
-    emit downloadChanged();
-    if (m_cancel)
-        m_cancel->cancel();
 }
 
 void LibraryCubit::pageOpened()

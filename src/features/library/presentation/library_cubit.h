@@ -13,7 +13,6 @@
 namespace tamsel {
 
 class ToastService;
-class CancelToken;
 class LibraryRepository;
 
 namespace library {
@@ -56,7 +55,7 @@ class LibraryCubit : public Cubit {
     Q_PROPERTY(QStringList categoryTitles READ categoryTitles NOTIFY countChanged)
     Q_PROPERTY(tamsel::LoadStatusQml::Value status READ status NOTIFY statusChanged)
     Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY statusChanged)
-    // A download runs and is not cancelled: the progress dialog shows.
+    // A download runs: the progress dialog shows.
     Q_PROPERTY(bool downloading READ downloading NOTIFY downloadChanged)
     // 0 to 1; 0 while the server gives no length.
     Q_PROPERTY(double downloadProgress READ downloadProgress NOTIFY downloadChanged)
@@ -72,8 +71,6 @@ public:
     void moveReadBookToBottom(int bookId, int categoryId);
     // Downloads the book into the documents folder; nothing while another download runs.
     QCoro::Task<void> startDownload(QString fileName, int bookId);
-    // Stops the running download: the transfer ends at once and no file of it is kept.
-    void cancelDownload();
 
     // For the view.
     // The library opened: loads unless categories are held (again after a failure).
@@ -82,7 +79,6 @@ public:
     Q_INVOKABLE void retry();
     Q_INVOKABLE void markRead(int categoryId, int bookId, bool read);
     Q_INVOKABLE void download(const QString &title, int bookId);
-    Q_INVOKABLE void cancel() { cancelDownload(); }
     // The books embedded in the category, as BookListModel rows.
     Q_INVOKABLE QVariantList booksOf(int categoryId) const;
 
@@ -93,7 +89,7 @@ public:
     QStringList categoryTitles() const;
     LoadStatus status() const { return m_model->status(); }
     QString errorMessage() const { return m_model->errorMessage(); }
-    bool downloading() const { return m_downloading && !m_cancelled; }
+    bool downloading() const { return m_downloading; }
     double downloadProgress() const { return m_progress; }
     // The store of the library's books, which every category page's list reads.
     const std::shared_ptr<BookStore> &bookStore() const { return m_books; }
@@ -113,8 +109,6 @@ private:
     LibraryCategoryListModel *m_model;
     PagedFeed<LibraryCategoryModel, int> m_feed;
     bool m_downloading = false;
-    bool m_cancelled = false;
-    std::shared_ptr<CancelToken> m_cancel; // of the running download
     double m_progress = 0;
     std::shared_ptr<ToastService> m_toasts;
     std::shared_ptr<BookStore> m_books = BookListModel::makeStore();

@@ -1,8 +1,8 @@
 import QtQuick
 import Tamsel
 
-// The "Home" tab: each category's title with "View More", over a row of its books; the next
-// page of categories when the list stands at its end.
+// The "Home" tab: each category held, its title with "View More" and the forward arrow, over
+// a row of its books (a quarter of the window's height tall, each book a third of its width).
 PagedListView {
     id: root
     property LibraryCubit cubit
@@ -42,25 +42,45 @@ PagedListView {
                 font: Theme.font(16, 700)
                 color: Theme.textTheme.bodyMedium.color
             }
-            Text {
+            Item {
                 id: more
                 objectName: "libraryViewMore"
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
-                text: qsTr("View More") + " \u203A"
-                textFormat: Text.PlainText
-                font: Theme.font(13, 700)
-                color: Theme.primaryColor
+                implicitWidth: moreRow.implicitWidth
+                implicitHeight: moreRow.implicitHeight
                 Accessible.role: Accessible.Button
-                Accessible.name: text
+                Accessible.name: moreText.text
                 Accessible.onPressAction: Context.pushNamed("/category-books", section.categoryId)
-                MouseArea { anchors.fill: parent; onClicked: Context.pushNamed("/category-books", section.categoryId) }
+                Row {
+                    id: moreRow
+                    spacing: 4
+                    Text {
+                        id: moreText
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: qsTr("View More")
+                        textFormat: Text.PlainText
+                        font: Theme.font(13, 700)
+                        color: Theme.primaryColor
+                    }
+                    DirectionalIcon {
+                        objectName: "libraryViewMoreArrow"
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 14
+                        height: 14
+                        tint: Theme.primaryColor
+                    }
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: Context.pushNamed("/category-books", section.categoryId)
+                }
             }
         }
         ListView {
             objectName: "libraryBooksRow"
             width: parent.width
-            height: 200
+            height: (root.Window.window ? root.Window.window.height : 690) * 0.24
             orientation: ListView.Horizontal
             leftMargin: 16
             rightMargin: 16
@@ -69,8 +89,8 @@ PagedListView {
             model: section.books
             delegate: BookCard {
                 required property var modelData
-                width: 130
-                height: 190
+                width: (root.Window.window ? root.Window.window.width : 360) * 0.35
+                height: ListView.view.height
                 cubit: root.cubit
                 bookId: modelData.bookId
                 title: modelData.title

@@ -38,18 +38,13 @@ SingleBookCubit::SingleBookCubit(std::shared_ptr<LibraryRepository> repository,
 
 SingleBookCubit::~SingleBookCubit() = default;
 
+// Whatever kept the book from opening (no connection, a broken or oversized file), the word
+// is the one about opening it once online.
 QString SingleBookCubit::failureText() const
 {
-    switch (m_failure) {
-    case Failure::None: return QString();
-    case Failure::Unavailable:
-        return tr("Open the book once with an internet connection to be able to open it later without an internet connection");
-    case Failure::Unreadable:
-        return tr("The book's file could not be read. Try again to fetch it anew.");
-    case Failure::TooLarge:
-        return tr("This book's file is too large to be opened in the application.");
-    }
-    return QString();
+    if (m_failure == Failure::None)
+        return QString();
+    return tr("Open the book once with an internet connection to be able to open it later without an internet connection");
 }
 
 void SingleBookCubit::initBook(const BookModel &book)
@@ -150,6 +145,7 @@ void SingleBookCubit::previousPage()
     emitNew<SetPages>();
 }
 
+// The typed number is a page index (0 the first page); one past the last page shows the last.
 bool SingleBookCubit::jumpToTyped(const QString &text)
 {
     const QString trimmed = text.trimmed();
@@ -157,12 +153,11 @@ bool SingleBookCubit::jumpToTyped(const QString &text)
         return false;
     bool ok = false;
     const int number = trimmed.toInt(&ok);
-    if (!ok || number < 1 || number > totalPages()) {
-        m_toasts->show(tr("Invalid page number"),
-                       ToastStates::error);
+    if (!ok || number < 0 || number > totalPages()) {
+        m_toasts->show(tr("Invalid page number"), ToastStates::error);
         return false;
     }
-    goToPage(number - 1);
+    goToPage(number);
     return true;
 }
 

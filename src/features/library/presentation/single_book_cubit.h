@@ -43,11 +43,6 @@ class SingleBookCubit : public Cubit {
     Q_PROPERTY(int totalPages READ totalPages NOTIFY pagesChanged)
     // The controls show once the reader leaves the first page.
     Q_PROPERTY(bool controlsShown READ controlsShown NOTIFY pagesChanged)
-    // The last load failed because the file came but could not be read (not a connection).
-    Q_PROPERTY(bool fileUnreadable READ fileUnreadable NOTIFY statusChanged)
-    // The last load failed because the file is bigger than a book may be: trying again
-    // cannot help.
-    Q_PROPERTY(bool fileTooLarge READ fileTooLarge NOTIFY statusChanged)
     // What the reader says when the last load failed, in the current language.
     Q_PROPERTY(QString failureText READ failureText NOTIFY failureTextChanged)
 
@@ -76,8 +71,8 @@ public:
     Q_INVOKABLE void jumpTo(int page) { goToPage(page); }
     Q_INVOKABLE void next() { nextPage(); }
     Q_INVOKABLE void previous() { previousPage(); }
-    // The go-to-page dialog's number (1 is the first page): empty does nothing; out of the
-    // book's pages says "Invalid page number" and answers false (the dialog stays).
+    // The go-to-page dialog's number, a page index (0 is the first page): empty does nothing;
+    // above the page count says "Invalid page number" and answers false (the dialog stays).
     Q_INVOKABLE bool jumpToTyped(const QString &text);
 
     BookReader *reader() const { return m_reader; }

@@ -101,9 +101,37 @@ Page {
             anchors.left: parent.left
             anchors.leftMargin: 16
             anchors.verticalCenter: parent.verticalCenter
-            width: 150
-            height: 36
+            // As wide as its content: the bookmark icon and the label, on a light background.
+            horizontalPadding: 8
+            verticalPadding: 4
+            implicitWidth: 18 + 8 + Math.ceil(bookmarkLabel.advanceWidth) + 16
+            implicitHeight: Math.max(18, Math.ceil(bookmarkLabel.height)) + 8
+            fillColor: Colours.highlightedRow
             text: qsTr("Add Bookmark")
+            child: Component {
+                Row {
+                    spacing: 8
+                    AppSVGImage {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 18
+                        height: 18
+                        source: "qrc:/assets/icons/bookmark.svg"
+                        tint: Theme.primaryColor
+                    }
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: qsTr("Add Bookmark")
+                        textFormat: Text.PlainText
+                        font: Theme.font(12, 400)
+                        color: Theme.textTheme.bodyMedium.color
+                    }
+                }
+            }
+            TextMetrics {
+                id: bookmarkLabel
+                text: qsTr("Add Bookmark")
+                font: Theme.font(12, 400)
+            }
             onTap: page.bookmarksCubit.addBookmark(page.cubit.bookId, page.cubit.title, page.cubit.fileUrl, page.cubit.currentPage)
         }
         Row {
@@ -122,17 +150,36 @@ Page {
                 Accessible.onPressAction: page.cubit.previous()
                 MouseArea { anchors.fill: parent; onClicked: page.cubit.previous() }
             }
-            Text {
+            // The page count, "/", then the page shown (its index, as the reader reports it).
+            Item {
                 objectName: "bookPagesText"
                 anchors.verticalCenter: parent.verticalCenter
-                text: (page.cubit ? page.cubit.currentPage + 1 : 0) + " / " + (page.cubit ? page.cubit.totalPages : 0)
-                textFormat: Text.PlainText
-                font: Theme.font(14, 700)
-                color: Colours.bookPageTurn
+                implicitWidth: pagesRow.implicitWidth
+                implicitHeight: pagesRow.implicitHeight
                 Accessible.role: Accessible.Button
                 Accessible.name: qsTr("Jump to page")
                 Accessible.onPressAction: jumpDialog.open()
-                MouseArea { anchors.fill: parent; onClicked: jumpDialog.open() }
+                Row {
+                    id: pagesRow
+                    Text {
+                        objectName: "bookPagesTotal"
+                        text: (page.cubit ? page.cubit.totalPages : 0) + "/"
+                        textFormat: Text.PlainText
+                        font: Theme.textTheme.bodyMedium.font
+                        color: Theme.textTheme.bodyMedium.color
+                    }
+                    Text {
+                        objectName: "bookPagesCurrent"
+                        text: page.cubit ? page.cubit.currentPage : 0
+                        textFormat: Text.PlainText
+                        font: Theme.textTheme.bodyMedium.font
+                        color: Colours.bookPageTurn
+                    }
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: jumpDialog.open()
+                }
             }
             DirectionalIcon {
                 objectName: "nextPage"

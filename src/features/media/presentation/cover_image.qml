@@ -17,22 +17,10 @@ Item {
         borderRadius: 10
         overlayColor: root.watched ? Colours.pictureShade : "transparent"
     }
-    Rectangle {
-        objectName: "completeBadge"
+    CompleteBadge {
         visible: root.watched
         anchors.top: parent.top
         anchors.right: parent.right
         anchors.margins: 4
-        width: 25
-        height: 25
-        radius: 6
-        color: Theme.primaryColor
-        AppSVGImage {
-            anchors.centerIn: parent
-            width: 16
-            height: 16
-            source: "qrc:/assets/icons/completed_check.svg"
-            tint: Colours.onAccent
-        }
     }
 }

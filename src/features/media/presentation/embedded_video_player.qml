@@ -4,7 +4,7 @@ import Tamsel
 
 // The video service's embedded player for one video. Loaded by its address, only while the
 // favourites' player dialog is open: the web engine is loaded the first time a video plays
-// and costs nothing before. A link that leaves the player's host opens outside.
+// and costs nothing before. The player stays on its host: a link away from it goes nowhere.
 WebEngineView {
     id: view
     property string address
@@ -23,14 +23,8 @@ WebEngineView {
     settings.localContentCanAccessRemoteUrls: false
 
     onNavigationRequested: request => {
-        if (request.isMainFrame && view.cubit && !view.cubit.playerKeeps(request.url)) {
+        if (request.isMainFrame && view.cubit && !view.cubit.playerKeeps(request.url))
             request.reject()
-            view.cubit.leavePlayer(request.url)
-        }
-    }
-    onNewWindowRequested: request => {
-        if (view.cubit)
-            view.cubit.leavePlayer(request.requestedUrl)
     }
     // A page that cannot run or load: the holder takes the player down and the dialog says so.
     onRenderProcessTerminated: (terminationStatus, exitCode) => {

@@ -22,7 +22,6 @@ Item {
         anchors.fill: parent
         imageUrl: root.cardImage
         borderRadius: 12
-        overlayColor: root.article ? "transparent" : Colours.favouritePictureShade
     }
     AppSVGImage {
         visible: root.playable
@@ -57,7 +56,7 @@ Item {
     Rectangle {
         objectName: "unlikeButton"
         anchors.top: parent.top
-        anchors.right: parent.right
+        anchors.left: parent.left
         anchors.margins: 6
         width: 30
         height: 30

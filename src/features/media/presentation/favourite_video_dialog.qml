@@ -2,10 +2,10 @@ import QtQuick
 import QtQuick.Controls
 import Tamsel
 
-// A liked video, played in the video service's embedded player. The player (and with it the
-// web engine) is built when the dialog opens and goes with it when it closes; where the
-// holder finds no player to make (no video id, or a web engine that cannot start here), or the
-// player's page ends or does not load, the dialog says so.
+// A liked video, played in the video service's embedded player, centred over the dimmed page;
+// a tap beside it (or Escape) closes it. The player (and with it the web engine) is built when
+// the dialog opens and goes with it when it closes, or when its page ends. Where the web
+// engine cannot start on this machine, the dialog says so in the player's place.
 Popup {
     id: root
     objectName: "favouriteVideoDialog"
@@ -27,10 +27,10 @@ Popup {
     dim: true
     padding: 0
     x: 0
-    y: 0
     width: parent ? parent.width : 0
-    height: parent ? parent.height : 0
-    closePolicy: Popup.CloseOnEscape
+    height: width * 9 / 16
+    y: parent ? (parent.height - height) / 2 : 0
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     background: Rectangle { color: Colours.mediaBackdrop }
     PopupAccessibleName { popup: root; name: qsTr("Video") }
 
@@ -63,39 +63,12 @@ Popup {
             id: playerLoader
             objectName: "favouriteVideoPlayer"
             active: root.view === FavouritesCubit.Player
-            anchors.centerIn: parent
-            width: parent.width
-            height: Math.min(parent.height, parent.width * 9 / 16)
-        }
-        Notice {
-            objectName: "favouriteVideoUnplayable"
-            shownIn: FavouritesCubit.Unplayable
-            text: qsTr("This video cannot be played")
+            anchors.fill: parent
         }
         Notice {
             objectName: "favouriteVideoEngineUnavailable"
             shownIn: FavouritesCubit.EngineUnavailable
             text: qsTr("The video player cannot start on this device")
-        }
-        Notice {
-            objectName: "favouriteVideoPageEnded"
-            shownIn: FavouritesCubit.PageEnded
-            text: qsTr("The video player stopped: its page could not run on this device")
-        }
-        Notice {
-            objectName: "favouriteVideoPageNotLoaded"
-            shownIn: FavouritesCubit.PageNotLoaded
-            text: qsTr("The video could not be loaded. Check your connection and try again")
-        }
-        ToolButton {
-            objectName: "favouriteVideoClose"
-            anchors.top: parent.top
-            anchors.right: parent.right
-            anchors.margins: 12
-            icon.source: "qrc:/assets/icons/close.svg"
-            icon.color: Colours.onAccent
-            Accessible.name: qsTr("Close")
-            onClicked: root.close()
         }
     }
 }

@@ -95,6 +95,8 @@ QCoro::Task<FetchedPage<Item>> FavouritesCubit::fetchPage(QCoro::Task<NetworkRes
 QCoro::Task<void> FavouritesCubit::likeArticle(int articleId)
 {
     const auto op = begin();
+    if (isIn<LikeArticleLoading>())
+        co_return; // an un-like on its way: the heart waits for its answer
     m_articles.removeByKey(articleId);
     emitNew<LikeArticleLoading>();
     const auto result = co_await m_repository->likeArticle(QString::number(articleId));
@@ -165,18 +167,13 @@ void FavouritesCubit::openArticle(int articleId) const
                                {QStringLiteral("is_liked"), liked->isLiked ? QVariant(*liked->isLiked) : QVariant()}};
     args.fromFavourites = true;
     args.articleId = QString::number(articleId);
+    args.title = liked->title.value_or(QString());
     navigator->push(QStringLiteral("/single-article"), QVariant::fromValue(args));
 }
 
 bool FavouritesCubit::playerKeeps(const QUrl &url) const
 {
     return staysInVideoPlayer(url);
-}
-
-void FavouritesCubit::leavePlayer(const QUrl &url) const
-{
-    if (!isClosed() && m_toasts && m_links)
-        openVideoOutside(url.toString(), *m_links, *m_toasts);
 }
 
 void FavouritesCubit::openPlayer(const QString &address)

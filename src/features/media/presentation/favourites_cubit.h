@@ -105,10 +105,8 @@ public:
     Q_INVOKABLE void unlikeVideo(int videoId);
     Q_INVOKABLE void unlikeSession(int sessionId) { removeLikedSession(sessionId); }
     // The embedded player of a liked video, shown in the page's player dialog: whether it
-    // may show `url` in its own frame, and where a link that leaves it goes (outside the
-    // application, as any web address).
+    // may show `url` in its own frame (a link that leaves it goes nowhere).
     Q_INVOKABLE bool playerKeeps(const QUrl &url) const;
-    Q_INVOKABLE void leavePlayer(const QUrl &url) const;
     // The video dialog opens on a row's player address: the player, when the address is the
     // service's and the web engine can start here (the engine then counts it as a view until
     // the dialog closes).

@@ -1,8 +1,8 @@
 import QtQuick
 import Tamsel
 
-// One kind of the favourites: asks for its first page when made, the next one whenever it
-// stands at its end, and shows the spinner, the error or the empty notice. A failed page
+// One kind of the favourites: asks for its first page when its tab first shows, the next one
+// whenever it stands at its end, and shows the spinner, the error or the empty notice. A failed page
 // shows its error in place of the grid.
 PagedGridView {
     id: root
@@ -13,14 +13,23 @@ PagedGridView {
 
     readonly property int listed: model ? model.count : 0
 
-    Component.onCompleted: if (cubit) cubit.load(kind)
+    // The tab is made when it first shows; it then stays.
+    property bool made: false
+    function makeOnce() {
+        if (!made && visible && cubit) {
+            made = true
+            cubit.load(kind)
+        }
+    }
+    Component.onCompleted: makeOnce()
+    onVisibleChanged: makeOnce()
 
     count: status === LoadStatus.Failed ? 0 : listed
     loading: status === LoadStatus.Loading
     failed: status === LoadStatus.Failed
     errorMessage: errorText
     namePrefix: objectName
-    topMargin: 12
-    bottomMargin: 12
-    sideMargin: 12
+    topMargin: 16
+    bottomMargin: 16
+    sideMargin: 16
 }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Qt5Compat.GraphicalEffects
 import Tamsel
 
 // "/media": the videos and the recorded sessions, switched with the two buttons under the
@@ -38,30 +39,53 @@ Page {
     }
 
     background: Rectangle { color: Theme.scaffoldBackground }
-    header: Column {
+    header: Item {
+        z: 1 // its shadow lies over the sections' top
         width: page.width
-        SidePageAppBar { title: page.title }
+        implicitHeight: bar.implicitHeight
+        // The bar's background with its soft shadow below it.
         Rectangle {
-            width: parent.width
-            height: 75
+            id: barShape
+            anchors.fill: bar
             color: Theme.appBarBackground
-            RowLayout {
-                objectName: "mediaTabBar"
-                anchors.fill: parent
-                anchors.leftMargin: 16
-                anchors.rightMargin: 16
-                spacing: 10
-                SectionButton {
-                    objectName: "videosSection"
-                    label: qsTr("Videos")
-                    icon: "qrc:/assets/icons/videos.svg"
-                    index: 0
-                }
-                SectionButton {
-                    objectName: "voicesSection"
-                    label: qsTr("Voices")
-                    icon: "qrc:/assets/icons/sound.svg"
-                    index: 1
+            visible: false
+        }
+        DropShadow {
+            objectName: "mediaAppBarShadow"
+            anchors.fill: barShape
+            source: barShape
+            verticalOffset: 2
+            radius: 4
+            samples: 9
+            transparentBorder: true
+            color: Theme.cardShadowColor
+        }
+        Column {
+            id: bar
+            width: parent.width
+            SidePageAppBar { title: page.title }
+            Rectangle {
+                width: parent.width
+                height: 75
+                color: Theme.appBarBackground
+                RowLayout {
+                    objectName: "mediaTabBar"
+                    anchors.fill: parent
+                    anchors.leftMargin: 16
+                    anchors.rightMargin: 16
+                    spacing: 10
+                    SectionButton {
+                        objectName: "videosSection"
+                        label: qsTr("Videos")
+                        icon: "qrc:/assets/icons/videos.svg"
+                        index: 0
+                    }
+                    SectionButton {
+                        objectName: "voicesSection"
+                        label: qsTr("Voices")
+                        icon: "qrc:/assets/icons/sound.svg"
+                        index: 1
+                    }
                 }
             }
         }

@@ -1,13 +1,15 @@
 import QtQuick
 import Tamsel
 
-// A playlist: its cover, title, description and how many items it holds.
+// A playlist: its cover, title, description and how many items it holds: under the texts with
+// the playlist icon, or, with `countOverCover`, laid over the cover's corner.
 Item {
     id: root
     property string cardTitle
     property string cardDescription
     property string cardImage
     property string countText
+    property bool countOverCover: false
     signal tap()
 
     height: 96
@@ -27,6 +29,25 @@ Item {
             height: 84
             imageUrl: root.cardImage
             borderRadius: 10
+            Rectangle {
+                objectName: "playlistCoverCount"
+                visible: root.countOverCover
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                anchors.margins: 6
+                width: coverCount.implicitWidth + 12
+                height: 22
+                radius: 6
+                color: Colours.pictureShade
+                Text {
+                    id: coverCount
+                    anchors.centerIn: parent
+                    text: root.countText
+                    textFormat: Text.PlainText
+                    font: Theme.font(12, 500)
+                    color: Colours.onAccent
+                }
+            }
         }
         Column {
             anchors.verticalCenter: parent.verticalCenter
@@ -52,6 +73,7 @@ Item {
                 color: Theme.colors.mutedText
             }
             Row {
+                visible: !root.countOverCover
                 spacing: 6
                 AppSVGImage { width: 16; height: 16; source: "qrc:/assets/icons/playlist.svg"; tint: Theme.primaryColor }
                 Text {

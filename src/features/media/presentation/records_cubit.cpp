@@ -67,8 +67,10 @@ QCoro::Task<void> RecordsCubit::getSessionsCategories()
 
 void RecordsCubit::changeSession(int sessionId, const std::function<void(SessionModel &)> &change)
 {
-    // The store's copy (the player's session) and the categories' row.
+    // The store's copy (the player's session) and every category's row of it: each row of
+    // the session follows.
     m_sessions->update(sessionId, change);
+    bool changed = false;
     for (const SessionsCategoryModel &category : m_categories.items()) {
         const auto it = std::find_if(category.sessions.cbegin(), category.sessions.cend(),
                                      [sessionId](const SessionModel &s) { return s.id == sessionId; });
@@ -76,9 +78,10 @@ void RecordsCubit::changeSession(int sessionId, const std::function<void(Session
             continue;
         const auto row = it - category.sessions.cbegin();
         m_categories.update(category.id, [&](SessionsCategoryModel &c) { change(c.sessions[row]); });
-        emit sessionChanged(sessionId);
-        return;
+        changed = true;
     }
+    if (changed)
+        emit sessionChanged(sessionId);
 }
 
 QCoro::Task<void> RecordsCubit::likeSession(int sessionId)

@@ -1,7 +1,7 @@
 import QtQuick
 import Tamsel
 
-// Session rows, one under the other; each plays within `playlist`.
+// Session rows, one under the other with a line between two; each plays within `playlist`.
 Column {
     id: root
     property var sessions: []
@@ -11,15 +11,21 @@ Column {
     spacing: 0
     Repeater {
         model: root.sessions
-        delegate: RecordRow {
+        delegate: Column {
+            id: entry
             required property var modelData
+            required property int index
             width: root.width
-            session: modelData
-            cubit: root.cubit
-            onTap: {
-                if (root.player)
-                    root.player.start(modelData, root.playlist)
-                Context.pushNamed("/records-player")
+            ListSeparator { visible: entry.index > 0 }
+            RecordRow {
+                width: parent.width
+                session: entry.modelData
+                cubit: root.cubit
+                onTap: {
+                    if (root.player)
+                        root.player.start(entry.modelData, root.playlist)
+                    Context.pushNamed("/records-player")
+                }
             }
         }
     }

@@ -49,7 +49,7 @@ Item {
                 objectName: "watchedText"
                 visible: root.watched
                 spacing: 4
-                AppSVGImage { width: 16; height: 16; source: "qrc:/assets/icons/circle_check.svg" }
+                AppSVGImage { width: 16; height: 16; source: "qrc:/assets/icons/circle_check.svg"; tint: Colours.brandAccentStrong }
                 Text {
                     text: qsTr("Watched")
                     textFormat: Text.PlainText

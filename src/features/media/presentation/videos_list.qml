@@ -1,7 +1,7 @@
 import QtQuick
 import Tamsel
 
-// Video rows, one under the other. A tap opens the video at the video service, outside the
+// Video rows, one under the other with a line between two. A tap opens the video at the video service, outside the
 // application.
 Column {
     id: root
@@ -9,11 +9,17 @@ Column {
     property VideosCubit cubit
     Repeater {
         model: root.videos
-        delegate: VideoRow {
+        delegate: Column {
+            id: entry
             required property var modelData
+            required property int index
             width: root.width
-            video: modelData
-            cubit: root.cubit
+            ListSeparator { visible: entry.index > 0 }
+            VideoRow {
+                width: parent.width
+                video: entry.modelData
+                cubit: root.cubit
+            }
         }
     }
 }

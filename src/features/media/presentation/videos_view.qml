@@ -112,6 +112,7 @@ Item {
                         cardDescription: qsTr("Tamsel") + " -" + qsTr("Playlist")
                         cardImage: image
                         countText: playlistCard.model.countText
+                        countOverCover: true
                         onTap: Context.pushNamed("/category-media", root.cubit.category(categoryId))
                     }
                 }

@@ -22,23 +22,32 @@ Item {
         root.opened()
     }
 
-    // The two shadows, 20 % black, one to each side.
+    // The two soft shadows, 20 % black, one to each side.
     Rectangle {
+        id: shape
         anchors.fill: card
-        anchors.leftMargin: 1
-        anchors.topMargin: 1
-        anchors.rightMargin: -1
-        anchors.bottomMargin: -1
         radius: root.radius
+        color: Theme.colors.shimmerBase
+        visible: false
+    }
+    DropShadow {
+        anchors.fill: shape
+        source: shape
+        horizontalOffset: 1
+        verticalOffset: 1
+        radius: 4
+        samples: 9
+        transparentBorder: true
         color: Colours.pictureCardShade
     }
-    Rectangle {
-        anchors.fill: card
-        anchors.leftMargin: -1
-        anchors.topMargin: -1
-        anchors.rightMargin: 1
-        anchors.bottomMargin: 1
-        radius: root.radius
+    DropShadow {
+        anchors.fill: shape
+        source: shape
+        horizontalOffset: -1
+        verticalOffset: -1
+        radius: 4
+        samples: 9
+        transparentBorder: true
         color: Colours.pictureCardShade
     }
     Item {
@@ -49,6 +58,7 @@ Item {
             objectName: "pictureImage"
             anchors.fill: parent
             borderRadius: root.radius
+            fit: Image.Stretch
             imageUrl: root.address
             localPicture: root.cubit ? root.cubit.cachedCopy(root.address) : ""
         }
@@ -59,7 +69,7 @@ Item {
             implicitHeight: 0
             anchors.fill: parent
             anchors.margins: root.padding
-            fit: Image.PreserveAspectFit
+            fit: Image.Stretch
             source: "qrc:/assets/images/quotation_image.svg"
         }
     }

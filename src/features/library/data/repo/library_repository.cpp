@@ -127,15 +127,13 @@ std::optional<int> LibraryRepository::lastReadPage(int bookId)
 }
 
 QCoro::Task<NetworkResult<QString>> LibraryRepository::downloadBook(QString bookName, int bookId,
-                                                                    DownloadService::Progress onReceiveProgress,
-                                                                    std::shared_ptr<CancelToken> cancel)
+                                                                    DownloadService::Progress onReceiveProgress)
 {
     const std::shared_ptr<DownloadService> downloads = m_downloads;
     const QString url = AppConfig::instance().mainApiBase() + AppConfig::downloadBookPath(QString::number(bookId));
     const QString token = QStringLiteral("Bearer ") + QString(session().sessionToken);
     QCoro::Task<QString> download = downloads->downloadFile(bookFileName(bookName, bookId), session().appLanguage,
-                                                            std::move(onReceiveProgress), url, true, token,
-                                                            std::move(cancel));
+                                                            std::move(onReceiveProgress), url, true, token);
     co_return co_await guardNetworkCall(std::move(download));
 }
 

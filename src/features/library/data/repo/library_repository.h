@@ -40,9 +40,8 @@ public:
     std::optional<int> lastReadPage(int bookId);
 
     // Downloads the book's PDF into the documents folder under a name made from its title
-    // (see bookFileName); the saved file's path. `cancel` stops it (a requestCancelled failure).
-    QCoro::Task<NetworkResult<QString>> downloadBook(QString bookName, int bookId, DownloadService::Progress onReceiveProgress,
-                                                     std::shared_ptr<CancelToken> cancel = nullptr);
+    // (see bookFileName); the saved file's path.
+    QCoro::Task<NetworkResult<QString>> downloadBook(QString bookName, int bookId, DownloadService::Progress onReceiveProgress);
 
     // The local file of a book's address for the reader: the file cache's copy, fetched
     // (streamed to disk, whole or not at all) when there is none.
