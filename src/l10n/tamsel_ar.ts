@@ -893,20 +893,12 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
 <context>
     <name>admin_posts_page</name>
     <message>
-        <source>Category</source>
-        <translation>القسم</translation>
-    </message>
-    <message>
         <source>Female</source>
         <translation>أنثي</translation>
     </message>
     <message>
         <source>Forum</source>
         <translation>المنتدى</translation>
-    </message>
-    <message>
-        <source>Gender</source>
-        <translation>الجنس</translation>
     </message>
     <message>
         <source>Male</source>
@@ -2113,10 +2105,6 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
         <translation>النشر كمجهول</translation>
     </message>
     <message>
-        <source>Attach an image</source>
-        <translation>إرفاق صورة</translation>
-    </message>
-    <message>
         <source>Change the attachment</source>
         <translation>تغيير المرفق</translation>
     </message>
@@ -2133,12 +2121,12 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
         <translation>شارك أرائك مع الأخرين</translation>
     </message>
     <message>
-        <source>Video</source>
-        <translation>فيديو</translation>
-    </message>
-    <message>
         <source>Your name will appear as anonymous when posting this post</source>
         <translation>سيظهر اسمك كمجهول عند نشر هذا المنشور</translation>
+    </message>
+    <message>
+        <source>Attach a picture or a video</source>
+        <translation>إرفاق صورة أو فيديو</translation>
     </message>
 </context>
 <context>
@@ -2162,10 +2150,6 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
     <message>
         <source>You have unsaved changes. Do you want to leave?</source>
         <translation>لديك تغييرات غير محفوظة. هل تريد المغادرة؟</translation>
-    </message>
-    <message>
-        <source>Your post has been sent to review, wait for approval from admins if it is approved for the rules</source>
-        <translation>تم إرسال منشورك للمراجعة، انتظر الموافقة عليه من المشرفين إن كان موافقاً للقواعد</translation>
     </message>
 </context>
 <context>
@@ -3099,6 +3083,14 @@ Stay tuned daily to top the list of Tamsel Heroes</source>
         <source>Images</source>
         <translation>الصور</translation>
     </message>
+    <message>
+        <source>Choose a picture or a video</source>
+        <translation>اختر صورة أو فيديو</translation>
+    </message>
+    <message>
+        <source>Images and videos</source>
+        <translation>الصور والفيديوهات</translation>
+    </message>
 </context>
 <context>
     <name>invite_friends_screen</name>
@@ -3830,6 +3822,13 @@ We are proud of you and every step you’ve taken toward healing and achievement
     <message>
         <source>Post options</source>
         <translation>خيارات المنشور</translation>
+    </message>
+</context>
+<context>
+    <name>post_notice_host</name>
+    <message>
+        <source>Your post has been sent to review, wait for approval from admins if it is approved for the rules</source>
+        <translation>تم إرسال منشورك للمراجعة، انتظر الموافقة عليه من المشرفين إن كان موافقاً للقواعد</translation>
     </message>
 </context>
 <context>
@@ -4670,13 +4669,6 @@ We are proud of you and every step you’ve taken toward healing and achievement
     <message>
         <source>field required</source>
         <translation>الحقل مطلوب</translation>
-    </message>
-</context>
-<context>
-    <name>tamsel::AdminPostsCubit</name>
-    <message>
-        <source>All</source>
-        <translation>الكل</translation>
     </message>
 </context>
 <context>
