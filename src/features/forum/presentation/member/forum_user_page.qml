@@ -67,7 +67,8 @@ Page {
             ForumUserStatistics { width: parent.width; cubit: page.cubit }
             Row {
                 objectName: "forumUserTabs"
-                visible: page.cubit !== null && page.cubit.tabs.length > 0
+                // While the lists load, the loading mark stands in their place.
+                visible: page.cubit !== null && page.cubit.tabs.length > 0 && !page.cubit.listsLoading
                 width: parent.width
                 Repeater {
                     model: page.cubit ? page.cubit.tabs : []
