@@ -82,8 +82,11 @@ TAMSEL_DI_MODULE(di_order::Features, forum_threads)
     });
     getIt.registerFactory<CreatePostCubit>([&getIt] {
         auto cubit = std::make_shared<CreatePostCubit>(getIt.get<ForumRepository>(), getIt.get<CurrentUser>(), getIt.get<ImagePicker>());
-        // The feed's categories.
-        cubit->setCategories(getIt.get<ForumCubit>()->categories());
+        // The feed's categories, as the feed holds them.
+        const std::shared_ptr<ForumCubit> forum = getIt.get<ForumCubit>();
+        cubit->setCategories(forum->categories());
+        QObject::connect(forum.get(), &ForumCubit::tabsChanged, cubit.get(),
+                         [holder = cubit.get(), feed = forum.get()] { holder->setCategories(feed->categories()); });
         // After a post the feed turns to its category.
         cubit->setOnPosted([&getIt](int categoryId) { getIt.get<ForumCubit>()->chooseCategory(categoryId); });
         return cubit;
