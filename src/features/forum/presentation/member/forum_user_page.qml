@@ -26,6 +26,7 @@ Page {
 
     ForumPageState {
         id: forumState
+        tellsPins: false
         cubit: page.forumCubit
         onPostDeleted: if (page.cubit) page.cubit.reloadPosts()
         onPostSaved: if (page.cubit) page.cubit.reloadSavedPosts()
