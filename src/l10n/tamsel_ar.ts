@@ -885,20 +885,12 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
 <context>
     <name>admin_posts_page</name>
     <message>
-        <source>Category</source>
-        <translation>القسم</translation>
-    </message>
-    <message>
         <source>Female</source>
         <translation>أنثي</translation>
     </message>
     <message>
         <source>Forum</source>
         <translation>المنتدى</translation>
-    </message>
-    <message>
-        <source>Gender</source>
-        <translation>الجنس</translation>
     </message>
     <message>
         <source>Male</source>
@@ -2112,10 +2104,6 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
         <translation>النشر كمجهول</translation>
     </message>
     <message>
-        <source>Attach an image</source>
-        <translation>إرفاق صورة</translation>
-    </message>
-    <message>
         <source>Change the attachment</source>
         <translation>تغيير المرفق</translation>
     </message>
@@ -2132,12 +2120,12 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
         <translation>شارك أرائك مع الأخرين</translation>
     </message>
     <message>
-        <source>Video</source>
-        <translation>فيديو</translation>
-    </message>
-    <message>
         <source>Your name will appear as anonymous when posting this post</source>
         <translation>سيظهر اسمك كمجهول عند نشر هذا المنشور</translation>
+    </message>
+    <message>
+        <source>Attach a picture or a video</source>
+        <translation>إرفاق صورة أو فيديو</translation>
     </message>
 </context>
 <context>
@@ -2161,10 +2149,6 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
     <message>
         <source>You have unsaved changes. Do you want to leave?</source>
         <translation>لديك تغييرات غير محفوظة. هل تريد المغادرة؟</translation>
-    </message>
-    <message>
-        <source>Your post has been sent to review, wait for approval from admins if it is approved for the rules</source>
-        <translation>تم إرسال منشورك للمراجعة، انتظر الموافقة عليه من المشرفين إن كان موافقاً للقواعد</translation>
     </message>
 </context>
 <context>
@@ -3078,6 +3062,14 @@ Stay tuned daily to top the list of Tamsel Heroes</source>
         <source>Images</source>
         <translation>الصور</translation>
     </message>
+    <message>
+        <source>Choose a picture or a video</source>
+        <translation>اختر صورة أو فيديو</translation>
+    </message>
+    <message>
+        <source>Images and videos</source>
+        <translation>الصور والفيديوهات</translation>
+    </message>
 </context>
 <context>
     <name>invite_friends_screen</name>
@@ -3809,6 +3801,13 @@ We are proud of you and every step you’ve taken toward healing and achievement
     <message>
         <source>Post options</source>
         <translation>خيارات المنشور</translation>
+    </message>
+</context>
+<context>
+    <name>post_notice_host</name>
+    <message>
+        <source>Your post has been sent to review, wait for approval from admins if it is approved for the rules</source>
+        <translation>تم إرسال منشورك للمراجعة، انتظر الموافقة عليه من المشرفين إن كان موافقاً للقواعد</translation>
     </message>
 </context>
 <context>
@@ -4649,13 +4648,6 @@ We are proud of you and every step you’ve taken toward healing and achievement
     <message>
         <source>field required</source>
         <translation>الحقل مطلوب</translation>
-    </message>
-</context>
-<context>
-    <name>tamsel::AdminPostsCubit</name>
-    <message>
-        <source>All</source>
-        <translation>الكل</translation>
     </message>
 </context>
 <context>

@@ -7,15 +7,16 @@ import QtQuick.Dialogs.quickimpl as DialogsQuickImpl
 import QtQuick.Layouts
 import Tamsel
 
-// The desktop photo picker: opens an image file dialog when the picker asks, and hands the
-// chosen file (or the cancellation) back to it.
+// The desktop photo picker: opens an image file dialog (pictures and videos, when the picker
+// asks for either) when the picker asks, and hands the chosen file (or the cancellation) back
+// to it.
 //
 // Qt draws that dialog for a desktop window: each row's size and date share a column as wide
 // as the filter box (at phone width they are drawn over each other), its date is in the
 // system's language, and its footer squeezes the buttons beside the filter box. When Qt has
 // made it, the rows are ours (the name above the size at the start and the date at the end,
-// in the interface's language), and the filter (there is one, the pictures) leaves the
-// footer to the buttons.
+// in the interface's language), and the filter (there is one: the pictures, or the pictures
+// and videos) leaves the footer to the buttons.
 Item {
     id: host
     // Qt's drawn dialog, once the dialog first opened.
@@ -24,9 +25,11 @@ Item {
     FileDialog {
         id: dialog
         objectName: "imagePickerDialog"
-        title: qsTr("Choose a picture")
+        title: ImagePickerBridge.media ? qsTr("Choose a picture or a video") : qsTr("Choose a picture")
         fileMode: FileDialog.OpenFile
-        nameFilters: [qsTr("Images") + " (*.jpg *.jpeg *.png *.webp *.gif)"]
+        nameFilters: ImagePickerBridge.media
+            ? [qsTr("Images and videos") + " (*.jpg *.jpeg *.png *.webp *.gif *.heic *.mp4 *.mov *.wmv *.avi *.mkv *.webm)"]
+            : [qsTr("Images") + " (*.jpg *.jpeg *.png *.webp *.gif)"]
         onAccepted: ImagePickerBridge.answer(selectedFile)
         onRejected: ImagePickerBridge.cancel()
         onVisibleChanged: if (visible) host.fitDrawnDialog()

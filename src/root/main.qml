@@ -114,6 +114,24 @@ ApplicationWindow {
         }
     }
 
+    // The notices after the post composer closed (sent for review, posting limit).
+    Loader {
+        id: postNotices
+        active: false
+        source: "post_notice_host.qml"
+    }
+    Connections {
+        target: PostNotices
+        function onReviewRequested() {
+            postNotices.active = true
+            postNotices.item.showReview()
+        }
+        function onPostsLimitRequested(days, hours, minutes) {
+            postNotices.active = true
+            postNotices.item.showPostsLimit(days, hours, minutes)
+        }
+    }
+
     // The advertisement pop-up: its file is loaded, and the pop-up built, by the first
     // advertisement to show.
     Loader {

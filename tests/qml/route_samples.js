@@ -1,6 +1,7 @@
 .pragma library
 // A valid argument (and query text) for each route that needs one; the other routes are
-// opened without one. `administrator`: the route opens for an administrator only. Shared by the route table's view test and the page renderer.
+// opened without one. `administrator`: the route opens for an administrator only.
+// `feedFirst`: the page lists what the forum's feed holder holds, which loads it first. Shared by the route table's view test and the page renderer.
 var samples = {
     "/otp": { extra: { email: "sara@example.com" } },
     "/success-page": { extra: { title: "Done", message: "Your password is changed" } },
@@ -35,6 +36,7 @@ var samples = {
     "/challenges-champions": { extra: { hasUser: true, name: "Ahmad Salem", picture: "", cups: 57, ranking: "12", roundEndAt: "" } },
     "/hashtag-promises": { extra: { id: 2, hashtag: "FirstMonth", promisesNum: 12 } },
     "/single-post": { extra: 5 },
+    "/create-post": { feedFirst: true },
     "/forumUser": { extra: { userId: "42", anonymous: false } },
     "/admin-create-notification": { extra: 404, administrator: true },
     "/admin-notifications": { administrator: true },

@@ -52,6 +52,10 @@ Item {
             ViewTestSession.setCounter(SampleData.counterDays(path), 31)
             WidgetKit.language = language
             const sample = RouteSamples.samples[path] || {}
+            if (sample.feedFirst) {
+                Router.goTo("/forum")
+                Router.top.holder("forumCubit").open()
+            }
             Router.goTo(path + (sample.query || ""), sample.extra)
             const entry = Router.top
             compare(entry.path, path)

@@ -17,6 +17,12 @@ Item {
 
     Component { id: forumStateComponent; ForumPageState {} }
 
+    SignalSpy {
+        id: reviewSpy
+        target: PostNotices
+        signalName: "reviewRequested"
+    }
+
     TestCase {
         id: tc
         name: "ForumThreads"
@@ -517,6 +523,35 @@ Item {
         }
 
         // ---- the composer ----
+
+        // A member's too short post is refused under the field; a post that waits for review
+        // closes the composer, and the review notice (the root window's) is asked for after.
+        function test_composerSaysTheLengthUnderTheBodyAndAsksForTheReviewNotice() {
+            signIn()
+            ViewTestSession.resetForumFeed()
+            TestBackend.reply("GET", "/api/v2/community/post_categories", 200, { success: true, message: "ok", data: { categories: [
+                { id: 4, name: "Support", icon: "qrc:/assets/icons/comment.svg", background_color: "EEF0FF", text_color: "4F5BD5",
+                  activated: true, auto_approve: false, min_content_length: 10, description: "Ask for help" } ] } })
+            Router.goTo("/app-layout")
+            Router.goTo("/forum")
+            Router.top.holder("forumCubit").open()
+            open("/create-post")
+            tryVerify(() => visibleNamed("categoryChip_4"))
+            mouseClick(findChild(page, "categoryChip_4"))
+            tryVerify(() => visibleNamed("categoryDescription"))
+            page.cubit.content = "too short"
+            verify(!visibleNamed("lengthError"), "nothing is said before sending")
+            mouseClick(findChild(page, "createPostSend"))
+            tryVerify(() => visibleNamed("lengthError"))
+            compare(findChild(page, "lengthError").text, "The post must be at least 10 characters long")
+
+            reviewSpy.clear()
+            TestBackend.reply("POST", "/api/v2/posts", 200, { success: true, message: "Sent" })
+            page.cubit.content = "long enough to be sent"
+            mouseClick(findChild(page, "createPostSend"))
+            tryVerify(() => ViewTestSession.toasts().indexOf("Sent") >= 0)
+            tryCompare(reviewSpy, "count", 1)
+        }
 
         function test_composerCountsTheBodyAndRefusesAWrongFile() {
             open("/create-post")

@@ -91,6 +91,7 @@ class AppPalette : public QObject {
     Q_PROPERTY(QColor brandAccentStrong READ brandAccentStrong NOTIFY changed)
     Q_PROPERTY(QColor brandAccentWash READ brandAccentWash NOTIFY changed)
     Q_PROPERTY(QColor onAccent READ onAccent NOTIFY changed)
+    Q_PROPERTY(QColor grey READ grey NOTIFY changed)
     Q_PROPERTY(QColor newBadge READ newBadge NOTIFY changed)
     Q_PROPERTY(QColor likeButtonBackground READ likeButtonBackground NOTIFY changed)
     Q_PROPERTY(QColor verifiedBadge READ verifiedBadge NOTIFY changed)

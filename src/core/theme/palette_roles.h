@@ -89,6 +89,8 @@
     X(brandAccentStrong, rgb(0x159EA6), rgb(0x159EA6)) \
     X(brandAccentWash, rgbaF(27 / 255.0, 197 / 255.0, 207 / 255.0, 0.1), rgbaF(27 / 255.0, 197 / 255.0, 207 / 255.0, 0.1)) \
     X(onAccent, rgb(0xFFFFFF), rgb(0xFFFFFF)) \
+    /* the plain grey of switches that are off and of quiet marks */ \
+    X(grey, rgb(0x9E9E9E), rgb(0x9E9E9E)) \
     /* forum, articles, library, media */ \
     X(newBadge, rgb(0x2E7D32), rgb(0x2E7D32)) \
     X(likeButtonBackground, rgbaF(0, 0, 0, 0.35), rgbaF(0, 0, 0, 0.35)) \

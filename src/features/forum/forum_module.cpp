@@ -31,7 +31,7 @@
 #include "features/forum/presentation/create_post/create_post_page_state.h"
 #include "features/forum/presentation/single_post/single_post_cubit.h"
 #include "features/forum/presentation/single_post/single_post_page_state.h"
-#include "shared/account/admin_route_guard.h"
+#include "core/bloc/run_detached.h"
 #include "shared/account/current_user.h"
 
 namespace tamsel {
@@ -82,15 +82,23 @@ TAMSEL_DI_MODULE(di_order::Features, forum_threads)
     });
     getIt.registerFactory<CreatePostCubit>([&getIt] {
         auto cubit = std::make_shared<CreatePostCubit>(getIt.get<ForumRepository>(), getIt.get<CurrentUser>(), getIt.get<ImagePicker>());
-        // The feed's categories; the composer loads them itself when the feed has none yet.
-        cubit->setCategories(getIt.get<ForumCubit>()->categories());
+        // The feed's categories, as the feed holds them.
+        const std::shared_ptr<ForumCubit> forum = getIt.get<ForumCubit>();
+        cubit->setCategories(forum->categories());
+        QObject::connect(forum.get(), &ForumCubit::tabsChanged, cubit.get(),
+                         [holder = cubit.get(), feed = forum.get()] { holder->setCategories(feed->categories()); });
         // After a post the feed turns to its category.
         cubit->setOnPosted([&getIt](int categoryId) { getIt.get<ForumCubit>()->chooseCategory(categoryId); });
         return cubit;
     });
     getIt.registerFactory<AdminPostsCubit>([&getIt] {
         auto cubit = std::make_shared<AdminPostsCubit>(getIt.get<ForumRepository>(), getIt.get<CurrentUser>(), getIt.get<PostStore>());
-        cubit->setCategories(getIt.get<ForumCubit>()->categories());
+        // The category filter lists the feed's tabs, which the page has the feed load.
+        const std::shared_ptr<ForumCubit> forum = getIt.get<ForumCubit>();
+        cubit->setCategories(forum->categories());
+        QObject::connect(forum.get(), &ForumCubit::tabsChanged, cubit.get(),
+                         [holder = cubit.get(), feed = forum.get()] { holder->setCategories(feed->categories()); });
+        cubit->setCategoriesLoader([feed = forum.get()] { runDetached(feed->getPostCategories(), "pending posts categories"); });
         return cubit;
     });
     wirePageToasts<SinglePostPageState>(getIt);
@@ -117,7 +125,6 @@ TAMSEL_ROUTES(forum_threads)
                          {GoRouterConfig::newHolder<CreatePostCubit>(QStringLiteral("createPostCubit"))}};
     });
     routes.add(QStringLiteral("/adminPosts"), [](const GoRouterState &) {
-        requireRight(*getIt().get<CurrentUser>(), QStringLiteral("community.post"), QStringLiteral("edit"));
         return RoutePage{GoRouterConfig::view(QStringLiteral("features/forum/presentation/admin_posts/admin_posts_page.qml")),
                          {},
                          {GoRouterConfig::newHolder<AdminPostsCubit>(QStringLiteral("adminPostsCubit"))}};

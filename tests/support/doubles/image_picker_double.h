@@ -10,6 +10,8 @@ class FakeImagePicker final : public ImagePicker {
 public:
     std::deque<std::optional<QString>> answers;
     int requests = 0;
+    // How many of the requests also took videos.
+    int mediaRequests = 0;
 
     QCoro::Task<std::optional<QString>> pickImage() override
     {
@@ -20,6 +22,11 @@ public:
             answers.pop_front();
         }
         co_return answer;
+    }
+    QCoro::Task<std::optional<QString>> pickMedia() override
+    {
+        ++mediaRequests;
+        return pickImage();
     }
 };
 

@@ -73,6 +73,10 @@ ApplicationWindow {
         Theme.primaryColorIndex = primaryIndex
 
         const sample = RouteSamples.samples[path] || {}
+        if (sample.feedFirst) {
+            Router.goTo("/forum")
+            Router.top.holder("forumCubit").open()
+        }
         Router.goTo(path + (sample.query || ""), SampleData.localExtra(path, language === "ar", sample.extra))
         const entry = Router.top
         if (!entry || entry.path !== path)

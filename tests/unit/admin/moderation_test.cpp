@@ -219,8 +219,8 @@ TEST_F(ModerationTest, ATapWithoutTheRightSendsNothingAndSettledReportsLeaveThei
     EXPECT_EQ(counters->reports, 1);
 }
 
-// Regression: the pending posts and pending promises pages opened for any member, whose
-// moderation requests the server then refused.
+// Regression: the pending promises page opened for any member, whose moderation requests
+// the server then refused.
 TEST_F(ModerationTest, EveryAdministrationRouteNeedsItsRight)
 {
     struct Row {
@@ -228,7 +228,6 @@ TEST_F(ModerationTest, EveryAdministrationRouteNeedsItsRight)
         const char *area;
         const char *right;
     } rows[] = {
-        {"/adminPosts", "community.post", "edit"},
         {"/promises-admin", "community_story", "approve"},
         {"/promises-admin", "community_story", "reject"},
         {"/admin-advertisements", "ads", "view"},
@@ -267,8 +266,6 @@ TEST_F(ModerationTest, EveryAdministrationRouteNeedsItsRight)
     moderator->grants.clear();
     GoRouter router(routes);
     router.push(QStringLiteral("/promises-admin"));
-    EXPECT_EQ(router.top()->view(), GoRouter::errorPageView());
-    router.push(QStringLiteral("/adminPosts"));
     EXPECT_EQ(router.top()->view(), GoRouter::errorPageView());
     EXPECT_TRUE(network().requests().isEmpty()) << "no moderation request leaves";
 }

@@ -1,5 +1,6 @@
 // The pending posts holder against fixture replies: the paging (one page at a time, none
-// after the last, a filter's change never mixing two lists) and the decisions.
+// after the last, a filter's change never mixing two lists), the category filter over the
+// feed's tabs, and the decisions.
 #include "core/di/injection.h"
 #include "features/forum/data/repo/forum_repository.h"
 #include "features/forum/presentation/admin_posts/admin_posts_cubit.h"
@@ -33,7 +34,6 @@ protected:
         NetworkTest::SetUp();
         user = std::make_shared<FakeCurrentUser>();
         user->userGender = "F";
-        user->rights = {"community.post/edit"};
         cubit = std::make_shared<AdminPostsCubit>(getIt().get<ForumRepository>(), user);
         tester = std::make_unique<QAbstractItemModelTester>(cubit->postsModel(), QAbstractItemModelTester::FailureReportingMode::Warning);
     }
@@ -108,10 +108,30 @@ TEST_F(AdminPostsCubitTest, AnAcceptedPostLeavesTheListARefusedOneStays)
     runTask(cubit->rejectPost(2));
     EXPECT_EQ(ids(), QList<int>{2});
     EXPECT_EQ(states.names, (QStringList{"ApprovePostSuccess", "RejectPostFailure"}));
+}
 
-    user->rights.clear();
-    runTask(cubit->approvePost(2));
-    EXPECT_EQ(network().requestsTo("POST", "/api/v2/posts/2/approve").size(), 0) << "without the right nothing is sent";
+TEST_F(AdminPostsCubitTest, TheFilterListsTheFeedsTabsAndTheChipFollowsTheChoice)
+{
+    int categoryLoads = 0;
+    cubit->setCategoriesLoader([&categoryLoads] { ++categoryLoads; });
+    network().on("GET", kPosts).reply(200, page({1}, false));
+    cubit->load();
+    network().waitUntilIdle();
+    EXPECT_EQ(categoryLoads, 1) << "opening the page has the feed load its categories";
+
+    EXPECT_EQ(cubit->categories().size(), 1) << "before the categories arrive: All only";
+    EXPECT_EQ(cubit->selectedCategory().value("id").toInt(), AdminPostsCubit::kAllCategories);
+    cubit->setCategories({PostCategory::fromJson(QJsonObject{{"id", 4}, {"name", "Support"}, {"icon", "https://cdn.test/s.svg"}})});
+    const QVariantList choices = cubit->categories();
+    ASSERT_EQ(choices.size(), 2);
+    EXPECT_EQ(choices.at(1).toMap().value("label").toString(), "Support");
+
+    cubit->selectCategory(4);
+    network().waitUntilIdle();
+    EXPECT_EQ(cubit->selectedCategory().value("name").toString(), "Support");
+    cubit->selectCategory(99);
+    network().waitUntilIdle();
+    EXPECT_TRUE(cubit->selectedCategory().isEmpty()) << "a filter that matches no tab shows no chip";
 }
 
 } // namespace

@@ -1,12 +1,17 @@
-// The post composer against fixture replies: the category's length rule, the form it sends,
-// the posting limit, the closed category, attachments, and an edit opened before the feed
-// loaded its categories.
+// The post composer against fixture replies: the category's length rule and its message, the
+// form it sends, the posting limit, the closed category, attachments, and an edit.
 #include "core/di/injection.h"
+#include "core/utilities/toast_service.h"
 #include "features/forum/data/repo/forum_repository.h"
 #include "features/forum/presentation/create_post/create_post_cubit.h"
+#include "features/forum/presentation/create_post/create_post_page_state.h"
+#include "features/forum/presentation/create_post/post_notices.h"
 #include "forum_threads_fixture.h"
 #include "support/doubles/image_picker_double.h"
 #include "support/state_recorder.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 using namespace tamsel;
 using namespace tamsel::create_post;
@@ -150,19 +155,63 @@ TEST_F(CreatePostCubitTest, ReviewClosedCategoryAndNoCategory)
     EXPECT_TRUE(cubit->sentForReview());
 }
 
-TEST_F(CreatePostCubitTest, AttachmentsAreCheckedWithoutRegardToCase)
+TEST_F(CreatePostCubitTest, AttachmentsAreCheckedWithTheirLetterCase)
 {
-    StateRecorder states(*cubit);
-    cubit->acceptAttachment("/tmp/photo.PNG");
-    EXPECT_EQ(cubit->attachment(), "/tmp/photo.PNG");
-    cubit->acceptAttachment("/tmp/clip.MP4");
+    struct Case {
+        QString path;
+        bool accepted;
+        bool video;
+    };
+    const QList<Case> cases{
+        {"/tmp/photo.png", true, false}, {"/tmp/clip.mp4", true, true},   {"/tmp/photo.PNG", false, false},
+        {"/tmp/clip.MP4", false, false}, {"/tmp/photo.heic", false, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        cubit->acceptAttachment("/tmp/before.jpg");
+        StateRecorder states(*cubit);
+        cubit->acceptAttachment(c.path);
+        EXPECT_EQ(cubit->attachment(), c.accepted ? c.path : QStringLiteral("/tmp/before.jpg")) << "a refused file leaves the previous one";
+        EXPECT_EQ(states.names, c.accepted ? QStringList{} : QStringList{"InvalidFileExtension"});
+        EXPECT_EQ(cubit->attachmentIsVideo(), c.video);
+    }
+    picker->answers = {QStringLiteral("/tmp/walk.mov")};
+    runTask(cubit->selectAttachment());
+    EXPECT_EQ(picker->mediaRequests, 1) << "the picker offers pictures and videos";
     EXPECT_TRUE(cubit->attachmentIsVideo());
-    cubit->acceptAttachment("/tmp/photo.heic");
-    EXPECT_EQ(states.names, QStringList{"InvalidFileExtension"});
-    EXPECT_EQ(cubit->attachment(), "/tmp/clip.MP4") << "the previous attachment stays";
 }
 
-TEST_F(CreatePostCubitTest, EditingWorksWhenTheCategoriesWereNeverLoaded)
+TEST_F(CreatePostCubitTest, ATooShortBodyShowsItsMessageOnlyOnceSent)
+{
+    cubit->setCategories({category({{"min_content_length", 10}})});
+    cubit->selectCategory(3);
+    cubit->setContent("123456789");
+    EXPECT_TRUE(cubit->bodyError().isEmpty()) << "nothing is said before sending";
+    runTask(cubit->submit());
+    EXPECT_EQ(cubit->bodyError(), "The post must be at least 10 characters long");
+    EXPECT_TRUE(network().requests().isEmpty());
+}
+
+TEST_F(CreatePostCubitTest, APictureGoesUpAsPickedUnderItsOwnName)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Walk by the sea.png");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not really a picture");
+    file.close();
+    cubit->setCategories({category()});
+    cubit->selectCategory(3);
+    cubit->acceptAttachment(path);
+    network().on("POST", "/api/v2/posts").reply(200, QJsonObject{{"success", true}, {"message", "ok"}});
+    runTask(cubit->submit());
+    const QByteArray body = network().requestsTo("POST", "/api/v2/posts").last().body;
+    EXPECT_TRUE(body.contains("filename=\"Walk by the sea.png\"")) << body.left(400).toStdString();
+    EXPECT_TRUE(body.contains("not really a picture")) << "the file is sent as it is";
+    EXPECT_EQ(fieldValues(body, "attachment_type"), QStringList{"image"});
+}
+
+TEST_F(CreatePostCubitTest, EditingKeepsTheCategoryAndIsReviewedLikeANewPost)
 {
     const QJsonObject post{{"id", 44},
                            {"user_id", 7},
@@ -172,6 +221,7 @@ TEST_F(CreatePostCubitTest, EditingWorksWhenTheCategoriesWereNeverLoaded)
                            {"link_title", "Example"},
                            {"hashtags", QJsonArray{"a", "b"}},
                            {"category", QJsonObject{{"id", 3}, {"name", "Support"}, {"min_content_length", 2}}}};
+    cubit->setCategories({category({{"auto_approve", false}})});
     cubit->initUpdateForm(PostModel::fromJson(post));
     EXPECT_EQ(cubit->categoryId(), 3);
     cubit->selectCategory(9);
@@ -186,6 +236,39 @@ TEST_F(CreatePostCubitTest, EditingWorksWhenTheCategoriesWereNeverLoaded)
     EXPECT_EQ(fieldValues(body, "link"), QStringList{"https://example.org"});
     EXPECT_EQ(fieldValues(body, "hashtags[]"), (QStringList{"a", "b"}));
     EXPECT_FALSE(body.contains("name=\"attachment\"")) << "no new file, no attachment";
+    EXPECT_TRUE(cubit->sentForReview()) << "an edit in a reviewed category waits for a moderator too";
+}
+
+TEST_F(CreatePostCubitTest, TheComposerClosesWithTheNoticeThatFollowsLeftOpen)
+{
+    struct Case {
+        const char *name;
+        QJsonObject answer;
+        QStringList expected;
+    };
+    const QList<Case> cases{
+        {"sent for review", {{"success", true}, {"message", "ok"}}, {"review", "close"}},
+        {"posting limit", {{"success", true}, {"message", "ok"}, {"data", QJsonObject{{"posted", false}, {"next_post_at", "2000-01-01T00:00:00Z"}}}},
+         {"limit 0 0 0", "close"}},
+        {"refused", {{"success", false}, {"message", "no"}}, {}},
+    };
+    cubit->setCategories({category({{"auto_approve", false}})});
+    cubit->selectCategory(3);
+    cubit->setContent("a post");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        CreatePostPageState pageState;
+        pageState.setToastService(getIt().get<ToastService>());
+        pageState.setCubit(cubit.get());
+        QStringList order;
+        QObject::connect(PostNotices::instance(), &PostNotices::reviewRequested, &pageState, [&order] { order << "review"; });
+        QObject::connect(PostNotices::instance(), &PostNotices::postsLimitRequested, &pageState,
+                         [&order](int d, int h, int m) { order << QStringLiteral("limit %1 %2 %3").arg(d).arg(h).arg(m); });
+        QObject::connect(&pageState, &CreatePostPageState::closeRequested, &pageState, [&order] { order << "close"; });
+        network().on("POST", "/api/v2/posts").reply(200, c.answer);
+        runTask(cubit->submit());
+        EXPECT_EQ(order, c.expected);
+    }
 }
 
 TEST_F(CreatePostCubitTest, LeavingAsksOnlyWhenSomethingWouldBeLost)

@@ -21,10 +21,11 @@ ImagePickerBridge *ImagePickerBridge::create(QQmlEngine *, QJSEngine *)
     return bridge;
 }
 
-void ImagePickerBridge::request()
+void ImagePickerBridge::request(bool media)
 {
     if (m_pending)
         finish(QString());
+    m_media = media;
     m_pending = true;
     emit pendingChanged();
     // Asked on the next turn of the event loop, so the asker is listening for the answer.
@@ -55,8 +56,18 @@ void ImagePickerBridge::finish(const QString &path)
 
 QCoro::Task<std::optional<QString>> DesktopImagePicker::pickImage()
 {
+    return pick(false);
+}
+
+QCoro::Task<std::optional<QString>> DesktopImagePicker::pickMedia()
+{
+    return pick(true);
+}
+
+QCoro::Task<std::optional<QString>> DesktopImagePicker::pick(bool media)
+{
     ImagePickerBridge *bridge = ImagePickerBridge::instance();
-    bridge->request();
+    bridge->request(media);
     const QString path = co_await qCoro(bridge, &ImagePickerBridge::answered);
     if (path.isEmpty())
         co_return std::nullopt;

@@ -14,12 +14,13 @@ class QJSEngine;
 
 namespace tamsel {
 
-// The platform's photo picker: one image chosen by the user, as a local file path, or
-// nothing when the user cancels.
+// The platform's photo picker: one image (or, with `pickMedia`, an image or a video) chosen
+// by the user, as a local file path, or nothing when the user cancels.
 class ImagePicker {
 public:
     virtual ~ImagePicker() = default;
     virtual QCoro::Task<std::optional<QString>> pickImage() = 0;
+    virtual QCoro::Task<std::optional<QString>> pickMedia() = 0;
 };
 
 // The root view's side of the desktop picker (`ImagePickerBridge` in QML). The picker asks
@@ -30,14 +31,18 @@ class ImagePickerBridge : public QObject {
     QML_ELEMENT
     QML_SINGLETON
     Q_PROPERTY(bool pending READ pending NOTIFY pendingChanged)
+    // The request open (or last made) also takes videos.
+    Q_PROPERTY(bool media READ media NOTIFY pendingChanged)
 
 public:
     static ImagePickerBridge *instance();
     static ImagePickerBridge *create(QQmlEngine *, QJSEngine *);
 
     bool pending() const { return m_pending; }
-    // Starts a request (cancelling one that is still open).
-    void request();
+    bool media() const { return m_media; }
+    // Starts a request for an image, or for an image or a video (cancelling one that is still
+    // open).
+    void request(bool media = false);
 
     // The view's answers: the chosen file (a local file address) or nothing.
     Q_INVOKABLE void answer(const QUrl &fileUrl);
@@ -58,12 +63,17 @@ private:
     }
     void finish(const QString &path);
     bool m_pending = false;
+    bool m_media = false;
 };
 
 // This desktop: the root view's image file dialog, through the bridge.
 class DesktopImagePicker final : public ImagePicker {
 public:
     QCoro::Task<std::optional<QString>> pickImage() override;
+    QCoro::Task<std::optional<QString>> pickMedia() override;
+
+private:
+    static QCoro::Task<std::optional<QString>> pick(bool media);
 };
 
 } // namespace tamsel

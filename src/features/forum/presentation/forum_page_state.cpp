@@ -79,6 +79,8 @@ void ForumPageState::onState(const QString &)
     if (!isFront())
         return;
     if (const auto *s = holder->stateAs<PinPostSuccess>()) {
+        if (!m_tellsPins)
+            return;
         toast(s->message, ToastStates::success);
         emit postSettingsChanged();
     } else if (const auto *s = holder->stateAs<PinPostError>())

@@ -25,6 +25,8 @@ class ForumPageState : public CubitPageState, public WiredByModule {
     Q_INTERFACES(QQmlParserStatus)
     Q_MOC_INCLUDE("features/forum/presentation/forum_cubit.h")
     Q_PROPERTY(tamsel::ForumCubit *cubit READ cubit WRITE setCubit NOTIFY cubitChanged)
+    // Whether a pinned or unpinned post is told of here (the member page lets it pass).
+    Q_PROPERTY(bool tellsPins MEMBER m_tellsPins)
 
 public:
     explicit ForumPageState(QObject *parent = nullptr);
@@ -78,6 +80,7 @@ private:
     std::function<ForumCubit *()> m_sharedFeed;
     std::shared_ptr<CurrentUser> m_user;
     std::shared_ptr<OutsideLinks> m_links;
+    bool m_tellsPins = true;
 };
 
 } // namespace tamsel

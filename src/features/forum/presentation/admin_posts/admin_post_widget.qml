@@ -70,18 +70,10 @@ Rectangle {
                 }
             }
         }
-        // A long post shows its start; "...Show More" lays out the rest here, as the list scrolls.
-        MemberLongText {
-            id: body
-            property bool opened: false
+        PostText {
             objectName: "adminPostBody"
             width: parent.width
-            text: opened ? root.model.content : ""
-            preview: root.model.contentPreview
-            truncated: root.model.contentTruncated
-            expanded: opened
-            viewport: root.ListView.view
-            onMoreTapped: opened = true
+            text: root.model.content.length > 0 ? root.model.content : " "
             onLinkActivated: (href) => root.linkActivated(href)
         }
         Loader {
@@ -95,7 +87,6 @@ Rectangle {
         }
         Row {
             objectName: "adminPostActions"
-            visible: root.cubit !== null && root.cubit.canModerate
             width: parent.width
             spacing: 12
             enabled: !root.busy

@@ -2,6 +2,7 @@
 
 #include "core/logging/app_log.h"
 #include "core/network/network_exceptions.h"
+#include "core/utilities/utils.h"
 #include "features/forum/data/repo/forum_repository.h"
 #include "shared/community/post_roles.h"
 #include "shared/account/current_user.h"
@@ -33,20 +34,37 @@ void AdminPostsCubit::setCategories(QList<PostCategory> categories)
     emit filtersChanged();
 }
 
+QList<PostCategory> AdminPostsCubit::tabs() const
+{
+    QList<PostCategory> all{PostCategory::all()};
+    all.append(m_categories);
+    return all;
+}
+
 QVariantList AdminPostsCubit::categories() const
 {
-    QVariantList list{QVariantMap{{QStringLiteral("value"), kAllCategories}, {QStringLiteral("label"), tr("All")}}};
-    for (const PostCategory &c : m_categories) {
-        const int id = c.id.value_or(-1);
-        if (id >= 0)
-            list.append(QVariantMap{{QStringLiteral("value"), id}, {QStringLiteral("label"), c.name.value_or(QString())}});
-    }
+    QVariantList list;
+    for (const PostCategory &c : tabs())
+        list.append(QVariantMap{{QStringLiteral("value"), c.id.value_or(kAllCategories)}, {QStringLiteral("label"), c.name.value_or(QString())}});
     return list;
 }
 
-bool AdminPostsCubit::canModerate() const
+QVariantMap AdminPostsCubit::selectedCategory() const
 {
-    return m_currentUser->can(QStringLiteral("community.post"), QStringLiteral("edit"));
+    for (const PostCategory &c : tabs()) {
+        const int id = c.id.value_or(kAllCategories);
+        if (id != m_categoryId)
+            continue;
+        const QString icon = c.icon.value_or(QString());
+        return {
+            {QStringLiteral("id"), id},
+            {QStringLiteral("name"), c.name.value_or(QString())},
+            {QStringLiteral("icon"), id < 0 ? QStringLiteral("qrc:/") + icon : icon},
+            {QStringLiteral("textColor"), Utils::getColorFromHex(c.textColor)},
+            {QStringLiteral("backgroundColor"), Utils::getColorFromHex(c.backgroundColor)},
+        };
+    }
+    return {};
 }
 
 QCoro::Task<FetchedPage<PostModel>> AdminPostsCubit::fetchPosts(int page)
@@ -75,6 +93,8 @@ FetchedPage<PostModel> AdminPostsCubit::failed(const QString &message)
 void AdminPostsCubit::load()
 {
     runDetached(getPosts(), "admin posts page");
+    if (m_loadCategories)
+        m_loadCategories();
 }
 
 void AdminPostsCubit::refresh()
@@ -90,7 +110,8 @@ void AdminPostsCubit::pull(qreal position)
 
 void AdminPostsCubit::selectCategory(int categoryId)
 {
-    m_categoryId = categoryId < 0 ? kAllCategories : categoryId;
+    m_categoryId = categoryId;
+    emitNew<SelectCategory>();
     emit filtersChanged();
     refresh();
 }
@@ -107,7 +128,7 @@ void AdminPostsCubit::selectGender(const QString &gender)
 QCoro::Task<void> AdminPostsCubit::decide(int postId, bool approve)
 {
     const auto op = begin();
-    if (m_processing >= 0 || !canModerate())
+    if (m_processing >= 0)
         co_return; // one decision at a time
     m_processing = postId;
     m_processingApproval = approve;

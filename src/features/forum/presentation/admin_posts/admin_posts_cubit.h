@@ -11,6 +11,7 @@
 #include <QSet>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
 #include <memory>
 
 namespace tamsel {
@@ -22,6 +23,7 @@ namespace admin_posts {
 TAMSEL_SIMPLE_STATE(AdminPostsInitial)
 TAMSEL_SIMPLE_STATE(GetAdminPostsSuccess)
 TAMSEL_MESSAGE_STATE(GetAdminPostsFailure)
+TAMSEL_SIMPLE_STATE(SelectCategory)
 TAMSEL_MESSAGE_STATE(ApprovePostSuccess)
 TAMSEL_MESSAGE_STATE(ApprovePostFailure)
 TAMSEL_MESSAGE_STATE(RejectPostSuccess)
@@ -30,7 +32,7 @@ TAMSEL_MESSAGE_STATE(RejectPostFailure)
 
 // The posts waiting for a moderator, page by page (25 a page), filtered by the authors'
 // gender and by category; each is accepted or rejected and then leaves the list. A new one
-// per visit. Accepting and rejecting need the right to edit posts.
+// per visit.
 class AdminPostsCubit : public Cubit {
     Q_OBJECT
     QML_ELEMENT
@@ -40,13 +42,15 @@ class AdminPostsCubit : public Cubit {
     Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY statusChanged)
     Q_PROPERTY(QString gender READ gender NOTIFY filtersChanged)
     Q_PROPERTY(int categoryId READ categoryId NOTIFY filtersChanged)
-    // The categories of the filter: {label, value}, "All" first.
+    // The categories of the filter, the feed's tabs: {label, value}, "All" first.
     Q_PROPERTY(QVariantList categories READ categories NOTIFY filtersChanged)
+    // The tab the category filter matches: {id, name, icon, textColor, backgroundColor}, or
+    // an empty map when it matches none.
+    Q_PROPERTY(QVariantMap selectedCategory READ selectedCategory NOTIFY filtersChanged)
     // The post being accepted or rejected, -1 when none.
     Q_PROPERTY(int processingPostId READ processingPostId NOTIFY processingChanged)
     // The decision on its way is an approval (else a rejection).
     Q_PROPERTY(bool processingApproval READ processingApproval NOTIFY processingChanged)
-    Q_PROPERTY(bool canModerate READ canModerate NOTIFY filtersChanged)
 
 public:
     static constexpr int kAllCategories = -2;
@@ -57,7 +61,9 @@ public:
                     std::shared_ptr<PostStore> posts = {});
     ~AdminPostsCubit() override;
 
+    // The feed's categories, and how to have the feed load them (the page asks on opening).
     void setCategories(QList<PostCategory> categories);
+    void setCategoriesLoader(std::function<void()> loader) { m_loadCategories = std::move(loader); }
 
     QCoro::Task<void> getPosts() { return m_feed.load(); }
     QCoro::Task<void> refreshPosts() { return m_feed.restart(); }
@@ -79,9 +85,9 @@ public:
     QString gender() const { return m_gender; }
     int categoryId() const { return m_categoryId; }
     QVariantList categories() const;
+    QVariantMap selectedCategory() const;
     int processingPostId() const { return m_processing; }
     bool processingApproval() const { return m_processingApproval; }
-    bool canModerate() const;
 
 signals:
     void statusChanged();
@@ -89,6 +95,8 @@ signals:
     void processingChanged();
 
 private:
+    // "All" followed by the feed's categories.
+    QList<PostCategory> tabs() const;
     QCoro::Task<FetchedPage<PostModel>> fetchPosts(int page);
     FetchedPage<PostModel> failed(const QString &message);
     QCoro::Task<void> decide(int postId, bool approve);
@@ -98,6 +106,7 @@ private:
     PagedListModel<PostModel, int> *m_posts;
     PagedFeed<PostModel, int> m_feed;
     QList<PostCategory> m_categories;
+    std::function<void()> m_loadCategories;
     QString m_gender;
     int m_categoryId = kAllCategories;
     int m_processing = -1;

@@ -31,7 +31,6 @@ Page {
         enabled: !page.loading
         CustomDropdown {
             objectName: "genderFilter"
-            hint: qsTr("Gender")
             width: (parent.width - 12) / 2
             choices: [{ label: qsTr("Male"), value: "M" }, { label: qsTr("Female"), value: "F" }]
             selectedValue: page.cubit ? page.cubit.gender : null
@@ -39,7 +38,6 @@ Page {
         }
         CustomDropdown {
             objectName: "categoryFilter"
-            hint: qsTr("Category")
             width: (parent.width - 12) / 2
             choices: page.cubit ? page.cubit.categories : []
             selectedValue: page.cubit ? page.cubit.categoryId : null
@@ -47,9 +45,49 @@ Page {
         }
     }
 
+    // The chosen category's chip, when the filter is one of the feed's tabs.
+    Item {
+        id: selectedCategory
+        readonly property var tab: page.cubit ? page.cubit.selectedCategory : ({})
+        readonly property bool shown: tab.id !== undefined
+        anchors.top: filters.bottom
+        anchors.topMargin: shown ? 8 : 0
+        x: 16
+        width: parent.width - 32
+        height: shown ? 36 : 0
+        Rectangle {
+            objectName: "adminPostsSelectedCategory"
+            visible: selectedCategory.shown
+            anchors.left: parent.left
+            height: parent.height
+            width: chipRow.implicitWidth + 24
+            radius: height / 2
+            border.width: 1
+            border.color: visible ? selectedCategory.tab.textColor : "transparent"
+            color: !visible ? "transparent" : Theme.darkMode ? Theme.cardColor : selectedCategory.tab.backgroundColor
+            Row {
+                id: chipRow
+                anchors.centerIn: parent
+                spacing: 6
+                ForumCategoryIconWidget {
+                    anchors.verticalCenter: parent.verticalCenter
+                    source: selectedCategory.shown ? selectedCategory.tab.icon : ""
+                    color: selectedCategory.shown ? selectedCategory.tab.textColor : "transparent"
+                }
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: selectedCategory.shown ? selectedCategory.tab.name : ""
+                    textFormat: Text.PlainText
+                    font: Theme.font(13, 600)
+                    color: selectedCategory.shown ? selectedCategory.tab.textColor : Theme.textTheme.bodyMedium.color
+                }
+            }
+        }
+    }
+
     PagedListView {
         objectName: "adminPosts"
-        anchors.top: filters.bottom
+        anchors.top: selectedCategory.bottom
         anchors.topMargin: 8
         anchors.left: parent.left
         anchors.right: parent.right

@@ -40,8 +40,6 @@ void AdminPostsPageState::onState(const QString &)
         toast(s->message, ToastStates::error);
     else if (const auto *s = holder->stateAs<RejectPostFailure>())
         toast(s->message, ToastStates::error);
-    else if (const auto *s = holder->stateAs<GetAdminPostsFailure>(); s && holder->postsList()->count() > 0)
-        toast(s->message, ToastStates::error); // a later page failed: the loaded posts stay
 }
 
 } // namespace tamsel

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtMultimedia
 import Tamsel
 
 // The composer's form: the category chips (fixed when editing), the chosen category's
@@ -33,21 +34,30 @@ Flickable {
                 readonly property color fill: modelData.backgroundColor
                 objectName: "categoryChip_" + modelData.id
                 height: 40
-                width: chipText.implicitWidth + 24
+                width: chipRow.implicitWidth + 24
                 radius: 20
                 border.width: 1
                 border.color: textColor
                 color: modelData.selected ? textColor : fill
-                opacity: root.cubit.isEdit && !modelData.selected ? 0.5 : 1
                 Accessible.role: Accessible.Button
                 Accessible.name: modelData.name
-                Text {
-                    id: chipText
+                Row {
+                    id: chipRow
                     anchors.centerIn: parent
-                    text: modelData.name
-                    textFormat: Text.PlainText
-                    font: Theme.font(13, 600)
-                    color: modelData.selected ? Colours.onAccent : parent.textColor
+                    spacing: 6
+                    ForumCategoryIconWidget {
+                        objectName: "categoryChipIcon"
+                        anchors.verticalCenter: parent.verticalCenter
+                        source: modelData.icon
+                        color: modelData.selected ? Colours.onAccent : parent.parent.textColor
+                    }
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: modelData.name
+                        textFormat: Text.PlainText
+                        font: Theme.font(13, 600)
+                        color: modelData.selected ? Colours.onAccent : parent.parent.textColor
+                    }
                 }
                 Accessible.onPressAction: root.cubit.selectCategory(modelData.id)
                 MouseArea { anchors.fill: parent; onClicked: root.cubit.selectCategory(modelData.id) }
@@ -56,7 +66,7 @@ Flickable {
 
         Rectangle {
             objectName: "categoryDescription"
-            visible: root.cubit !== null && root.cubit.categoryDescription.length > 0
+            visible: root.cubit !== null && root.cubit.categoryId >= 0
             width: parent.width
             height: visible ? description.implicitHeight + 16 : 0
             radius: 8
@@ -112,7 +122,7 @@ Flickable {
                         color: Theme.hintColor
                     }
                 }
-                Switch {
+                PrimarySwitch {
                     id: anonymousSwitch
                     objectName: "anonymousPostSwitch"
                     anchors.verticalCenter: parent.verticalCenter
@@ -138,7 +148,7 @@ Flickable {
                 visible: root.cubit !== null && root.cubit.canAttach
                 size: 32
                 icon: "qrc:/assets/icons/image.svg"
-                accessibleName: qsTr("Attach an image")
+                accessibleName: qsTr("Attach a picture or a video")
                 onTap: root.cubit.pickAttachment()
             }
         }
@@ -149,7 +159,7 @@ Flickable {
             radius: 8
             color: "transparent"
             border.width: 1
-            border.color: root.cubit && root.cubit.lengthError.length > 0 && root.cubit.content.length > 0 ? Colours.errorText : Theme.dividerColor
+            border.color: root.cubit && root.cubit.bodyError.length > 0 ? Colours.errorText : Theme.dividerColor
             Column {
                 id: bodyColumn
                 x: 8
@@ -171,31 +181,69 @@ Flickable {
                     onTextChanged: if (root.cubit && text !== root.cubit.content) root.cubit.content = text
                     Accessible.name: placeholderText
                 }
+                // The edited post's media, with the edit button over its top corner.
                 Item {
-                    objectName: "postAttachment"
-                    visible: root.cubit !== null && (root.cubit.attachment.length > 0 || root.cubit.currentAttachment.length > 0)
+                    objectName: "editPostAttachment"
+                    visible: root.cubit !== null && root.cubit.attachment.length === 0 && root.cubit.currentAttachment.length > 0
                     width: parent.width
-                    height: visible ? 180 : 0
+                    height: visible ? currentMedia.implicitHeight : 0
+                    PostMedia {
+                        id: currentMedia
+                        width: parent.width
+                        url: parent.visible ? root.cubit.currentAttachment : ""
+                        isVideo: parent.visible && root.cubit.currentAttachmentIsVideo
+                    }
+                    ForumIconButton {
+                        objectName: "editAttachment"
+                        anchors.top: parent.top
+                        anchors.right: parent.right
+                        anchors.margins: 6
+                        size: 28
+                        icon: "qrc:/assets/icons/edit_outlined.svg"
+                        accessibleName: qsTr("Change the attachment")
+                        onTap: root.cubit.pickAttachment()
+                    }
+                }
+                // A newly picked picture or video, a quarter of the screen high.
+                Rectangle {
+                    objectName: "postAttachment"
+                    visible: root.cubit !== null && root.cubit.attachment.length > 0
+                    width: parent.width
+                    height: visible ? Math.round(root.Window.height / 4) : 0
+                    radius: 8
+                    color: Colours.videoBackdrop
+                    clip: true
                     Image {
+                        objectName: "postAttachmentImage"
                         anchors.fill: parent
                         visible: root.cubit !== null && root.cubit.attachment.length > 0 && !root.cubit.attachmentIsVideo
-                        source: visible ? "file://" + root.cubit.attachment : ""
+                        source: visible ? root.cubit.attachmentUrl : ""
                         fillMode: Image.PreserveAspectCrop
                         asynchronous: true
                     }
-                    Text {
-                        anchors.centerIn: parent
-                        visible: root.cubit !== null && root.cubit.attachmentIsVideo
-                        text: qsTr("Video")
-                        textFormat: Text.PlainText
-                        font: Theme.font(14, 500)
-                        color: Theme.hintColor
-                    }
-                    CachedImage {
+                    Loader {
+                        objectName: "createPostVideoAttachment"
                         anchors.fill: parent
-                        visible: root.cubit !== null && root.cubit.attachment.length === 0 && root.cubit.currentAttachment.length > 0
-                        imageUrl: visible ? root.cubit.currentAttachment : ""
-                        borderRadius: 8
+                        active: root.cubit !== null && root.cubit.attachmentIsVideo
+                        sourceComponent: Item {
+                            MediaPlayer {
+                                id: videoPlayer
+                                source: root.cubit.attachmentUrl
+                                videoOutput: videoView
+                                audioOutput: AudioOutput {}
+                            }
+                            VideoOutput { id: videoView; anchors.fill: parent }
+                            AppSpinner {
+                                anchors.centerIn: parent
+                                visible: videoPlayer.mediaStatus === MediaPlayer.LoadingMedia
+                                         || videoPlayer.mediaStatus === MediaPlayer.NoMedia
+                            }
+                            MouseArea {
+                                anchors.fill: parent
+                                enabled: videoPlayer.mediaStatus !== MediaPlayer.LoadingMedia
+                                onClicked: videoPlayer.playbackState === MediaPlayer.PlayingState ? videoPlayer.pause() : videoPlayer.play()
+                            }
+                        }
                     }
                     Row {
                         anchors.top: parent.top
@@ -203,7 +251,7 @@ Flickable {
                         anchors.margins: 6
                         spacing: 6
                         ForumIconButton {
-                            objectName: "editAttachment"
+                            objectName: "editNewAttachment"
                             size: 28
                             icon: "qrc:/assets/icons/edit_outlined.svg"
                             accessibleName: qsTr("Change the attachment")
@@ -211,7 +259,6 @@ Flickable {
                         }
                         ForumIconButton {
                             objectName: "removeAttachment"
-                            visible: root.cubit !== null && root.cubit.attachment.length > 0
                             size: 28
                             icon: "qrc:/assets/icons/close.svg"
                             iconTint: Colours.errorText
@@ -224,9 +271,9 @@ Flickable {
         }
         Text {
             objectName: "lengthError"
-            visible: root.cubit !== null && root.cubit.lengthError.length > 0 && root.cubit.content.length > 0
+            visible: root.cubit !== null && root.cubit.bodyError.length > 0
             width: parent.width
-            text: root.cubit ? root.cubit.lengthError : ""
+            text: root.cubit ? root.cubit.bodyError : ""
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             font: Theme.font(12, 400)

@@ -4,7 +4,6 @@
 #include "core/network/network_exceptions.h"
 #include "core/platform/image_picker/image_picker.h"
 #include "core/utilities/app_date_formatter.h"
-#include "core/utilities/upload_pictures.h"
 #include "core/utilities/utils.h"
 #include "features/forum/data/repo/forum_repository.h"
 #include "shared/community/post_rules.h"
@@ -59,20 +58,11 @@ void CreatePostCubit::initUpdateForm(const PostModel &post)
             break;
         }
     }
-    // The feed never loaded its categories: the post's own copy carries the rules.
-    if (!m_category && post.category)
-        m_category = post.category;
     emit formChanged();
 }
 
-QCoro::Task<void> CreatePostCubit::start(QVariant editedPost)
+void CreatePostCubit::open(const QVariant &editedPost)
 {
-    const auto op = begin();
-    if (m_categories.isEmpty()) {
-        const auto result = co_await m_repository->getPostCategories();
-        if (result.isSuccess() && result.data().success && result.data().data)
-            setCategories(result.data().data->categories.value_or(QList<PostCategory>()));
-    }
     QJsonObject post;
     if (editedPost.typeId() == QMetaType::QJsonObject)
         post = editedPost.toJsonObject();
@@ -85,11 +75,6 @@ QCoro::Task<void> CreatePostCubit::start(QVariant editedPost)
             qCWarning(lcNet) << "The post to edit could not be read:" << e.what();
         }
     }
-}
-
-void CreatePostCubit::open(const QVariant &editedPost)
-{
-    runDetached(start(editedPost), "open post composer");
 }
 
 void CreatePostCubit::selectCategory(int categoryId)
@@ -123,7 +108,7 @@ QCoro::Task<void> CreatePostCubit::selectAttachment()
 {
     const auto op = begin();
     std::shared_ptr<ImagePicker> picker = m_imagePicker;
-    const std::optional<QString> picked = co_await picker->pickImage();
+    const std::optional<QString> picked = co_await picker->pickMedia();
     if (!picked || picked->isEmpty())
         co_return; // cancelled
     acceptAttachment(*picked);
@@ -136,7 +121,7 @@ void CreatePostCubit::pickAttachment()
 
 void CreatePostCubit::acceptAttachment(const QString &path)
 {
-    if (!Utils::isValidMedia(path.toLower())) {
+    if (!Utils::isValidMedia(path)) {
         emitNew<InvalidFileExtension>();
         return; // the previous attachment stays
     }
@@ -152,7 +137,7 @@ void CreatePostCubit::removeAttachment()
 
 bool CreatePostCubit::attachmentIsVideo() const
 {
-    return !m_attachment.isEmpty() && Utils::isVideo(m_attachment.toLower());
+    return !m_attachment.isEmpty() && Utils::isVideo(m_attachment);
 }
 
 QString CreatePostCubit::currentAttachment() const
@@ -160,6 +145,11 @@ QString CreatePostCubit::currentAttachment() const
     if (!m_attachment.isEmpty() || !m_editedPost)
         return QString();
     return m_editedPost->attachement.value_or(QString());
+}
+
+bool CreatePostCubit::currentAttachmentIsVideo() const
+{
+    return m_editedPost && m_editedPost->attachementType.value_or(QStringLiteral("image")) == QLatin1String("video");
 }
 
 bool CreatePostCubit::canAttach() const
@@ -284,24 +274,18 @@ QCoro::Task<void> CreatePostCubit::submit()
         emitNew<NoCategorySelected>();
         co_return;
     }
-    if (!lengthError().isEmpty())
+    m_bodyError = lengthError();
+    emit formChanged();
+    if (!m_bodyError.isEmpty())
         co_return; // shown under the field
     if (!isEdit() && !m_category->activated && !isAdmin()) {
         emitNew<ClosedCategory>();
         co_return;
     }
     const int categoryId = m_category->id.value_or(-2);
-    // A picture goes up as a bounded JPEG copy (a video as it is), kept until the answer.
-    std::optional<UploadFile> attachment;
-    if (!m_attachment.isEmpty()) {
-        const UploadPreparation prepared = co_await UploadPictures::prepare(m_attachment);
-        if (!prepared.ok()) {
-            emitNew<CreatePostError>(prepared.message());
-            co_return;
-        }
-        attachment = prepared.file;
-    }
-    const QString attachmentPath = attachment ? attachment->path() : QString();
+    const bool forReview = !m_category->autoApprove && !isAdmin();
+    // The picked file goes up as it is, under its own name.
+    const QString attachmentPath = m_attachment;
     if (isEdit()) {
         const auto result = co_await m_repository->editPost(buildForm(attachmentPath), m_editedPost->id.value_or(-1));
         if (result.isFailure()) {
@@ -309,6 +293,8 @@ QCoro::Task<void> CreatePostCubit::submit()
         } else if (!result.data().status) {
             emitNew<CreatePostError>(result.data().message);
         } else {
+            m_sentForReview = forReview;
+            emit formChanged();
             if (m_onPosted)
                 m_onPosted(categoryId);
             emitNew<CreatePostSuccess>(result.data().message);
@@ -329,7 +315,7 @@ QCoro::Task<void> CreatePostCubit::submit()
         emitNew<PostingClosed>(answer.data->nextPostAt);
         co_return;
     }
-    m_sentForReview = !m_category->autoApprove && !isAdmin();
+    m_sentForReview = forReview;
     emit formChanged();
     if (m_onPosted)
         m_onPosted(categoryId);

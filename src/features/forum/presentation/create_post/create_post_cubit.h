@@ -5,6 +5,7 @@
 #include "shared/community/post_model.h"
 
 #include <QColor>
+#include <QUrl>
 #include <QCoroTask>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
@@ -52,13 +53,17 @@ class CreatePostCubit : public Cubit {
     Q_PROPERTY(bool anonymous READ isAnonymous NOTIFY formChanged)
     Q_PROPERTY(QString content READ content WRITE setContent NOTIFY formChanged)
     Q_PROPERTY(QString attachment READ attachment NOTIFY formChanged)
+    Q_PROPERTY(QUrl attachmentUrl READ attachmentUrl NOTIFY formChanged)
     Q_PROPERTY(bool attachmentIsVideo READ attachmentIsVideo NOTIFY formChanged)
     // The edited post's media while no new file is picked.
     Q_PROPERTY(QString currentAttachment READ currentAttachment NOTIFY formChanged)
+    Q_PROPERTY(bool currentAttachmentIsVideo READ currentAttachmentIsVideo NOTIFY formChanged)
     Q_PROPERTY(bool canAttach READ canAttach NOTIFY formChanged)
     Q_PROPERTY(bool canSend READ canSend NOTIFY formChanged)
     // "" when the body is acceptable, else what is wrong with it.
     Q_PROPERTY(QString lengthError READ lengthError NOTIFY formChanged)
+    // What the last check of the form (at sending) found wrong with the body, "" when nothing.
+    Q_PROPERTY(QString bodyError READ bodyError NOTIFY formChanged)
     Q_PROPERTY(bool showLengthCounter READ showLengthCounter NOTIFY formChanged)
     Q_PROPERTY(QString lengthCounter READ lengthCounter NOTIFY formChanged)
     Q_PROPERTY(bool lengthExceeded READ lengthExceeded NOTIFY formChanged)
@@ -77,19 +82,18 @@ public:
     void setCategories(QList<PostCategory> categories);
     void setOnPosted(std::function<void(int categoryId)> onPosted) { m_onPosted = std::move(onPosted); }
 
-    // Fills the form from a post being edited. Its category is the feed's copy when the feed
-    // has one, else the post's own.
+    // Fills the form from a post being edited; its category is the first of the feed's with
+    // the post's category id.
     void initUpdateForm(const PostModel &post);
-    // Opens the composer: the categories when none are known yet, then the post to edit
-    // (its JSON object), if any.
-    QCoro::Task<void> start(QVariant editedPost);
+    // Opens the composer on the post to edit (its JSON object), if any.
     Q_INVOKABLE void open(const QVariant &editedPost);
     Q_INVOKABLE void selectCategory(int categoryId);
     Q_INVOKABLE void switchAnonymous();
     void setContent(const QString &content);
     QCoro::Task<void> selectAttachment();
     Q_INVOKABLE void pickAttachment();
-    // A picked file: accepted when its extension is one of the media kinds (any letter case).
+    // A picked file: accepted when its path ends in one of the media kinds' extensions,
+    // letter case as written.
     void acceptAttachment(const QString &path);
     Q_INVOKABLE void removeAttachment();
     QCoro::Task<void> submit();
@@ -100,7 +104,7 @@ public:
     // The body length rule ("" when valid). Administrators always pass; a category without a
     // maximum sets no upper bound.
     static QString lengthErrorFor(const QString &content, const std::optional<PostCategory> &category, bool admin);
-    // The form sent for a new post or an edit, with the attachment prepared for upload.
+    // The form sent for a new post or an edit, with the picked file (if any) as it is.
     HttpFormData buildForm(const QString &attachmentPath) const;
 
     QVariantList categories() const;
@@ -112,11 +116,14 @@ public:
     bool isAnonymous() const { return m_anonymous; }
     QString content() const { return m_content; }
     QString attachment() const { return m_attachment; }
+    QUrl attachmentUrl() const { return m_attachment.isEmpty() ? QUrl() : QUrl::fromLocalFile(m_attachment); }
     bool attachmentIsVideo() const;
     QString currentAttachment() const;
+    bool currentAttachmentIsVideo() const;
     bool canAttach() const;
     bool canSend() const { return !m_content.trimmed().isEmpty() || !m_attachment.isEmpty(); }
     QString lengthError() const;
+    QString bodyError() const { return m_bodyError; }
     bool showLengthCounter() const;
     QString lengthCounter() const;
     bool lengthExceeded() const;
@@ -145,6 +152,7 @@ private:
     QString m_link;
     QString m_linkTitle;
     QString m_attachment;
+    QString m_bodyError;
     bool m_submitting = false;
     bool m_sentForReview = false;
 };

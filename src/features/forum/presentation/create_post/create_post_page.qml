@@ -47,16 +47,7 @@ Page {
     CreatePostPageState {
         id: pageState
         cubit: page.cubit
-        onPosted: (forReview) => {
-            if (forReview)
-                reviewDialog.open()
-            else
-                Context.popRoute()
-        }
-        onPostingClosed: (nextPostAt) => {
-            limitDialog.nextPostAt = nextPostAt
-            limitDialog.open()
-        }
+        onCloseRequested: Context.popRoute()
         onClosedCategory: closedDialog.open()
     }
 
@@ -94,23 +85,5 @@ Page {
             }
         }
         text: qsTr("Posting is not allowed in this category right now, wait for it to be open soon")
-    }
-    ForumNoticeDialog {
-        id: reviewDialog
-        objectName: "reviewDialog"
-        picture: AppLottie {
-            objectName: "reviewAnimation"
-            width: 150
-            height: 150
-            source: "qrc:/assets/lottie/done_post.json"
-            loops: LottieAnimation.Infinite
-        }
-        text: qsTr("Your post has been sent to review, wait for approval from admins if it is approved for the rules")
-        onClosed: Context.popRoute()
-    }
-    PostsLimitDialog {
-        id: limitDialog
-        cubit: page.cubit
-        onClosed: Context.popRoute()
     }
 }

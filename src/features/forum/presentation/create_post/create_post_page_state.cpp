@@ -1,6 +1,7 @@
 #include "features/forum/presentation/create_post/create_post_page_state.h"
 
 #include "features/forum/presentation/create_post/create_post_cubit.h"
+#include "features/forum/presentation/create_post/post_notices.h"
 
 namespace tamsel {
 
@@ -22,11 +23,16 @@ void CreatePostPageState::setCubit(CreatePostCubit *cubit)
 void CreatePostPageState::onState(const QString &)
 {
     CreatePostCubit *const holder = cubit();
+    // The composer closes; a notice that follows shows over the page under it (in the root
+    // window, so closing the page, the last thing done here, leaves it open).
     if (const auto *s = holder->stateAs<CreatePostSuccess>()) {
         toast(s->message, ToastStates::success);
-        emit posted(holder->sentForReview());
+        if (holder->sentForReview())
+            PostNotices::instance()->showReview();
+        emit closeRequested();
     } else if (const auto *s = holder->stateAs<PostingClosed>()) {
-        emit postingClosed(s->nextPostAt);
+        PostNotices::instance()->showPostsLimit(s->nextPostAt);
+        emit closeRequested();
     } else if (const auto *s = holder->stateAs<CreatePostError>()) {
         toast(s->message, ToastStates::error);
     } else if (holder->isIn<InvalidFileExtension>()) {

@@ -9,8 +9,9 @@ namespace tamsel {
 
 class CreatePostCubit;
 
-// What the post composer does on its holder's one-off outcomes: the toasts, and the dialogs
-// that follow a post (sent for review, posting limit, closed category).
+// What the post composer does on its holder's one-off outcomes: the toasts, the closed
+// category's dialog, and closing before the notices that follow a post (sent for review,
+// posting limit).
 class CreatePostPageState : public CubitPageState, public WiredByModule {
     Q_OBJECT
     QML_ELEMENT
@@ -27,10 +28,8 @@ public:
 
 signals:
     void cubitChanged();
-    // The post went through: the page closes, after the review dialog when `forReview`.
-    void posted(bool forReview);
-    // The posting limit: the dialog counts down to `nextPostAt`, then the page closes.
-    void postingClosed(const QString &nextPostAt);
+    // The post went through, or the posting limit holds: the page closes.
+    void closeRequested();
     void closedCategory();
 
 private:

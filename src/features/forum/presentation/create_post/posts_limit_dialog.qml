@@ -2,13 +2,11 @@ import QtQuick
 import QtQuick.Controls
 import Tamsel
 
-// The posting limit: the days, hours and minutes until posting is possible again, read once
-// when the dialog opens.
+// The posting limit: the days, hours and minutes until posting is possible again, as counted
+// when the dialog was asked for.
 ForumNoticeDialog {
     id: root
     objectName: "postsLimitDialog"
-    property CreatePostCubit cubit
-    property string nextPostAt
     property var left: [0, 0, 0]
 
     picture: Image {
@@ -19,7 +17,6 @@ ForumNoticeDialog {
         smooth: true
     }
     text: qsTr("You have reached the limit of posts allowed to be published in this section within a certain period. You can post here again after")
-    onAboutToShow: left = cubit ? cubit.timeUntil(nextPostAt) : [0, 0, 0]
 
     Row {
         objectName: "limitTime"

@@ -26,6 +26,7 @@ Page {
 
     ForumPageState {
         id: forumState
+        tellsPins: false
         cubit: page.forumCubit
         onPostDeleted: if (page.cubit) page.cubit.reloadPosts()
         onPostSaved: if (page.cubit) page.cubit.reloadSavedPosts()
@@ -67,7 +68,8 @@ Page {
             ForumUserStatistics { width: parent.width; cubit: page.cubit }
             Row {
                 objectName: "forumUserTabs"
-                visible: page.cubit !== null && page.cubit.tabs.length > 0
+                // While the lists load, the loading mark stands in their place.
+                visible: page.cubit !== null && page.cubit.tabs.length > 0 && !page.cubit.listsLoading
                 width: parent.width
                 Repeater {
                     model: page.cubit ? page.cubit.tabs : []

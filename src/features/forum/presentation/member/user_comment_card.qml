@@ -1,8 +1,8 @@
 import QtQuick
 import Tamsel
 
-// One of the member's comments: the author, the text with its links, the likes and "View
-// Post", which opens the post the comment belongs to.
+// One of the member's comments: the author, the text with its links, the picture or voice
+// note it carries, the likes and "View Post", which opens the post the comment belongs to.
 Rectangle {
     id: root
     property var comment
@@ -33,27 +33,69 @@ Rectangle {
             visible: text.length > 0
             text: root.comment.text
         }
-        Row {
+        CachedImage {
+            objectName: "userCommentImage"
+            visible: root.comment.attachment.length > 0 && root.comment.isImage
             width: parent.width
-            Text {
-                width: parent.width - viewPost.width
-                text: "♡ " + root.comment.likesCount
-                textFormat: Text.PlainText
-                font: Theme.font(10, 400)
-                color: Theme.hintColor
+            height: visible ? Math.min(width * 0.75, 320) : 0
+            imageUrl: visible ? root.comment.attachment : ""
+            borderRadius: 12
+        }
+        Loader {
+            objectName: "userCommentVoice"
+            active: root.comment.attachment.length > 0 && !root.comment.isImage
+            visible: active
+            width: parent.width
+            sourceComponent: CustomAudioPlayer { width: parent ? parent.width : 300; url: root.comment.attachment }
+        }
+        Item {
+            width: parent.width
+            height: Math.max(likes.implicitHeight, viewPost.implicitHeight)
+            Row {
+                id: likes
+                anchors.left: parent.left
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 4
+                AppSVGImage {
+                    objectName: "userCommentHeart"
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 14
+                    height: 14
+                    source: "qrc:/assets/icons/heart_outlined.svg"
+                    tint: Theme.hintColor
+                }
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: String(root.comment.likesCount)
+                    textFormat: Text.PlainText
+                    font: Theme.font(10, 400)
+                    color: Theme.hintColor
+                }
             }
-            Text {
+            Row {
                 id: viewPost
                 objectName: "viewPost"
-                text: qsTr("View Post") + (Localization.rightToLeft ? "  ←" : "  →")
-                textFormat: Text.PlainText
-                font: Theme.font(12, 500)
-                color: Theme.primaryColor
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 4
                 Accessible.role: Accessible.Button
-                Accessible.name: text
+                Accessible.name: viewPostText.text
                 Accessible.onPressAction: Context.pushNamed("/single-post", root.comment.commentableId)
-                MouseArea { anchors.fill: parent; onClicked: Context.pushNamed("/single-post", root.comment.commentableId) }
+                Text {
+                    id: viewPostText
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: qsTr("View Post")
+                    textFormat: Text.PlainText
+                    font: Theme.font(12, 500)
+                    color: Theme.primaryColor
+                }
+                DirectionalIcon {
+                    objectName: "viewPostArrow"
+                    anchors.verticalCenter: parent.verticalCenter
+                    tint: Theme.primaryColor
+                }
             }
+            MouseArea { anchors.fill: viewPost; onClicked: Context.pushNamed("/single-post", root.comment.commentableId) }
         }
     }
 }
