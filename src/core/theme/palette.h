@@ -64,6 +64,7 @@ class AppPalette : public QObject {
     Q_PROPERTY(QColor textShadow READ textShadow NOTIFY changed)
     Q_PROPERTY(QColor pageSlideShadow READ pageSlideShadow NOTIFY changed)
     Q_PROPERTY(QColor commentBarShadow READ commentBarShadow NOTIFY changed)
+    Q_PROPERTY(QColor lightCardShadow READ lightCardShadow NOTIFY changed)
     Q_PROPERTY(QColor textShadowStrong READ textShadowStrong NOTIFY changed)
     Q_PROPERTY(QColor timeNumber READ timeNumber NOTIFY changed)
     Q_PROPERTY(QColor text READ text NOTIFY changed)

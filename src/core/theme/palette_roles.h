@@ -57,6 +57,8 @@
     X(textShadow, rgbaF(0, 0, 0, 0.25), rgbaF(0, 0, 0, 0.25)) \
     X(pageSlideShadow, rgbaF(0, 0, 0, 0.2), rgbaF(0, 0, 0, 0.35)) \
     X(commentBarShadow, rgbaF(0, 0, 0, 0.2), rgbaF(0, 0, 0, 0.2)) \
+    /* the light shadow under the administrators' list cards */ \
+    X(lightCardShadow, rgbaF(0, 0, 0, 0.05), rgbaF(0, 0, 0, 0.05)) \
     X(textShadowStrong, rgbaF(0, 0, 0, 0.63), rgbaF(0, 0, 0, 0.63)) \
     X(timeNumber, rgb(0x2C2C2C), rgb(0xF2F2F2)) \
     /* texts and icons that follow the mode */ \

@@ -25,7 +25,7 @@ Item {
         source: box
         radius: 3
         samples: 7
-        color: Theme.cardShadowColorFor(Qt.rgba(0, 0, 0, 0.05))
+        color: Theme.cardShadowColorFor(Colours.lightCardShadow)
     }
     Rectangle {
         id: box
