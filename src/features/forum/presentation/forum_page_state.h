@@ -16,15 +16,20 @@ class OutsideLinks;
 
 // What a forum page does on the feed holder's one-off outcomes (toasts, closing its sheets
 // and dialogs) and where its taps lead. A page that its route does not hand the holder (the
-// community tab of the main layout) follows the application's one feed holder. Of several
-// pages that follow one holder, only the one in front (the newest) reacts. The forum module
-// hands it the toast queue, the signed-in user, the feed holder and the opener of outside links.
+// community tab of the main layout) follows the application's one feed holder. The page that
+// shows the feed (`showsFeed`) hears the holder even beneath another page: it reloads the feed
+// after a pin or a comments switch and tells how a pin, a comments switch, a save and a
+// download went. Of the other pages that follow the holder, only the one in front (the newest)
+// reacts, to what its own sheets and dialogs started, and tells those outcomes only when no
+// feed page does. The forum module hands it the toast queue, the signed-in user, the feed
+// holder and the opener of outside links.
 class ForumPageState : public CubitPageState, public WiredByModule {
     Q_OBJECT
     QML_ELEMENT
     Q_INTERFACES(QQmlParserStatus)
     Q_MOC_INCLUDE("features/forum/presentation/forum_cubit.h")
     Q_PROPERTY(tamsel::ForumCubit *cubit READ cubit WRITE setCubit NOTIFY cubitChanged)
+    Q_PROPERTY(bool showsFeed MEMBER m_showsFeed NOTIFY showsFeedChanged)
 
 public:
     explicit ForumPageState(QObject *parent = nullptr);
@@ -54,6 +59,7 @@ public:
 
 signals:
     void cubitChanged();
+    void showsFeedChanged();
     // The open delete dialog and menu are done with (the post is gone).
     void postDeleted(int postId);
     // The report went through: the report sheet closes and the success sheet opens.
@@ -74,10 +80,13 @@ private:
     void onState(const QString &name) override;
     void onDispose() override;
     bool isFront() const;
+    // Whether a page that shows the feed follows the same holder.
+    bool feedPageFollows() const;
 
     std::function<ForumCubit *()> m_sharedFeed;
     std::shared_ptr<CurrentUser> m_user;
     std::shared_ptr<OutsideLinks> m_links;
+    bool m_showsFeed = false;
 };
 
 } // namespace tamsel
