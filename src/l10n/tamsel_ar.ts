@@ -3824,6 +3824,18 @@ We are proud of you and every step you’ve taken toward healing and achievement
         <source>Post picture</source>
         <translation>صورة المنشور</translation>
     </message>
+    <message>
+        <source>The video cannot be played</source>
+        <translation>لا يمكن تشغيل الفيديو</translation>
+    </message>
+    <message>
+        <source>Pause video</source>
+        <translation>إيقاف الفيديو مؤقتاً</translation>
+    </message>
+    <message>
+        <source>Video position</source>
+        <translation>موضع الفيديو</translation>
+    </message>
 </context>
 <context>
     <name>post_menu_sheet</name>

@@ -386,5 +386,25 @@ Item {
             compare(page.cubit.posts.value(0, "authorAdminTitle"), "\u0645\u0634\u0631\u0641\u0629", "the female title without a gender")
             verify(findChild(list.itemAtIndex(1), "postPoints").visible, "an anonymous member's points show")
         }
+
+        // A picture is fitted inside the card's width, as high as its proportions; a video
+        // whose address cannot be played shows the error mark, not the loading one.
+        function test_thePictureTakesItsProportionsAndAVideoThatCannotLoadShowsTheErrorMark() {
+            TestBackend.reply("GET", "/api/v2/posts", 200, posts([
+                post(5, { attachement: "https://cdn.tamsel.test/wide.jpg", attachement_type: "image" }),
+                post(4, { attachement: "file:///etc/passwd", attachement_type: "video" })], false))
+            open()
+            page.cubit.chooseCategory(1)
+            const list = findChild(page, "forumPostsList")
+            tryVerify(() => list.itemAtIndex(1) !== null)
+            const picture = findChild(list.itemAtIndex(0), "postImage")
+            tryCompare(picture, "status", Image.Ready)
+            verify(picture.pictureSize.width > 0)
+            tryVerify(() => Math.abs(picture.height - picture.width * picture.pictureSize.height / picture.pictureSize.width) < 1)
+            const video = list.itemAtIndex(1)
+            tryVerify(() => findChild(video, "postVideoError") !== null && findChild(video, "postVideoError").visible)
+            verify(!findChild(video, "postVideoLoading").visible)
+            verify(!findChild(video, "postVideoControls").visible, "no controls before a tap")
+        }
     }
 }
