@@ -3802,6 +3802,10 @@ We are proud of you and every step you’ve taken toward healing and achievement
         <source>Unlike</source>
         <translation>إلغاء الإعجاب</translation>
     </message>
+    <message>
+        <source>Text Copied!</source>
+        <translation>تم نسخ النص !</translation>
+    </message>
 </context>
 <context>
     <name>post_header</name>

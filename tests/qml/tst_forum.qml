@@ -406,5 +406,20 @@ Item {
             verify(!findChild(video, "postVideoLoading").visible)
             verify(!findChild(video, "postVideoControls").visible, "no controls before a tap")
         }
+
+        // A long press on a post's text says "Text Copied!" in the snack bar, with no toast.
+        function test_aLongPressOnTheTextShowsTheSnackBar() {
+            TestBackend.reply("GET", "/api/v2/posts", 200, posts([post(5)], false))
+            open()
+            page.cubit.chooseCategory(1)
+            const text = findChild(firstCard(), "postText")
+            ViewTestSession.clearToasts()
+            mousePress(text, 10, 10)
+            wait(700)
+            mouseRelease(text, 10, 10)
+            tryVerify(() => { const t = findChild(root.Overlay.overlay, "snackBarText"); return t !== null && t.text === "Text Copied!" })
+            compare(ViewTestSession.toasts(), [])
+            compare(Router.top.path, "/forum", "the post did not open")
+        }
     }
 }

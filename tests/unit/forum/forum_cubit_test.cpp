@@ -391,6 +391,12 @@ TEST_F(ForumCubitTest, RegressionCopyingAPostOrItsLinkShowsOneToast)
     EXPECT_EQ(clipboard.content, "post 5");
     ASSERT_EQ(queue->pendingCount(), 1);
     EXPECT_EQ(*queue->takeNext(), (Toast{"Text Copied!", ToastStates::success}));
+
+    // A long press on the text copies it too; the card says so in its snack bar, not a toast.
+    clipboard.content.clear();
+    feed->copyPressedText(5);
+    EXPECT_EQ(clipboard.content, "post 5");
+    EXPECT_EQ(queue->pendingCount(), 0);
 }
 
 TEST_F(ForumCubitTest, ThePostOnThePageInFrontIsTheOneTheMenuReads)

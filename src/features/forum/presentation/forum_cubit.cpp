@@ -542,6 +542,12 @@ void ForumCubit::copyText(int postId)
     m_clipboard->copyText(post ? post->content.value_or(QString()) : QString());
 }
 
+void ForumCubit::copyPressedText(int postId)
+{
+    const PostModel *post = findPost(postId);
+    m_clipboard->copyQuietly(post ? post->content.value_or(QStringLiteral(" ")) : QString());
+}
+
 bool ForumCubit::ownsPost(int postId) const
 {
     const PostModel *post = findPost(postId);

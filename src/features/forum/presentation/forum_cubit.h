@@ -176,6 +176,8 @@ public:
     // A menu entry chosen (the entries that open a sheet or a dialog are the view's).
     Q_INVOKABLE void copyLink(int postId);
     Q_INVOKABLE void copyText(int postId);
+    // A long press on a post's text: the whole text to the clipboard (the card shows its snack bar).
+    Q_INVOKABLE void copyPressedText(int postId);
     // Whether the author page of a post opens as anonymous (members only see who wrote
     // anonymous posts as anonymous; administrators see the author).
     Q_INVOKABLE bool opensAuthorAnonymously(int postId) const;

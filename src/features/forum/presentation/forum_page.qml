@@ -194,7 +194,6 @@ Page {
                     onCategoryTapped: (id) => page.cubit.chooseCategory(id)
                     onLinkActivated: (href) => pageState.openLink(href)
                     onAttachedLinkTapped: (url) => pageState.openLink(url)
-                    onCopyRequested: page.cubit.copyText(postId)
                     onMenuTapped: postActions.openMenu(postId)
                 }
 

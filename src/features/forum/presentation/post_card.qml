@@ -33,7 +33,6 @@ Item {
     signal categoryTapped(int categoryId)
     signal linkActivated(string href)
     signal attachedLinkTapped(string url)
-    signal copyRequested()
 
     readonly property int postId: post ? post.postId : 0
     property ForumCubit feed: null
@@ -198,7 +197,13 @@ Item {
             viewport: root.viewport !== null ? root.viewport : root.scroller
             onLinkActivated: (href) => root.linkActivated(href)
             onTapped: root.tapped()
-            onCopyRequested: root.copyRequested()
+            // A long press copies the whole text and says so in the snack bar.
+            onCopyRequested: {
+                if (root.feed)
+                    root.feed.copyPressedText(root.postId)
+                copied.active = true
+                copied.item.show(qsTr("Text Copied!"))
+            }
         }
         Loader {
             id: media
@@ -368,4 +373,6 @@ Item {
             }
         }
     }
+    // Made at the first long press.
+    Loader { id: copied; active: false; sourceComponent: SnackBar {} }
 }

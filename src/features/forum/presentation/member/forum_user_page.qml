@@ -138,7 +138,6 @@ Page {
                     onCategoryTapped: (id) => { if (page.forumCubit) page.forumCubit.chooseCategory(id) }
                     onLinkActivated: (href) => forumState.openLink(href)
                     onAttachedLinkTapped: (url) => forumState.openLink(url)
-                    onCopyRequested: if (page.forumCubit) page.forumCubit.copyText(postId)
                     onMenuTapped: postActions.openMenu(postId)
                 }
             }
