@@ -193,7 +193,7 @@ Page {
                     onHashtagTapped: (tag) => page.cubit.chooseHashtag(tag)
                     onCategoryTapped: (id) => page.cubit.chooseCategory(id)
                     onLinkActivated: (href) => pageState.openLink(href)
-                    onAttachedLinkTapped: (url) => pageState.openLink(url)
+                    onAttachedLinkTapped: (url) => pageState.openAttachedLink(url)
                     onMenuTapped: postActions.openMenu(postId)
                 }
 

@@ -1,5 +1,6 @@
 #include "features/forum/presentation/forum_page_state.h"
 
+#include "core/platform/url_launcher/outside_links.h"
 #include "core/router/page_arguments.h"
 #include "core/router/post_links.h"
 #include "core/router/root_navigator.h"
@@ -211,6 +212,12 @@ void ForumPageState::openLink(const QString &href)
     }
     if (m_links)
         PostLinks::launchPostUrl(href, *m_links);
+}
+
+void ForumPageState::openAttachedLink(const QString &url)
+{
+    if (m_links)
+        m_links->openOutsideLink(url);
 }
 
 void ForumPageState::chooseHashtag(const QString &tag)

@@ -53,6 +53,8 @@ public:
     // A link in a post's text: a hashtag shows its posts, a post link of this product's site
     // opens the post, any other web address opens outside.
     Q_INVOKABLE void openLink(const QString &href);
+    // A post's attached link: opened outside the application.
+    Q_INVOKABLE void openAttachedLink(const QString &url);
     // The feed turns to a hashtag's posts (a page that shows one post then closes).
     Q_INVOKABLE void chooseHashtag(const QString &tag);
     Q_INVOKABLE void openQuestionnaire();

@@ -137,7 +137,7 @@ Page {
                     onHashtagTapped: (tag) => forumState.chooseHashtag(tag)
                     onCategoryTapped: (id) => { if (page.forumCubit) page.forumCubit.chooseCategory(id) }
                     onLinkActivated: (href) => forumState.openLink(href)
-                    onAttachedLinkTapped: (url) => forumState.openLink(url)
+                    onAttachedLinkTapped: (url) => forumState.openAttachedLink(url)
                     onMenuTapped: postActions.openMenu(postId)
                 }
             }
