@@ -76,25 +76,32 @@ void ForumPageState::useSharedCubit()
 
 bool ForumPageState::feedPageFollows() const
 {
-    for (const ForumPageState *state : liveStates()) {
-        if (state->m_showsFeed && state->cubit() == cubit())
-            return true;
+    return newestFeedPage() != nullptr;
+}
+
+const ForumPageState *ForumPageState::newestFeedPage() const
+{
+    const QList<ForumPageState *> &states = liveStates();
+    for (auto it = states.crbegin(); it != states.crend(); ++it) {
+        if ((*it)->m_showsFeed && (*it)->cubit() == cubit())
+            return *it;
     }
-    return false;
+    return nullptr;
 }
 
 void ForumPageState::onState(const QString &)
 {
     ForumCubit *const holder = cubit();
     const bool front = isFront();
-    // How a pin, a comments switch, a save or a download went is told by the feed's page,
-    // wherever it lies, or else by the page in front.
-    const bool tells = m_showsFeed || (front && !feedPageFollows());
+    // How a pin, a comments switch, a save or a download went is told by the feed's page
+    // (the newest, when the feed is open twice), wherever it lies, or else by the page in front.
+    const bool feedPage = m_showsFeed && newestFeedPage() == this;
+    const bool tells = feedPage || (front && !feedPageFollows());
     // A reload emits states of its own: it comes after what this state's fields are read for.
     if (const auto *s = holder->stateAs<PinPostSuccess>()) {
         if (tells)
             toast(s->message, ToastStates::success);
-        if (m_showsFeed)
+        if (feedPage)
             holder->refresh();
         if (front)
             emit postSettingsChanged();
@@ -104,7 +111,7 @@ void ForumPageState::onState(const QString &)
     } else if (const auto *s = holder->stateAs<DisablePostCommentsSuccess>()) {
         if (tells)
             toast(s->message, ToastStates::success);
-        if (m_showsFeed)
+        if (feedPage)
             holder->refresh();
         if (front)
             emit postSettingsChanged();

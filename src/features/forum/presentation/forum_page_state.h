@@ -84,6 +84,8 @@ private:
     bool isFront() const;
     // Whether a page that shows the feed follows the same holder.
     bool feedPageFollows() const;
+    // The newest page that shows the feed of the same holder; null when none does.
+    const ForumPageState *newestFeedPage() const;
 
     std::function<ForumCubit *()> m_sharedFeed;
     std::shared_ptr<CurrentUser> m_user;
