@@ -3773,6 +3773,10 @@ We are proud of you and every step you’ve taken toward healing and achievement
         <source>Unlike</source>
         <translation>إلغاء الإعجاب</translation>
     </message>
+    <message>
+        <source>Text Copied!</source>
+        <translation>تم نسخ النص !</translation>
+    </message>
 </context>
 <context>
     <name>post_header</name>
@@ -3794,6 +3798,18 @@ We are proud of you and every step you’ve taken toward healing and achievement
     <message>
         <source>Post picture</source>
         <translation>صورة المنشور</translation>
+    </message>
+    <message>
+        <source>The video cannot be played</source>
+        <translation>لا يمكن تشغيل الفيديو</translation>
+    </message>
+    <message>
+        <source>Pause video</source>
+        <translation>إيقاف الفيديو مؤقتاً</translation>
+    </message>
+    <message>
+        <source>Video position</source>
+        <translation>موضع الفيديو</translation>
     </message>
 </context>
 <context>

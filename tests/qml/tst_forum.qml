@@ -7,7 +7,7 @@ import TamselTest
 // The forum page as a member and as a moderator sees it: the categories grid, a category's
 // feed of post cards, a like shown at once and put back when refused, a hashtag's feed, the
 // post menu by the user's rights, a short first page that asks for the next, and a first page
-// that failed with its retry.
+// that failed.
 Item {
     id: root
     width: 360
@@ -82,6 +82,8 @@ Item {
         }
         function cleanup() {
             page = null
+            // A plain member again after a test that gave the user a moderator's rights.
+            verify(ViewTestSession.signIn({ id: 1, user_name: "member" }))
             Router.goTo("/")
         }
 
@@ -234,28 +236,27 @@ Item {
             verify(reused, "the first card was bound to a later row")
         }
 
-        // A post of a megabyte (a category without a length limit) is a card of a few lines with
-        // "...Show More", which opens the post; the feed stays usable.
-        function test_aLongPostShowsItsStartAndMoreOpensIt() {
+        // A post of a megabyte (a category without a length limit) shows its whole text in the
+        // feed, laid out block by block as the list scrolls; a tap on its text opens it.
+        function test_aLongPostShowsItsWholeTextAsTheFeedScrolls() {
             const longText = "Day 30 clean, thank God. #hope https://example.org/steps\n".repeat(18000)
             verify(longText.length > 1000000)
             TestBackend.reply("GET", "/api/v2/posts", 200, posts([post(5, { content: longText }), post(4)], false))
             open()
             page.cubit.chooseCategory(-2)
             const card = firstCard()
-            const more = findChild(card, "showMore")
-            verify(more.visible)
-            compare(more.text, "...Show More")
-            const shown = findChild(card, "postText")
-            verify(shown.text.length < 2000, "the card holds the text's start only")
-            verify(shown.lineCount <= 6)
-            verify(card.height < 400)
+            verify(findChild(card, "showMore") === null || !findChild(card, "showMore").visible, "no \"more\" to press")
+            const body = findChild(card, "postBody")
+            const shownAtFirst = body.shownBlocks
+            verify(shownAtFirst > 0 && shownAtFirst < 10, "only the text's start is laid out at first")
             verify(findChild(card, "postText").text.indexOf("example.org/steps</a>") > 0, "its links stay links")
             const list = findChild(page, "forumPostsList")
-            tryVerify(() => list.itemAtIndex(1) !== null)
-            verify(!findChild(list.itemAtIndex(1), "showMore").visible, "a short post has no \"more\"")
+            list.contentY += 3000
+            tryVerify(() => body.shownBlocks > shownAtFirst, 2000, "more of the text is laid out as the list scrolls")
 
-            mouseClick(more)
+            list.positionViewAtBeginning()
+            wait(50)
+            mouseClick(findChild(card, "postText"), 10, 10)
             tryCompare(Router.top, "path", "/single-post")
             compare(Router.top.extra, 5)
         }
@@ -301,6 +302,124 @@ Item {
             mouseClick(findChild(firstCard(), "postMenuButton"))
             const sheet = findChild(root.Overlay.overlay, "postMenu")
             tryVerify(() => sheet !== null && sheet.count === 7)
+        }
+
+        function signInModerator() {
+            signIn({ id: 8, user_name: "moderator", apple_version: "4.6", is_admin: true,
+                     scheduled_announcements: [], verification_requests: { manage: false },
+                     "community.post": { edit: true, delete: true }, user: { mute: true } })
+        }
+
+        // The feed's page reloads the feed after a pin and tells it once, also while another
+        // page that follows the same holder lies over it (the post's own page).
+        function test_aPinReloadsTheFeedEvenFromBeneathAnotherPage() {
+            signInModerator()
+            TestBackend.reply("GET", "/api/v2/posts", 200, posts([post(5), post(4)], false))
+            TestBackend.reply("POST", "/api/v2/posts/5", 200, { success: true, message: "Pinned" })
+            open()
+            page.cubit.chooseCategory(1)
+            firstCard()
+            const above = createTemporaryQmlObject("import Tamsel; ForumPageState {}", root)
+            above.cubit = page.cubit
+            const pages = TestBackend.requestCount("GET", "/api/v2/posts")
+            ViewTestSession.clearToasts()
+            page.cubit.togglePin(5)
+            tryVerify(() => TestBackend.requestCount("GET", "/api/v2/posts") === pages + 1)
+            verify(TestBackend.queries("GET", "/api/v2/posts").pop().indexOf("page=1") >= 0, "from its first page")
+            compare(ViewTestSession.toasts(), ["Pinned"])
+        }
+
+        // A deleted post leaves the feed, which is loaded again from its first page.
+        function test_aDeletionClosesTheDialogAndReloadsTheFeed() {
+            signInModerator()
+            TestBackend.reply("GET", "/api/v2/posts", 200, posts([post(5), post(4)], false))
+            TestBackend.reply("DELETE", "/api/v2/posts/5", 200, { success: true, message: "Deleted" })
+            open()
+            page.cubit.chooseCategory(1)
+            firstCard()
+            const pages = TestBackend.requestCount("GET", "/api/v2/posts")
+            TestBackend.reply("GET", "/api/v2/posts", 200, posts([post(4)], false))
+            page.cubit.remove(5)
+            tryVerify(() => TestBackend.requestCount("GET", "/api/v2/posts") === pages + 1)
+            tryCompare(page.cubit.posts, "count", 1)
+            verify(ViewTestSession.toasts().indexOf("Deleted") >= 0)
+        }
+
+        // While a page of posts loads the tabs take no tap; the grid's tiles always do.
+        function test_theTabsWaitForAPageThatLoads() {
+            TestBackend.replyAfter("GET", "/api/v2/posts", 200, posts([post(5)], false), 400)
+            open()
+            tryVerify(() => findChild(page, "forumTab3") !== null)
+            page.cubit.chooseCategory(1)
+            tryCompare(page.cubit, "postsStatus", LoadStatus.Loading)
+            mouseClick(findChild(page, "forumTab3"))
+            compare(page.cubit.selectedCategoryId, 1, "ignored while the page loads")
+            firstCard()
+            mouseClick(findChild(page, "forumTab3"))
+            tryCompare(page.cubit, "selectedCategoryId", 3)
+        }
+
+        // No category on the server: the empty view, and the button to write a post stays.
+        function test_noCategoryShowsTheEmptyViewAndTheWriteButton() {
+            TestBackend.reply("GET", "/api/v2/community/post_categories", 200, envelope({ categories: [] }))
+            open()
+            tryVerify(() => visibleNamed("forumCategoriesEmpty"))
+            verify(!visibleNamed("forumTabs"))
+            verify(visibleNamed("forumWritePost"))
+        }
+
+        // An administrator's post shows the badge, anonymous or not, and never the points; the
+        // male title only for gender "M".
+        function test_anAdministratorsPostShowsTheBadgeAndNoPoints() {
+            TestBackend.setLanguage("ar")
+            WidgetKit.language = "ar"
+            TestBackend.reply("GET", "/api/v2/posts", 200, posts([
+                post(5, { anonymous: true, anonymous_name: "Hidden", user: { id: 9, is_admin: true } }),
+                post(4, { anonymous: true, anonymous_name: "Quiet", user: { id: 10, is_admin: false, tracker_points: "12" } })], false))
+            open()
+            page.cubit.chooseCategory(1)
+            const list = findChild(page, "forumPostsList")
+            tryVerify(() => list.itemAtIndex(1) !== null)
+            const admin = list.itemAtIndex(0)
+            tryVerify(() => visibleNamed("postAdminBadge"))
+            verify(!findChild(admin, "postPoints").visible)
+            compare(page.cubit.posts.value(0, "authorAdminTitle"), "\u0645\u0634\u0631\u0641\u0629", "the female title without a gender")
+            verify(findChild(list.itemAtIndex(1), "postPoints").visible, "an anonymous member's points show")
+        }
+
+        // A picture is fitted inside the card's width, as high as its proportions; a video
+        // whose address cannot be played shows the error mark, not the loading one.
+        function test_thePictureTakesItsProportionsAndAVideoThatCannotLoadShowsTheErrorMark() {
+            TestBackend.reply("GET", "/api/v2/posts", 200, posts([
+                post(5, { attachement: "https://cdn.tamsel.test/wide.jpg", attachement_type: "image" }),
+                post(4, { attachement: "file:///etc/passwd", attachement_type: "video" })], false))
+            open()
+            page.cubit.chooseCategory(1)
+            const list = findChild(page, "forumPostsList")
+            tryVerify(() => list.itemAtIndex(1) !== null)
+            const picture = findChild(list.itemAtIndex(0), "postImage")
+            tryCompare(picture, "status", Image.Ready)
+            verify(picture.pictureSize.width > 0)
+            tryVerify(() => Math.abs(picture.height - picture.width * picture.pictureSize.height / picture.pictureSize.width) < 1)
+            const video = list.itemAtIndex(1)
+            tryVerify(() => findChild(video, "postVideoError") !== null && findChild(video, "postVideoError").visible)
+            verify(!findChild(video, "postVideoLoading").visible)
+            verify(!findChild(video, "postVideoControls").visible, "no controls before a tap")
+        }
+
+        // A long press on a post's text says "Text Copied!" in the snack bar, with no toast.
+        function test_aLongPressOnTheTextShowsTheSnackBar() {
+            TestBackend.reply("GET", "/api/v2/posts", 200, posts([post(5)], false))
+            open()
+            page.cubit.chooseCategory(1)
+            const text = findChild(firstCard(), "postText")
+            ViewTestSession.clearToasts()
+            mousePress(text, 10, 10)
+            wait(700)
+            mouseRelease(text, 10, 10)
+            tryVerify(() => { const t = findChild(root.Overlay.overlay, "snackBarText"); return t !== null && t.text === "Text Copied!" })
+            compare(ViewTestSession.toasts(), [])
+            compare(Router.top.path, "/forum", "the post did not open")
         }
     }
 }

@@ -20,6 +20,8 @@ Item {
     property Component errorWidget: null
     property color overlayColor: "transparent"
     readonly property int status: image.status
+    // The size of the picture as it was read (its proportions are the picture's).
+    readonly property size pictureSize: Qt.size(image.implicitWidth, image.implicitHeight)
 
     Image {
         id: image

@@ -1,66 +1,152 @@
 import QtQuick
+import QtQuick.Controls
 import QtMultimedia
+import Qt5Compat.GraphicalEffects
 import Tamsel
 
-// A post's picture or video. The picture is fitted inside with rounded corners (a shimmer
-// while it loads, the application icon when it cannot be had). A video loads nothing until
-// its play mark is pressed: a long feed never opens a player per card.
+// A post's picture or video. The picture is fitted inside the width with rounded corners,
+// as high as its proportions make it once it has come (a shimmer while it loads, the
+// application icon covering the box when it cannot be had). The video's player is made and
+// loads the video as soon as the media is made: an activity indicator while it loads, an
+// error mark when it cannot, then the video in its own proportions with rounded corners and
+// its controls hidden until it is tapped. `playing` is false while it does not play; setting
+// it false pauses it. The player goes with the media.
 Item {
     id: root
     property string url
     property bool isVideo: false
     property bool playing: false
 
-    implicitHeight: isVideo ? width * 9 / 16 : Math.min(width * 0.75, 320)
+    // Height over width of the picture or the video, once known.
+    property real pictureAspect: 0
+    property real videoAspect: 0
+    onUrlChanged: {
+        pictureAspect = 0
+        videoAspect = 0
+    }
+    onPlayingChanged: if (!playing && video.item) video.item.pause()
+
+    implicitHeight: isVideo ? width * (videoAspect > 0 ? videoAspect : 9 / 16)
+                            : width * (pictureAspect > 0 ? pictureAspect : 0.75)
     width: parent ? parent.width : 300
 
     CachedImage {
+        id: picture
         objectName: "postImage"
         visible: !root.isVideo
         anchors.fill: parent
         imageUrl: root.isVideo ? "" : root.url
         borderRadius: 12
-        fit: Image.PreserveAspectCrop
+        fit: Image.PreserveAspectFit
         Accessible.role: Accessible.Graphic
         Accessible.name: qsTr("Post picture")
+        onStatusChanged: {
+            if (status === Image.Ready && root.pictureAspect === 0 && pictureSize.width > 0)
+                root.pictureAspect = pictureSize.height / pictureSize.width
+        }
     }
-    Rectangle {
-        objectName: "postVideo"
-        visible: root.isVideo
+
+    Loader {
+        id: video
         anchors.fill: parent
-        radius: 12
-        color: Colours.videoBackdrop
-        clip: true
-        Loader {
-            anchors.fill: parent
-            active: root.playing
-            sourceComponent: Item {
-                MediaPlayer {
-                    id: player
-                    source: WidgetKit.playableFromServer(root.url)
-                    videoOutput: output
-                    audioOutput: AudioOutput {}
-                    Component.onCompleted: play()
+        active: root.isVideo && WidgetKit.mediaBackendChosen()
+        sourceComponent: Item {
+            id: videoView
+            objectName: "postVideo"
+            readonly property bool failed: player.source.toString().length === 0 || player.error !== MediaPlayer.NoError
+                                           || player.mediaStatus === MediaPlayer.InvalidMedia
+            readonly property bool ready: !failed && player.mediaStatus !== MediaPlayer.NoMedia
+                                          && player.mediaStatus !== MediaPlayer.LoadingMedia
+            property bool controlsShown: false
+            function pause() { player.pause() }
+
+            MediaPlayer {
+                id: player
+                source: WidgetKit.playableFromServer(root.url)
+                videoOutput: output
+                audioOutput: AudioOutput {}
+                onPlaybackStateChanged: root.playing = playbackState === MediaPlayer.PlayingState
+            }
+            Rectangle {
+                id: frame
+                anchors.fill: parent
+                radius: 12
+                color: Colours.videoBackdrop
+                layer.enabled: true
+                layer.effect: OpacityMask {
+                    maskSource: Rectangle { width: frame.width; height: frame.height; radius: frame.radius }
                 }
-                VideoOutput { id: output; anchors.fill: parent }
-                MouseArea {
+                VideoOutput {
+                    id: output
                     anchors.fill: parent
-                    onClicked: player.playbackState === MediaPlayer.PlayingState ? player.pause() : player.play()
+                    visible: videoView.ready
+                    fillMode: VideoOutput.PreserveAspectFit
+                    onSourceRectChanged: {
+                        if (sourceRect.width > 0 && sourceRect.height > 0)
+                            root.videoAspect = sourceRect.height / sourceRect.width
+                    }
                 }
             }
-        }
-        Item {
-            objectName: "postVideoPlay"
-            visible: !root.playing
-            anchors.centerIn: parent
-            width: 56
-            height: 56
-            Accessible.role: Accessible.Button
-            Accessible.name: qsTr("Play video")
-            Accessible.onPressAction: root.playing = true
-            Rectangle { anchors.fill: parent; radius: width / 2; color: Colours.playButtonBackground }
-            AppSVGImage { anchors.centerIn: parent; width: 28; height: 28; source: "qrc:/assets/icons/play.svg"; tint: Colours.onAccent }
-            MouseArea { anchors.fill: parent; onClicked: root.playing = true }
+            AppSpinner {
+                objectName: "postVideoLoading"
+                anchors.centerIn: parent
+                size: 28
+                visible: !videoView.ready && !videoView.failed
+                running: visible
+            }
+            AppSVGImage {
+                objectName: "postVideoError"
+                anchors.centerIn: parent
+                width: 32
+                height: 32
+                visible: videoView.failed
+                source: "qrc:/assets/icons/error.svg"
+                tint: Colours.onAccent
+                Accessible.role: Accessible.Graphic
+                Accessible.name: qsTr("The video cannot be played")
+            }
+            // A tap shows the controls or hides them.
+            MouseArea {
+                anchors.fill: parent
+                enabled: videoView.ready
+                onClicked: videoView.controlsShown = !videoView.controlsShown
+            }
+            Item {
+                objectName: "postVideoControls"
+                anchors.fill: parent
+                visible: videoView.ready && videoView.controlsShown
+                Item {
+                    objectName: "postVideoPlay"
+                    anchors.centerIn: parent
+                    width: 56
+                    height: 56
+                    Accessible.role: Accessible.Button
+                    Accessible.name: root.playing ? qsTr("Pause video") : qsTr("Play video")
+                    Accessible.onPressAction: root.playing ? player.pause() : player.play()
+                    Rectangle { anchors.fill: parent; radius: width / 2; color: Colours.playButtonBackground }
+                    AppSVGImage {
+                        anchors.centerIn: parent
+                        width: 28
+                        height: 28
+                        source: root.playing ? "qrc:/assets/icons/pause.svg" : "qrc:/assets/icons/play.svg"
+                        tint: Colours.onAccent
+                    }
+                    MouseArea { anchors.fill: parent; onClicked: root.playing ? player.pause() : player.play() }
+                }
+                Slider {
+                    objectName: "postVideoPosition"
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.bottom: parent.bottom
+                    anchors.margins: 8
+                    from: 0
+                    to: Math.max(1, player.duration)
+                    value: player.position
+                    enabled: player.seekable
+                    Accessible.name: qsTr("Video position")
+                    onMoved: player.position = value
+                }
+            }
         }
     }
 }

@@ -1,5 +1,7 @@
 #include "core/widget/widget_kit.h"
 
+#include "core/platform/audio_player/audio_player.h"
+
 #include "core/widget/drag_rules.h"
 #include "core/widget/dropdown_model.h"
 
@@ -55,6 +57,12 @@ QUrl WidgetKit::playableFromServer(const QString &address)
 {
     const QUrl url(address.trimmed());
     return isWebAddress(url) ? url : QUrl();
+}
+
+bool WidgetKit::mediaBackendChosen()
+{
+    useMediaBackend();
+    return true;
 }
 
 QString WidgetKit::requiredFieldError(const QString &value, bool isOptional)

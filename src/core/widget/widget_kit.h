@@ -35,6 +35,10 @@ public:
     // (http or https), else none, so that a server's answer never has a local file or a
     // resource played.
     Q_INVOKABLE static QUrl playableFromServer(const QString &address);
+    // Chooses the media backend for this process (once) and says true: a view reads it before
+    // it makes a media player of its own (a Loader's `active`), since the backend must be
+    // chosen before the first player exists.
+    Q_INVOKABLE static bool mediaBackendChosen();
 
     // The error a form field shows for `value`: "Required Field" when it is empty and the
     // field is not optional, else an empty text.

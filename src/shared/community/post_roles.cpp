@@ -56,13 +56,12 @@ PostListModel::Roles postRoles()
         {"authorId", [](P p) { return QVariant(p.user && p.user->id ? QString::number(*p.user->id) : QString()); }},
         {"authorPoints", [](P p) { return QVariant(p.user ? p.user->trackerPoints.value_or(QStringLiteral("0")) : QStringLiteral("0")); }},
         {"authorAdminTitle", [](P p) {
-             return QVariant(p.user && p.user->gender == QStringLiteral("F")
-                                 ? QCoreApplication::translate("PostRoles", "Admin", "female")
-                                 : QCoreApplication::translate("PostRoles", "Admin", "male"));
+             return QVariant(p.user && p.user->gender == QStringLiteral("M")
+                                 ? QCoreApplication::translate("PostRoles", "Admin", "male")
+                                 : QCoreApplication::translate("PostRoles", "Admin", "female"));
          }},
         {"authorPicture", [text](P p) { return p.user ? text(p.user->picture) : QVariant(QString()); }},
-        // An anonymous post never shows that an administrator wrote it.
-        {"authorIsAdmin", [](P p) { return QVariant(!p.anonymous.value_or(false) && p.user && p.user->isAdmin.value_or(false)); }},
+        {"authorIsAdmin", [](P p) { return QVariant(p.user && p.user->isAdmin.value_or(false)); }},
         {"authorIsMember", [](P p) { return QVariant(p.user && p.user->isAdmin == false); }},
         {"authorBadge", [](P p) {
              return QVariant(p.user && p.user->isBadged.value_or(false) ? p.user->badgeName.value_or(QString()) : QString());

@@ -18,8 +18,8 @@ using PostStore = KeyedItemStore<PostModel, int>;
 int postKey(const PostModel &post);
 std::shared_ptr<PostStore> makePostStore();
 // The roles a post card reads: postId, userId, authorName (the pseudonym of an anonymous
-// post, "User Name" without a name), authorId, authorPoints, authorAdminTitle, authorPicture,
-// authorIsAdmin (not for an anonymous post), authorIsMember (the author is known not to be an administrator), authorBadge,
+// post, "User Name" without a name), authorId, authorPoints, authorPicture,
+// authorIsAdmin, authorAdminTitle (the male form only for gender "M"), authorIsMember (the author is known not to be an administrator), authorBadge,
 // spokenName (the author, the text's start and the post's number, as a screen reader names the card),
 // anonymous,
 // anonymousName, content, contentPreview (its start as a card shows it: long_text::preview),

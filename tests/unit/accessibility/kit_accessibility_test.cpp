@@ -593,8 +593,8 @@ protected:
 } // namespace
 
 // Regression: a card in the feed read its text's start twice, as its own name and as the
-// text inside it.
-TEST_F(LongPostReaderTest, AFeedCardReadsItsStartOnceAndShowMoreOpensThePost)
+// text inside it. The card shows the whole text; a press on it opens the post.
+TEST_F(LongPostReaderTest, AFeedCardReadsItsStartOnceAndAPressOpensThePost)
 {
     QQuickItem *card = item("feedCard");
     QAccessibleInterface *iface = accessible(card);
@@ -602,16 +602,10 @@ TEST_F(LongPostReaderTest, AFeedCardReadsItsStartOnceAndShowMoreOpensThePost)
     EXPECT_EQ(iface->role(), QAccessible::Button);
     EXPECT_TRUE(iface->text(QAccessible::Name).startsWith("Ahmad: Day 30 clean."));
     EXPECT_EQ(elementsReading(card, QStringLiteral("Day 30 clean.")), 1);
-
-    QAccessibleInterface *more = accessible(card->findChild<QQuickItem *>(QStringLiteral("showMore")));
-    ASSERT_NE(more, nullptr);
-    EXPECT_EQ(more->role(), QAccessible::Button);
-    EXPECT_EQ(more->text(QAccessible::Name), "...Show More");
-    ASSERT_TRUE(more->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
-    more->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    EXPECT_EQ(presses(), 1) << "\"...Show More\" opens the post";
+    const QQuickItem *more = card->findChild<QQuickItem *>(QStringLiteral("showMore"));
+    EXPECT_TRUE(!more || !more->isVisible()) << "nothing to open besides the card";
     iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    EXPECT_EQ(presses(), 2) << "so does the card";
+    EXPECT_EQ(presses(), 1) << "the card opens the post";
 }
 
 // Regression: on the post's page and in an opened comment each block was read twice (as

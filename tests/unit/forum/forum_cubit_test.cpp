@@ -247,7 +247,7 @@ TEST_F(ForumCubitTest, CategoriesLoadOnceFromTheServerOrTheKeptCopyOffline)
     EXPECT_EQ(network().requestsTo("GET", "/api/v2/posts").size(), 0);
 }
 
-TEST_F(ForumCubitTest, DeleteRemovesTheRowAndAPinReloadsTheFeed)
+TEST_F(ForumCubitTest, DeleteRemovesTheRowAndAPinLeavesTheReloadToThePages)
 {
     network().on("GET", "/api/v2/posts").reply(200, page({1, 2, 3}, false));
     runTask(cubit->selectCategory(1));
@@ -256,11 +256,12 @@ TEST_F(ForumCubitTest, DeleteRemovesTheRowAndAPinReloadsTheFeed)
     EXPECT_EQ(ids(*cubit), (QList<int>{1, 3}));
 
     network().on("POST", "/api/v2/posts/3").reply(200, QJsonObject{{"success", true}, {"message", "Pinned"}});
-    network().on("GET", "/api/v2/posts").reply(200, page({3, 1}, false));
+    const qsizetype pages = pageRequests().size();
     StateRecorder states(*cubit);
     runTask(cubit->pinPost(3, false));
-    EXPECT_TRUE(states.names.contains("PinPostSuccess"));
-    EXPECT_EQ(ids(*cubit), (QList<int>{3, 1}));
+    EXPECT_EQ(states.names.last(), "PinPostSuccess");
+    EXPECT_EQ(pageRequests().size(), pages) << "the feed's page reloads it";
+    EXPECT_EQ(ids(*cubit), (QList<int>{1, 3}));
     EXPECT_TRUE(network().requestsTo("POST", "/api/v2/posts/3").last().body.contains("name=\"pinned\"\r\n\r\n1"));
 }
 
@@ -390,6 +391,12 @@ TEST_F(ForumCubitTest, RegressionCopyingAPostOrItsLinkShowsOneToast)
     EXPECT_EQ(clipboard.content, "post 5");
     ASSERT_EQ(queue->pendingCount(), 1);
     EXPECT_EQ(*queue->takeNext(), (Toast{"Text Copied!", ToastStates::success}));
+
+    // A long press on the text copies it too; the card says so in its snack bar, not a toast.
+    clipboard.content.clear();
+    feed->copyPressedText(5);
+    EXPECT_EQ(clipboard.content, "post 5");
+    EXPECT_EQ(queue->pendingCount(), 0);
 }
 
 TEST_F(ForumCubitTest, ThePostOnThePageInFrontIsTheOneTheMenuReads)

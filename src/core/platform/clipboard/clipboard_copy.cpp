@@ -21,6 +21,11 @@ void ClipboardCopy::copyText(const QString &text) const
                    ToastStates::success);
 }
 
+void ClipboardCopy::copyQuietly(const QString &text) const
+{
+    m_clipboard->setText(text);
+}
+
 void ClipboardCopy::copyLink(const QString &link) const
 {
     m_clipboard->setText(link);

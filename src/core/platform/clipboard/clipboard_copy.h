@@ -17,6 +17,8 @@ public:
 
     // Copies the text to the clipboard and shows the success toast "Text Copied!".
     void copyText(const QString &text) const;
+    // Copies the text to the clipboard only: the view that copied says so its own way.
+    void copyQuietly(const QString &text) const;
     // Copies a link to the clipboard and shows the success toast "Link Copied".
     void copyLink(const QString &link) const;
 

@@ -54,7 +54,7 @@ GridView {
                 color: Theme.colors.strongText
             }
             Rectangle {
-                visible: modelData.id >= 0
+                objectName: "forumCategoryCount" + modelData.id
                 anchors.top: parent.top
                 anchors.right: parent.right
                 anchors.margins: 8

@@ -258,9 +258,6 @@ QCoro::Task<void> ForumCubit::pinPost(int id, bool currentlyPinned)
         emitNew<PinPostError>(result.data().message);
     } else {
         emitNew<PinPostSuccess>(result.data().message);
-        // Pinned posts lead the feed: it starts over to show the new order.
-        QCoro::Task<void> reloading = refreshPosts();
-        co_await std::move(reloading);
     }
 }
 
@@ -323,8 +320,6 @@ QCoro::Task<void> ForumCubit::reportPost(int id)
     } else if (!result.data().status) {
         emitNew<ReportPostError>(result.data().message);
     } else {
-        m_reportReason.reset();
-        emit reportReasonChanged();
         emitNew<ReportPostSuccess>(result.data().message);
     }
 }
@@ -388,6 +383,13 @@ void ForumCubit::open()
 void ForumCubit::chooseCategory(int id)
 {
     runDetached(selectCategory(id), "forum category");
+}
+
+void ForumCubit::chooseTab(int id)
+{
+    if (isIn<GetPostsLoading>())
+        return; // a page of posts is on its way: the tabs wait for it
+    chooseCategory(id);
 }
 
 void ForumCubit::chooseHashtag(const QString &tag)
@@ -538,6 +540,12 @@ void ForumCubit::copyText(int postId)
 {
     const PostModel *post = findPost(postId);
     m_clipboard->copyText(post ? post->content.value_or(QString()) : QString());
+}
+
+void ForumCubit::copyPressedText(int postId)
+{
+    const PostModel *post = findPost(postId);
+    m_clipboard->copyQuietly(post ? post->content.value_or(QStringLiteral(" ")) : QString());
 }
 
 bool ForumCubit::ownsPost(int postId) const

@@ -82,10 +82,10 @@ TAMSEL_SIMPLE_STATE(GetForumRulesError)
 // after page, and what a post card does to a post (like, save, pin, close comments, delete,
 // report, download, act on the author). Every forum page is given this one holder.
 //
-// A like or a save shows at once in the post's row and is put back when the server refuses
-// it; the row holds the value, so a card scrolled away and back shows it too. The feed pages
-// itself (its list asks for the next page when its view stands at the end); a new category or
-// hashtag starts it over, and a page asked for before that never lands in the new feed.
+// Likes, saves, pins and the comments switch leave the posts as loaded: the like button keeps
+// its own count, and the pages reload what they show after a pin. The feed pages itself (its
+// list asks for the next page when its view stands at the end); a new category or hashtag
+// starts it over, and a page asked for before that never lands in the new feed.
 class ForumCubit : public Cubit {
     Q_OBJECT
     QML_ELEMENT
@@ -95,6 +95,8 @@ class ForumCubit : public Cubit {
     Q_PROPERTY(tamsel::LoadStatusQml::Value categoriesStatus READ categoriesStatus NOTIFY categoriesStatusChanged)
     // "All" then the categories: {id, name, icon, iconIsAsset, color, background, postsCount}.
     Q_PROPERTY(QVariantList tabs READ tabs NOTIFY tabsChanged)
+    // Whether any real category is loaded (none: the page shows its empty view).
+    Q_PROPERTY(bool hasCategories READ hasCategories NOTIFY tabsChanged)
     // -1: no category chosen (the grid); -2: every category.
     Q_PROPERTY(int selectedCategoryId READ selectedCategoryId NOTIFY selectionChanged)
     Q_PROPERTY(QString selectedHashtag READ selectedHashtag NOTIFY selectionChanged)
@@ -148,6 +150,8 @@ public:
     // ---- for the views ----
     Q_INVOKABLE void open();
     Q_INVOKABLE void chooseCategory(int id);
+    // A tab tapped: ignored while a page of posts loads.
+    Q_INVOKABLE void chooseTab(int id);
     Q_INVOKABLE void chooseHashtag(const QString &tag);
     // The hashtag header's close: back to the category shown before.
     Q_INVOKABLE void closeHashtag();
@@ -172,6 +176,8 @@ public:
     // A menu entry chosen (the entries that open a sheet or a dialog are the view's).
     Q_INVOKABLE void copyLink(int postId);
     Q_INVOKABLE void copyText(int postId);
+    // A long press on a post's text: the whole text to the clipboard (the card shows its snack bar).
+    Q_INVOKABLE void copyPressedText(int postId);
     // Whether the author page of a post opens as anonymous (members only see who wrote
     // anonymous posts as anonymous; administrators see the author).
     Q_INVOKABLE bool opensAuthorAnonymously(int postId) const;
@@ -191,6 +197,7 @@ public:
     PagedListModelBase *postsList() const { return m_posts; }
     const QList<PostCategory> &categories() const { return m_categories; }
     QVariantList tabs() const;
+    bool hasCategories() const { return !m_categories.isEmpty(); }
     int page() const { return m_feed.page(); }
     bool isEnd() const { return m_feed.isEnd(); }
     LoadStatus categoriesStatus() const { return m_categoriesStatus; }

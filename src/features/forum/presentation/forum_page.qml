@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Qt5Compat.GraphicalEffects
 import Tamsel
 
 // "/forum", and the community tab of the main layout: the category tabs above either the
@@ -18,12 +19,14 @@ Page {
 
     readonly property ForumCubit cubit: pageState.cubit
     readonly property bool categoriesLoading: cubit !== null && cubit.categoriesStatus === LoadStatus.Loading
-    readonly property bool categoriesFailed: cubit !== null && cubit.categoriesStatus === LoadStatus.Failed
+    // No category loaded (a failed load, or none on the server): the empty view.
+    readonly property bool categoriesEmpty: cubit !== null && !categoriesLoading && !cubit.hasCategories
     readonly property bool gridShown: cubit !== null && cubit.showsGrid
 
     ForumPageState {
         id: pageState
         objectName: "forumPageState"
+        showsFeed: true
         onCompleteInfoRequested: completeInfo.open()
     }
 
@@ -48,49 +51,64 @@ Page {
             anchors.rightMargin: 12
             anchors.verticalCenter: parent.verticalCenter
             spacing: 8
-            Rectangle {
+            BarButton {
                 objectName: "forumPendingPosts"
                 visible: CurrentUser.signedIn && CurrentUser.can("community.post", "edit")
-                width: 36
-                height: 36
-                radius: 10
-                color: Theme.cardColor
-                Accessible.role: Accessible.Button
-                Accessible.name: qsTr("Pending posts")
-                Accessible.onPressAction: pageState.openPendingPosts()
-                AppSVGImage { anchors.centerIn: parent; width: 20; height: 20; source: "qrc:/assets/icons/shields.svg"; tint: Theme.primaryColor }
-                MouseArea { anchors.fill: parent; onClicked: pageState.openPendingPosts() }
+                name: qsTr("Pending posts")
+                icon: "qrc:/assets/icons/shields.svg"
+                onTap: pageState.openPendingPosts()
             }
-            Rectangle {
+            BarButton {
                 objectName: "forumMyPage"
-                width: 36
-                height: 36
-                radius: 10
-                color: Theme.cardColor
-                Accessible.role: Accessible.Button
-                Accessible.name: qsTr("My page")
-                Accessible.onPressAction: pageState.openMyPage()
-                AppSVGImage { anchors.centerIn: parent; width: 20; height: 20; source: "qrc:/assets/icons/forum_user.svg"; tint: Theme.primaryColor }
-                MouseArea { anchors.fill: parent; onClicked: pageState.openMyPage() }
+                name: qsTr("My page")
+                icon: "qrc:/assets/icons/forum_user.svg"
+                onTap: pageState.openMyPage()
             }
         }
+    }
+
+    // The bar's small rounded, shadowed buttons.
+    component BarButton: Item {
+        id: barButton
+        property string name
+        property url icon
+        signal tap()
+        width: 36
+        height: 36
+        Accessible.role: Accessible.Button
+        Accessible.name: name
+        Accessible.onPressAction: barButton.tap()
+        DropShadow {
+            anchors.fill: box
+            source: box
+            radius: 3
+            samples: 7
+            color: Theme.cardShadowColor
+        }
+        Rectangle {
+            id: box
+            anchors.fill: parent
+            radius: 10
+            color: Theme.cardColor
+        }
+        AppSVGImage { anchors.centerIn: parent; width: 20; height: 20; source: barButton.icon; tint: Theme.primaryColor }
+        MouseArea { anchors.fill: parent; onClicked: barButton.tap() }
     }
 
     AppLoading {
         objectName: "forumCategoriesLoading"
         visible: page.categoriesLoading
     }
-    // Categories that could not be loaded (and none kept on the device): nothing to list.
     NoDataWidget {
         objectName: "forumCategoriesEmpty"
         anchors.centerIn: parent
-        visible: page.categoriesFailed
+        visible: page.categoriesEmpty
     }
 
     Column {
         id: body
         anchors.fill: parent
-        visible: page.cubit !== null && !page.categoriesLoading && !page.categoriesFailed
+        visible: page.cubit !== null && !page.categoriesLoading && !page.categoriesEmpty
         spacing: 8
 
         ForumTabBar {
@@ -98,11 +116,14 @@ Page {
             width: parent.width
             tabs: page.cubit ? page.cubit.tabs : []
             selectedId: page.cubit ? page.cubit.selectedCategoryId : -1
-            onChosen: (id) => page.cubit.chooseCategory(id)
+            onChosen: (id) => page.cubit.chooseTab(id)
         }
         Rectangle {
+            id: hashtagHeader
             objectName: "forumHashtagHeader"
-            visible: page.cubit !== null && page.cubit.selectedHashtag !== ""
+            // Above the feed's posts or its empty view; not over its first load or failure.
+            visible: page.cubit !== null && page.cubit.selectedHashtag !== "" && !page.gridShown
+                     && (feed.count > 0 || (!feed.loading && !feed.failed))
             x: 16
             width: parent.width - 32
             height: 40
@@ -133,7 +154,7 @@ Page {
         Item {
             width: parent.width
             height: body.height - tabBar.height - body.spacing
-                    - (page.cubit !== null && page.cubit.selectedHashtag !== "" ? 40 + body.spacing : 0)
+                    - (hashtagHeader.visible ? 40 + body.spacing : 0)
 
             ForumCategoriesGrid {
                 anchors.fill: parent
@@ -162,6 +183,7 @@ Page {
                     width: ListView.view.width - ListView.view.leftMargin - ListView.view.rightMargin
                     post: model
                     underlay: ListView.view.contentItem
+                    viewport: ListView.view
                     showsReviewer: CurrentUser.isSuperAdmin
                     onTapped: pageState.openPost(postId)
                     onCommentTapped: pageState.openPost(postId)
@@ -171,8 +193,7 @@ Page {
                     onHashtagTapped: (tag) => page.cubit.chooseHashtag(tag)
                     onCategoryTapped: (id) => page.cubit.chooseCategory(id)
                     onLinkActivated: (href) => pageState.openLink(href)
-                    onAttachedLinkTapped: (url) => pageState.openLink(url)
-                    onCopyRequested: page.cubit.copyText(postId)
+                    onAttachedLinkTapped: (url) => pageState.openAttachedLink(url)
                     onMenuTapped: postActions.openMenu(postId)
                 }
 
@@ -183,7 +204,7 @@ Page {
 
     Rectangle {
         objectName: "forumWritePost"
-        visible: body.visible
+        visible: page.cubit !== null
         width: 56
         height: 56
         radius: 28

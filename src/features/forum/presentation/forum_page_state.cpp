@@ -1,5 +1,6 @@
 #include "features/forum/presentation/forum_page_state.h"
 
+#include "core/platform/url_launcher/outside_links.h"
 #include "core/router/page_arguments.h"
 #include "core/router/post_links.h"
 #include "core/router/root_navigator.h"
@@ -73,37 +74,75 @@ void ForumPageState::useSharedCubit()
         setCubit(m_sharedFeed());
 }
 
+bool ForumPageState::feedPageFollows() const
+{
+    return newestFeedPage() != nullptr;
+}
+
+const ForumPageState *ForumPageState::newestFeedPage() const
+{
+    const QList<ForumPageState *> &states = liveStates();
+    for (auto it = states.crbegin(); it != states.crend(); ++it) {
+        if ((*it)->m_showsFeed && (*it)->cubit() == cubit())
+            return *it;
+    }
+    return nullptr;
+}
+
 void ForumPageState::onState(const QString &)
 {
     ForumCubit *const holder = cubit();
-    if (!isFront())
-        return;
+    const bool front = isFront();
+    // How a pin, a comments switch, a save or a download went is told by the feed's page
+    // (the newest, when the feed is open twice), wherever it lies, or else by the page in front.
+    const bool feedPage = m_showsFeed && newestFeedPage() == this;
+    const bool tells = feedPage || (front && !feedPageFollows());
+    // A reload emits states of its own: it comes after what this state's fields are read for.
     if (const auto *s = holder->stateAs<PinPostSuccess>()) {
-        if (!m_tellsPins)
-            return;
-        toast(s->message, ToastStates::success);
-        emit postSettingsChanged();
-    } else if (const auto *s = holder->stateAs<PinPostError>())
+        if (tells && m_tellsPins)
+            toast(s->message, ToastStates::success);
+        if (feedPage)
+            holder->refresh();
+        if (front && m_tellsPins)
+            emit postSettingsChanged();
+    } else if (const auto *s = holder->stateAs<PinPostError>()) {
+        if (tells)
+            toast(s->message, ToastStates::error);
+    } else if (const auto *s = holder->stateAs<DisablePostCommentsSuccess>()) {
+        if (tells)
+            toast(s->message, ToastStates::success);
+        if (feedPage)
+            holder->refresh();
+        if (front)
+            emit postSettingsChanged();
+    } else if (const auto *s = holder->stateAs<DisablePostCommentsError>()) {
+        if (tells)
+            toast(s->message, ToastStates::error);
+    } else if (const auto *s = holder->stateAs<BookmarkPostSuccess>()) {
+        if (tells)
+            toast(s->message, ToastStates::success);
+        if (front)
+            emit postSaved(s->postId);
+    } else if (const auto *s = holder->stateAs<BookmarkPostError>()) {
+        if (tells)
+            toast(s->message, ToastStates::error);
+    } else if (holder->isIn<DownloadMediaSuccess>()) {
+        if (tells)
+            toast(tr("Download Success"), ToastStates::success);
+    } else if (holder->isIn<DownloadImageFailure>()) {
+        if (tells)
+            toast(tr("Error in Download"), ToastStates::error);
+    }
+    if (!front)
+        return;
+    // What the sheets and dialogs of the page in front started.
+    if (const auto *s = holder->stateAs<LikePostError>())
         toast(s->message, ToastStates::error);
-    else if (const auto *s = holder->stateAs<DisablePostCommentsSuccess>()) {
-        toast(s->message, ToastStates::success);
-        emit postSettingsChanged();
-    } else if (const auto *s = holder->stateAs<DisablePostCommentsError>())
-        toast(s->message, ToastStates::error);
-    else if (const auto *s = holder->stateAs<BookmarkPostSuccess>()) {
-        toast(s->message, ToastStates::success);
-        emit postSaved(s->postId);
-    } else if (const auto *s = holder->stateAs<BookmarkPostError>())
-        toast(s->message, ToastStates::error);
-    else if (const auto *s = holder->stateAs<LikePostError>())
-        toast(s->message, ToastStates::error);
-    else if (holder->isIn<DownloadMediaSuccess>())
-        toast(tr("Download Success"), ToastStates::success);
-    else if (holder->isIn<DownloadImageFailure>())
-        toast(tr("Error in Download"), ToastStates::error);
     else if (const auto *s = holder->stateAs<DeletePostSuccess>()) {
+        const int postId = s->postId;
         toast(s->message, ToastStates::success);
-        emit postDeleted(s->postId);
+        holder->refresh();
+        emit postDeleted(postId);
     } else if (const auto *s = holder->stateAs<DeletePostError>())
         toast(s->message, ToastStates::error);
     else if (const auto *s = holder->stateAs<ReportPostSuccess>()) {
@@ -132,8 +171,6 @@ void ForumPageState::openAuthor(int postId)
     ForumUserArgs args;
     args.userId = post->user && post->user->id ? QString::number(*post->user->id) : QString();
     args.isAnonymous = holder->opensAuthorAnonymously(postId);
-    if (args.userId.isEmpty())
-        return; // an anonymous author the viewer may not see
     push(QStringLiteral("/forumUser"), QVariant::fromValue(args));
 }
 
@@ -182,6 +219,12 @@ void ForumPageState::openLink(const QString &href)
     }
     if (m_links)
         PostLinks::launchPostUrl(href, *m_links);
+}
+
+void ForumPageState::openAttachedLink(const QString &url)
+{
+    if (m_links)
+        m_links->openOutsideLink(url);
 }
 
 void ForumPageState::chooseHashtag(const QString &tag)

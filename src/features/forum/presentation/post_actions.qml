@@ -37,8 +37,8 @@ Item {
             else if (action === "report") { close(); reportSheet.postId = postId; root.cubit.selectReportReason(""); reportSheet.open() }
             else if (action === "download") root.cubit.download(postId)
             else if (action === "bookmark") { root.cubit.toggleBookmark(postId); close() }
-            else if (action === "copyLink") { root.cubit.copyLink(postId); close() }
-            else if (action === "copy") { root.cubit.copyText(postId); close() }
+            else if (action === "copyLink") root.cubit.copyLink(postId)
+            else if (action === "copy") root.cubit.copyText(postId)
             else if (action === "mute" || action === "ban" || action === "partialBan") {
                 actionDialog.postId = postId
                 actionDialog.action = action === "partialBan" ? "partial_ban" : action

@@ -2,9 +2,10 @@ import QtQuick
 import Tamsel
 
 // A post as a card: the head (author, date, pin, badge or points, menu), the hashtag chips,
-// the text with its links (in a list its start, with "...Show More" that opens the post when
-// the text is longer; with `fullText` all of it, laid out as the reader scrolls `viewport`), the picture or video, the attached link, the reviewer (when
+// the whole text with its links (laid out as the reader scrolls `viewport`, or the flickable
+// the card lies in), the picture or video, the attached link, the reviewer (when
 // `showsReviewer`), then the like and comment buttons, the post number and the category.
+// `fullText` is the card of the post's own page: a tap on it opens nothing.
 // `post` is a row of a post list (the roles of PostListModel); what the card shows is what
 // the row holds, but for the like button, which keeps its own copy of the like (taken when
 // the card shows the post, flipped at once by a tap, put back when `feed` refuses the like).
@@ -32,7 +33,6 @@ Item {
     signal categoryTapped(int categoryId)
     signal linkActivated(string href)
     signal attachedLinkTapped(string url)
-    signal copyRequested()
 
     readonly property int postId: post ? post.postId : 0
     property ForumCubit feed: null
@@ -106,7 +106,18 @@ Item {
     Accessible.role: fullText ? Accessible.Grouping : Accessible.Button
     Accessible.name: post && !fullText ? post.spokenName : ""
     // Only a card in a list offers a press (`fullText` is set when the card is made).
+    // The view the card scrolls in when none is given: the nearest flickable around it.
+    property Flickable scroller: null
+    function findScroller() {
+        for (let item = root.parent; item; item = item.parent) {
+            if (item.contentY !== undefined && item.flickableDirection !== undefined)
+                return item
+        }
+        return null
+    }
     Component.onCompleted: {
+        if (root.viewport === null)
+            root.scroller = findScroller()
         takeLike()
         if (!root.fullText)
             root.Accessible.pressAction.connect(root.tapped)
@@ -176,18 +187,23 @@ Item {
                 }
             }
         }
+        // The whole text, in a list as on the post's page: laid out block by block as the
+        // reader scrolls the view the card lies in.
         MemberLongText {
             objectName: "postBody"
             width: parent.width
-            text: root.post && root.fullText ? root.post.content : ""
-            preview: root.post ? root.post.contentPreview : ""
-            truncated: root.post ? root.post.contentTruncated : false
-            expanded: root.fullText
-            viewport: root.viewport
-            onMoreTapped: root.tapped()
+            text: root.post ? root.post.content : ""
+            expanded: true
+            viewport: root.viewport !== null ? root.viewport : root.scroller
             onLinkActivated: (href) => root.linkActivated(href)
             onTapped: root.tapped()
-            onCopyRequested: root.copyRequested()
+            // A long press copies the whole text and says so in the snack bar.
+            onCopyRequested: {
+                if (root.feed)
+                    root.feed.copyPressedText(root.postId)
+                copied.active = true
+                copied.item.show(qsTr("Text Copied!"))
+            }
         }
         Loader {
             id: media
@@ -333,7 +349,6 @@ Item {
                 Item {
                     id: category
                     objectName: "postCategory"
-                    visible: root.post !== undefined && root.post !== null && root.post.categoryName.length > 0
                     height: 24
                     width: categoryText.implicitWidth + 16
                     Accessible.role: Accessible.Button
@@ -358,4 +373,6 @@ Item {
             }
         }
     }
+    // Made at the first long press.
+    Loader { id: copied; active: false; sourceComponent: SnackBar {} }
 }

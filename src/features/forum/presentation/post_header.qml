@@ -104,7 +104,7 @@ Item {
             }
             Row {
                 objectName: "postPoints"
-                visible: !root.authorIsAdmin && !root.anonymous
+                visible: !root.authorIsAdmin
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 2
                 Text { text: root.points; textFormat: Text.PlainText; font: Theme.font(12, 600); color: Colours.verifiedBadge; anchors.verticalCenter: parent.verticalCenter }

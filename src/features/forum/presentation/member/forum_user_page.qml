@@ -139,8 +139,7 @@ Page {
                     onHashtagTapped: (tag) => forumState.chooseHashtag(tag)
                     onCategoryTapped: (id) => { if (page.forumCubit) page.forumCubit.chooseCategory(id) }
                     onLinkActivated: (href) => forumState.openLink(href)
-                    onAttachedLinkTapped: (url) => forumState.openLink(url)
-                    onCopyRequested: if (page.forumCubit) page.forumCubit.copyText(postId)
+                    onAttachedLinkTapped: (url) => forumState.openAttachedLink(url)
                     onMenuTapped: postActions.openMenu(postId)
                 }
             }

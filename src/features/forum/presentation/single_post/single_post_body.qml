@@ -79,7 +79,6 @@ Item {
                     onHashtagTapped: (tag) => root.hashtagTapped(tag)
                     onLinkActivated: (href) => root.linkActivated(href)
                     onAttachedLinkTapped: (url) => root.linkActivated(url)
-                    onCopyRequested: if (root.forumCubit) root.forumCubit.copyText(postId)
                     onMenuTapped: root.postMenuRequested(postId)
                 }
             }
