@@ -12,6 +12,8 @@ Column {
     property var choices: []
     property var selectedValue: null
     property string hint
+    // What a screen reader calls the box when it shows neither title nor hint.
+    property string accessibleName: title.length > 0 ? title : hint
     signal chosen(var value)
 
     spacing: 0
@@ -49,7 +51,7 @@ Column {
             model: root.choices
             textRole: "label"
             valueRole: "value"
-            Accessible.name: root.title.length > 0 ? root.title : root.hint
+            Accessible.name: root.accessibleName
             currentIndex: WidgetKit.dropdownIndex(root.choices, root.selectedValue)
             displayText: currentIndex < 0 ? root.hint : currentText
             font: Theme.font(14, 400)

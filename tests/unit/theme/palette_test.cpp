@@ -99,7 +99,7 @@ const RoleLiterals kRoles[] = {
     {"shelfBackground", "\"#D9D9D9\"", "\"#3A3A3A\""},
     {"categoryTitle", "\"#19848A\"", "\"#19848A\""},
     {"bookPageTurn", "\"#1E4547\"", "\"#7FD1D6\""},
-    {"articleTitleShadeTop", "Qt.rgba(1, 1, 1, 0.0)", "Qt.rgba(1, 1, 1, 0.0)"},
+    {"articleTitleShadeTop", "Qt.rgba(1, 1, 1, 0.3)", "Qt.rgba(1, 1, 1, 0.3)"},
     {"articleTitleShadeMiddle", "Qt.rgba(0.12, 0.27, 0.28, 0.3)", "Qt.rgba(0.12, 0.27, 0.28, 0.3)"},
     {"articleTitleShadeBottom", "Qt.rgba(0, 0, 0, 0.3)", "Qt.rgba(0, 0, 0, 0.3)"},
     {"recordsGradientTop", "Qt.rgba(0, 241 / 255, 1, 1)", "Qt.rgba(0, 241 / 255, 1, 1)"},

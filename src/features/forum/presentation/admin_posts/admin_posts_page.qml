@@ -31,6 +31,7 @@ Page {
         enabled: !page.loading
         CustomDropdown {
             objectName: "genderFilter"
+            accessibleName: qsTr("Gender")
             width: (parent.width - 12) / 2
             choices: [{ label: qsTr("Male"), value: "M" }, { label: qsTr("Female"), value: "F" }]
             selectedValue: page.cubit ? page.cubit.gender : null
@@ -38,6 +39,7 @@ Page {
         }
         CustomDropdown {
             objectName: "categoryFilter"
+            accessibleName: qsTr("Category")
             width: (parent.width - 12) / 2
             choices: page.cubit ? page.cubit.categories : []
             selectedValue: page.cubit ? page.cubit.categoryId : null
