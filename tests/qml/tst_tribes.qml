@@ -325,15 +325,19 @@ Item {
             mouseClick(findChild(page, "createTribeButton"))
             const cups = findChild(page, "tribeCupsValue")
             tryVerify(() => cups.visible)
+            // Each opening of the sheet makes its own form holder.
+            const form = findChild(page, "createTribeSheet").cubit
+            verify(form !== null)
+            verify(!form.editing)
             compare(cups.text, "0")
-            page.createCubit.decreaseRequiredCups()
+            form.decreaseRequiredCups()
             compare(cups.text, "10000")
             compare(findChild(page, "tribeTypeValue").text, "Invitation Only")
-            page.createCubit.changeInvitationType()
+            form.changeInvitationType()
             compare(findChild(page, "tribeTypeValue").text, "Closed")
-            verify(!page.createCubit.canCreate)
-            page.createCubit.selectCountry("JO")
-            compare(page.createCubit.location, "Jordan")
+            verify(!form.canCreate)
+            form.selectCountry("JO")
+            compare(form.location, "Jordan")
         }
 
         // Regression: a screen reader read the form's arrows by the value between them ("0",
