@@ -295,6 +295,27 @@ Item {
             compare(findChild(page, "tribesList").count, 2)
         }
 
+        // While a search runs the loading view takes the body's place; the create button stays
+        // below it. An empty directory shows the empty view and still offers to create a tribe.
+        function test_aSearchLoadsInPlaceOfTheBodyAndAnEmptyDirectoryStillCreates() {
+            openDirectory()
+            TestBackend.replyAfter("GET", "/api/fetch-tribes", 200, list([tribe("11", "Morning Knights", 3, 12)]), 400)
+            page.cubit.searchText = "Morning"
+            mouseClick(findChild(page, "tribesSearchButton"))
+            tryVerify(() => page.cubit.searching)
+            verify(findChild(page, "tribesLoading").visible)
+            verify(!findChild(page, "tribesBody").visible)
+            verify(findChild(page, "createTribeButton").visible)
+            tryVerify(() => !page.cubit.searching && findChild(page, "tribesBody").visible)
+            compare(findChild(page, "tribesList").count, 1)
+
+            TestBackend.reply("GET", "/api/fetch-tribes", 200, list([]))
+            open("/tribes")
+            tryVerify(() => findChild(page, "tribesEmpty").visible)
+            verify(!findChild(page, "tribesBody").visible)
+            verify(findChild(page, "createTribeButton").visible)
+        }
+
         // A directory that could not be listed closes itself and says so.
         function test_aFailedDirectoryClosesWithItsToast() {
             TestBackend.reply("GET", "/api/fetch-tribes", 500, {})
