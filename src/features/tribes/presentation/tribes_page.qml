@@ -154,7 +154,12 @@ Page {
                     text: qsTr("Search")
                     isLoading: page.cubit !== null && page.cubit.searching
                     child: Component {
-                        Text { text: "⌕"; font: Theme.font(22, 700); color: Colours.onAccent }
+                        AppSVGImage {
+                            objectName: "tribesSearchIcon"
+                            width: 24
+                            height: 24
+                            source: "qrc:/assets/icons/search.svg"
+                        }
                     }
                     onTap: if (page.cubit) page.cubit.submitSearch()
                 }
