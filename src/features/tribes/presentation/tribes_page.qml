@@ -211,7 +211,7 @@ Page {
             height: parent.height - y - (bottomBar.visible ? bottomBar.height : 0)
             clip: true
             spacing: 16
-            topMargin: 0
+            topMargin: 16
             leftMargin: 16
             rightMargin: 16
             bottomMargin: 16
