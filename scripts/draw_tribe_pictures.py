@@ -97,6 +97,10 @@ def icons():
           '<circle cx="2" cy="6.4" r="1.5" fill="#1E1E1E"/><circle cx="12" cy="3.4" r="1.5" fill="#1E1E1E"/>'
           '<circle cx="22" cy="6.4" r="1.5" fill="#1E1E1E"/>'
           f'<circle cx="12" cy="13.2" r="1.7" fill="{YELLOW}"/>')
+    # The directory's search button: a white magnifying glass.
+    asset('icons/search.svg', 24, 24,
+          '<circle cx="10.5" cy="10.5" r="6.2" fill="none" stroke="#FFFFFF" stroke-width="2.4"/>'
+          '<path d="M15.2 15.2 L20.6 20.6" fill="none" stroke="#FFFFFF" stroke-width="2.8" stroke-linecap="round"/>')
     # A tribe's cups: a yellow cup with two handles.
     asset('icons/yellow_cup.svg', 24, 24,
           f'<path d="M6 3.5 H18 V9 C18 13 15.4 15.4 12 15.6 C8.6 15.4 6 13 6 9 Z" fill="{YELLOW}"/>'

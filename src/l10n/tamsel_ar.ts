@@ -2214,20 +2214,12 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
         <translation>مغلقة</translation>
     </message>
     <message>
-        <source>Create</source>
-        <translation>إنشاء</translation>
-    </message>
-    <message>
         <source>Create Your Own Tribe And Lead Your Members To Glory</source>
         <translation>أنشئ قبيلتك الخاصة وقد أعضاءك إلى المجد!</translation>
     </message>
     <message>
         <source>Decrease</source>
         <translation>إنقاص</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>تعديل</translation>
     </message>
     <message>
         <source>Explore</source>
@@ -2271,6 +2263,14 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
     <message>
         <source>Create Your Own Tribe</source>
         <translation>انشئ قبيلتك الخاصة</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>تعديل</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>إنشاء</translation>
     </message>
 </context>
 <context>
@@ -2584,13 +2584,6 @@ Stay tuned daily to top the list of Tamsel Heroes</source>
     <message>
         <source>Profile</source>
         <translation>الملف الشخصي</translation>
-    </message>
-</context>
-<context>
-    <name>edit_tribe_page</name>
-    <message>
-        <source>Create Your Own Tribe</source>
-        <translation>انشئ قبيلتك الخاصة</translation>
     </message>
 </context>
 <context>
@@ -5929,6 +5922,10 @@ We are proud of you and every step you’ve taken toward healing and achievement
     <message>
         <source>Pick Icon</source>
         <translation>اختر الشارة</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>رجوع</translation>
     </message>
 </context>
 <context>

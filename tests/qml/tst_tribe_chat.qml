@@ -387,6 +387,49 @@ Item {
             compare(Router.top.path, "/universalChat")
         }
 
+        // The leader's settings open the tribe sheet over the room with the tribe's record as the
+        // room holds it (nothing is read again); Edit saves the leader's tribe, closes the sheet
+        // and the room reads its tribe again.
+        function test_theLeadersSettingsEditTheTribeInTheTribeSheet() {
+            verify(ViewTestSession.signIn({ id: 1600, first_name: "Khalid", user_name: "khalid_h",
+                                            tribe_data: { id: "7", name: "Steadfast tribe" } }))
+            const tribe = details()
+            Object.assign(tribe.data, { description: "We hold on", location: "Jordan", icon: "https://x.test/3.png",
+                                        icon_id: "3", invitation_type: "2", required_cups_count: 600 })
+            TestBackend.reply("GET", "/api/v2/tribes/7", 200, tribe)
+            TestBackend.reply("GET", "/api/v2/tribes-icons", 200, { success: true, message: "",
+                data: [{ id: "1", icon: "https://x.test/1.png" }, { id: "3", icon: "https://x.test/3.png" }] })
+            TestBackend.reply("POST", "/api/v2/tribes/7", 200, { success: true, message: "Saved",
+                data: { id: "7", name: "Steadfast tribe" } })
+            TestBackend.reply("GET", "/api/tribes/7/messages", 200, history([message(1, 1600, "Khalid", "khalid_h", 0, "first")]))
+            open()
+            const sheet = findChild(page, "myTribeSheet")
+            tryVerify(() => page.myTribe.name === "Steadfast tribe")
+            mouseClick(findChild(page, "tribeNameBox"))
+            tryVerify(() => sheet.opened)
+            const settings = findChild(sheet.contentItem, "tribeSettingsButton")
+            tryVerify(() => settings.visible)
+            const reads = TestBackend.requestCount("GET", "/api/v2/tribes/7")
+            waitForRendering(sheet.contentItem)
+            mouseClick(settings)
+            const edit = findChild(sheet, "editTribeSheet")
+            tryVerify(() => edit.opened)
+            tryVerify(() => !sheet.visible)
+            tryVerify(() => edit.cubit !== null && edit.cubit.editing)
+            compare(edit.cubit.name, "Steadfast tribe")
+            compare(edit.cubit.requiredCups, 600)
+            compare(edit.cubit.invitationType, 2)
+            tryCompare(edit.cubit, "selectedIcon", "https://x.test/3.png")
+            compare(TestBackend.requestCount("GET", "/api/v2/tribes/7"), reads)
+            const submit = findChild(edit.contentItem, "editTribeSubmit")
+            verify(submit.isEnabled)
+            waitForRendering(edit.contentItem)
+            mouseClick(submit)
+            tryVerify(() => TestBackend.requestCount("POST", "/api/v2/tribes/7") === 1)
+            tryVerify(() => !edit.visible)
+            tryVerify(() => TestBackend.requestCount("GET", "/api/v2/tribes/7") > reads)
+        }
+
         function test_anotherMembersMessageOffersTheirActionsAndNoEditOrPin() {
             TestBackend.reply("GET", "/api/tribes/7/messages", 200, history([message(1, 1600, "Khalid", "khalid_h", 0, "first",
                                                                                       { is_pinned: true })]))

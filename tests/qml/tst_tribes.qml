@@ -295,6 +295,27 @@ Item {
             compare(findChild(page, "tribesList").count, 2)
         }
 
+        // While a search runs the loading view takes the body's place; the create button stays
+        // below it. An empty directory shows the empty view and still offers to create a tribe.
+        function test_aSearchLoadsInPlaceOfTheBodyAndAnEmptyDirectoryStillCreates() {
+            openDirectory()
+            TestBackend.replyAfter("GET", "/api/fetch-tribes", 200, list([tribe("11", "Morning Knights", 3, 12)]), 400)
+            page.cubit.searchText = "Morning"
+            mouseClick(findChild(page, "tribesSearchButton"))
+            tryVerify(() => page.cubit.searching)
+            verify(findChild(page, "tribesLoading").visible)
+            verify(!findChild(page, "tribesBody").visible)
+            verify(findChild(page, "createTribeButton").visible)
+            tryVerify(() => !page.cubit.searching && findChild(page, "tribesBody").visible)
+            compare(findChild(page, "tribesList").count, 1)
+
+            TestBackend.reply("GET", "/api/fetch-tribes", 200, list([]))
+            open("/tribes")
+            tryVerify(() => findChild(page, "tribesEmpty").visible)
+            verify(!findChild(page, "tribesBody").visible)
+            verify(findChild(page, "createTribeButton").visible)
+        }
+
         // A directory that could not be listed closes itself and says so.
         function test_aFailedDirectoryClosesWithItsToast() {
             TestBackend.reply("GET", "/api/fetch-tribes", 500, {})
@@ -325,15 +346,19 @@ Item {
             mouseClick(findChild(page, "createTribeButton"))
             const cups = findChild(page, "tribeCupsValue")
             tryVerify(() => cups.visible)
+            // Each opening of the sheet makes its own form holder.
+            const form = findChild(page, "createTribeSheet").cubit
+            verify(form !== null)
+            verify(!form.editing)
             compare(cups.text, "0")
-            page.createCubit.decreaseRequiredCups()
+            form.decreaseRequiredCups()
             compare(cups.text, "10000")
             compare(findChild(page, "tribeTypeValue").text, "Invitation Only")
-            page.createCubit.changeInvitationType()
+            form.changeInvitationType()
             compare(findChild(page, "tribeTypeValue").text, "Closed")
-            verify(!page.createCubit.canCreate)
-            page.createCubit.selectCountry("JO")
-            compare(page.createCubit.location, "Jordan")
+            verify(!form.canCreate)
+            form.selectCountry("JO")
+            compare(form.location, "Jordan")
         }
 
         // Regression: a screen reader read the form's arrows by the value between them ("0",

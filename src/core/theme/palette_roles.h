@@ -228,10 +228,11 @@
     X(tribeText, rgb(0x10171F), rgb(0xFFFFFF)) \
     X(tribeFormLabel, rgb(0x3D3D3D), rgb(0xFFFFFF)) \
     X(tribeSearchField, rgb(0xEBF3FF), rgb(0x10171F)) \
-    X(tribeCardBorder, rgbaF(1, 1, 1, 0.2), rgbaF(1, 1, 1, 0.2)) \
+    X(tribeCardShadow, rgbaF(1, 1, 1, 0.2), rgbaF(1, 1, 1, 0.2)) \
     X(tribeRowBorder, rgbaF(0.5, 0.5, 0.5, 0.3), rgbaF(0.5, 0.5, 0.5, 0.3)) \
     X(tribeRow, rgb(0xFFFFFF), rgb(0x10171F)) \
     X(leaderRow, rgb(0xFFE9A8), rgb(0xFFE9A8)) \
+    X(leaderRowEdge, rgb(0xF5C660), rgb(0xF5C660)) \
     X(leaderName, rgb(0x7A4A00), rgb(0x7A4A00)) \
     X(tribeAccent, rgb(0x1AC5CF), rgb(0x1AC5CF)) \
     X(tribeGradientStart, rgb(0x1AC5CF), rgb(0x1AC5CF)) \
@@ -255,8 +256,8 @@
     X(warLoss, rgb(0xBF3036), rgb(0xBF3036)) \
     X(warTaskPoints, rgb(0xF1AE21), rgb(0xF1AE21)) \
     X(warWin, rgb(0x2DB539), rgb(0x2DB539)) \
-    X(warButtonTop, rgb(0x52E85D), rgb(0x52E85D)) \
-    X(warButtonBottom, rgb(0x2DB539), rgb(0x2DB539)) \
+    X(warButtonCentre, rgb(0x52E85D), rgb(0x52E85D)) \
+    X(warButtonEdge, rgb(0x2DB539), rgb(0x2DB539)) \
     X(outlinedTextOutline, rgb(0x000000), rgb(0x000000)) \
     X(warAvatarBorder, rgb(0xFFFFFF), rgb(0xFFFFFF)) \
     X(warMemberChosen, rgb(0x69F0AE), rgb(0x69F0AE)) \

@@ -2,7 +2,8 @@ import QtQuick
 import Tamsel
 
 // The application's filled button: `text` or a child item, the primary colour by default,
-// grey and deaf to taps while disabled, a spinner and deaf to taps while loading.
+// grey and deaf to taps while disabled, a spinner and deaf to taps while loading. With
+// `radialGradient` set it is lit from its middle, `gradientCentre` to `gradientEdge`.
 Rectangle {
     id: root
 
@@ -16,6 +17,9 @@ Rectangle {
     property var textStyle: Theme.textTheme.labelMedium
     property real horizontalPadding: 0
     property real verticalPadding: 0
+    property bool radialGradient: false
+    property color gradientCentre: fillColor
+    property color gradientEdge: fillColor
     readonly property bool acceptsTap: WidgetKit.buttonAcceptsTap(isLoading, isEnabled)
 
     signal tap()
@@ -31,6 +35,15 @@ Rectangle {
     Accessible.role: Accessible.Button
     Accessible.name: text
     Accessible.onPressAction: if (acceptsTap) root.tap()
+
+    RadialFill {
+        objectName: "buttonRadialGradient"
+        anchors.fill: parent
+        visible: root.radialGradient && root.isEnabled
+        radius: root.radius
+        centre: root.gradientCentre
+        edge: root.gradientEdge
+    }
 
     Item {
         anchors.fill: parent

@@ -11,8 +11,8 @@
 #include "core/utilities/toast_service.h"
 #include "features/tribes/data/tribe_member_gateway_impl.h"
 #include "features/tribes/data/tribe_room_gateway_impl.h"
-#include "features/tribes/presentation/create_tribe_cubit.h"
-#include "features/tribes/presentation/create_tribe_form_state.h"
+#include "shared/tribes/presentation/create_tribe_cubit.h"
+#include "shared/tribes/presentation/create_tribe_form_state.h"
 #include "features/tribes/presentation/tribes_cubit.h"
 #include "features/tribes/presentation/tribes_page_state.h"
 #include "shared/account/account_store.h"
@@ -51,7 +51,7 @@ TAMSEL_DI_MODULE(di_order::Features, tribes)
     getIt.registerFactory<CreateTribeCubit>([&getIt] {
         return std::make_shared<CreateTribeCubit>(getIt.get<TribesRepository>(), getIt.get<AccountStore>());
     });
-    // The directory's page and the tribe form, which their views make.
+    // The directory's page and the tribe sheet, which their views make.
     ViewWiring::add<TribesPageState>([&getIt](TribesPageState &page) {
         page.setToastService(getIt.get<ToastService>());
         page.setCurrentUser(getIt.get<CurrentUser>());
@@ -59,6 +59,8 @@ TAMSEL_DI_MODULE(di_order::Features, tribes)
     ViewWiring::add<CreateTribeFormState>([&getIt](CreateTribeFormState &form) {
         form.setToastService(getIt.get<ToastService>());
         form.setCurrentUser(getIt.get<CurrentUser>());
+        form.setCubitSource([&getIt] { return getIt.get<CreateTribeCubit>(); });
+        form.setTribeStore(getIt.get<TribeStore>());
     });
 }
 
@@ -67,20 +69,13 @@ TAMSEL_ROUTES(tribes)
     routes.add(QStringLiteral("/tribes"), [](const GoRouterState &) {
         return RoutePage{GoRouterConfig::view(QStringLiteral("features/tribes/presentation/tribes_page.qml")),
                          {},
-                         {GoRouterConfig::newHolder<TribesCubit>(QStringLiteral("tribesCubit")),
-                          GoRouterConfig::newHolder<CreateTribeCubit>(QStringLiteral("createTribeCubit"))}};
+                         {GoRouterConfig::newHolder<TribesCubit>(QStringLiteral("tribesCubit"))}};
     });
     // One tribe's details on their own (a room's best tribes open them by id).
     routes.add(QStringLiteral("/tribe-details"), [](const GoRouterState &state) {
         return RoutePage{GoRouterConfig::view(QStringLiteral("features/tribes/presentation/tribe_details_page.qml")),
                          {{QStringLiteral("tribeId"), state.extra.toString()}},
                          {GoRouterConfig::newHolder<TribesCubit>(QStringLiteral("tribesCubit"))}};
-    });
-    // A tribe's leader edits it (the room's settings open this page with the tribe's id).
-    routes.add(QStringLiteral("/edit-tribe"), [](const GoRouterState &state) {
-        return RoutePage{GoRouterConfig::view(QStringLiteral("features/tribes/presentation/edit_tribe_page.qml")),
-                         {{QStringLiteral("tribeId"), state.extra.toString()}},
-                         {GoRouterConfig::newHolder<CreateTribeCubit>(QStringLiteral("createTribeCubit"))}};
     });
     // The war walk-through: plain screens reached by their names only.
     const auto plain = [](const char *view) {

@@ -29,7 +29,6 @@ var extraScenarios = {
     "/media": ["error", "loading"],
     "/favourites": ["empty", "error"],
     "/tribes": ["empty", "loading"],
-    "/edit-tribe": ["error"],
     "/articles": ["empty", "error", "loading"],
     "/category-articles": ["error"],
     "/library": ["empty", "error", "loading"],

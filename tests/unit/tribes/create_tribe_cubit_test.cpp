@@ -1,5 +1,5 @@
 // The tribe form: cups steps, type, badges, countries, and what create and edit send.
-#include "features/tribes/presentation/create_tribe_cubit.h"
+#include "shared/tribes/presentation/create_tribe_cubit.h"
 #include "support/state_recorder.h"
 #include "tribes_test_support.h"
 #include "support/signed_in_user.h"

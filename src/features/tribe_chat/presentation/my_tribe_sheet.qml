@@ -5,7 +5,7 @@ import Tamsel
 // The member's own tribe, from the room header: its badge, name, cups, description, tag,
 // location and required cups; the members with their titles and online marks; the actions
 // the holder offers (settings, the leader's message, leaving); and a tab with the best tribes.
-// The tribe's details and its edit page open by route.
+// The tribe's details open by route; its settings open the tribe sheet with its record.
 Drawer {
     id: root
     objectName: "myTribeSheet"
@@ -13,7 +13,7 @@ Drawer {
     property MyTribeCubit cubit: null
     // A member's row asks for their actions sheet (the page owns it).
     signal memberTapped(string userId, string firstName)
-    // The tribe was saved from its edit page: the room reads it again.
+    // The tribe was saved from its edit sheet: the room reads it again.
     signal tribeEdited()
 
     edge: Qt.BottomEdge
@@ -36,6 +36,12 @@ Drawer {
             Context.pushReplacementNamed("/tribes")
         }
         function onBroadcastSent() { broadcastSheet.close() }
+    }
+    CreateTribeSheet {
+        id: editSheet
+        objectName: "editTribeSheet"
+        parent: Overlay.overlay
+        onUpdated: root.tribeEdited()
     }
 
     Flickable {
@@ -234,10 +240,8 @@ Drawer {
                         onTap: {
                             root.cubit.clearNewLeader()
                             root.close()
-                            Context.pushNamed("/edit-tribe", root.cubit.tribeId, function(saved) {
-                                if (saved === true)
-                                    root.tribeEdited()
-                            })
+                            editSheet.tribeId = root.cubit.tribeId
+                            editSheet.open()
                         }
                     }
                     CustomButton {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Layouts
 import Qt.labs.lottieqt
 import Tamsel
 
@@ -31,7 +32,6 @@ Dialog {
     }
 
     contentItem: Column {
-        spacing: 16
         AppLottie {
             objectName: "joinTimerAnimation"
             anchors.horizontalCenter: parent.horizontalCenter
@@ -40,42 +40,49 @@ Dialog {
             source: "qrc:/assets/lottie/timer_animation.json"
             loops: LottieAnimation.Infinite
         }
-        Rectangle {
+        // The card, 16 from the animation and from the button.
+        Item {
             width: parent.width
-            height: card.implicitHeight + 32
-            radius: 8
-            color: Colours.warCard
-            Column {
-                id: card
-                x: 16
+            height: timerCard.height + 32
+            CardShadows {
+                anchors.fill: timerCard
+                source: timerCard
+            }
+            Rectangle {
+                id: timerCard
+                objectName: "remainingTimeCard"
                 y: 16
-                width: parent.width - 32
-                spacing: 12
-                Text {
-                    id: title
-                    width: parent.width
-                    horizontalAlignment: Text.AlignHCenter
-                    wrapMode: Text.Wrap
-                    text: qsTr("You can request to join this tribe after")
-                    font: Theme.font(14, 700)
-                    color: Colours.warText
-                }
-                Row {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    spacing: 8
-                    Repeater {
-                        model: [
-                            { value: countdown.dayText, unit: qsTr("Days"), name: "countdownDays" },
-                            { value: countdown.hourText, unit: qsTr("Hours"), name: "countdownHours" },
-                            { value: countdown.minuteText, unit: qsTr("Minutes"), name: "countdownMinutes" },
-                            { value: countdown.secondText, unit: qsTr("Seconds"), name: "countdownSeconds" }
-                        ]
-                        TimeNumberWidget {
-                            required property var modelData
-                            objectName: modelData.name
-                            value: modelData.value
-                            label: modelData.unit
-                        }
+                width: parent.width
+                height: card.implicitHeight + 32
+                radius: 8
+                color: Colours.warCard
+                Column {
+                    id: card
+                    x: 24
+                    y: 16
+                    width: parent.width - 48
+                    spacing: 12
+                    Text {
+                        id: title
+                        width: parent.width
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.Wrap
+                        text: qsTr("You can request to join this tribe after")
+                        font: Theme.font(14, 700)
+                        color: Colours.warText
+                    }
+                    // The four boxes with the space spread between them.
+                    RowLayout {
+                        id: countdownRow
+                        width: parent.width
+                        spacing: 0
+                        TimeNumberWidget { objectName: "countdownDays"; value: countdown.dayText; label: qsTr("Days") }
+                        Item { Layout.fillWidth: true }
+                        TimeNumberWidget { objectName: "countdownHours"; value: countdown.hourText; label: qsTr("Hours") }
+                        Item { Layout.fillWidth: true }
+                        TimeNumberWidget { objectName: "countdownMinutes"; value: countdown.minuteText; label: qsTr("Minutes") }
+                        Item { Layout.fillWidth: true }
+                        TimeNumberWidget { objectName: "countdownSeconds"; value: countdown.secondText; label: qsTr("Seconds") }
                     }
                 }
             }

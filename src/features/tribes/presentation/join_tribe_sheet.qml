@@ -12,7 +12,9 @@ Drawer {
 
     edge: Qt.BottomEdge
     width: parent ? parent.width : 360
-    height: Math.min(parent ? parent.height : 600, content.implicitHeight + 32)
+    height: Math.min(parent ? parent.height : 600, content.implicitHeight + 32 + bottomPadding)
+    // Above an on-screen keyboard.
+    bottomPadding: Qt.inputMethod.visible ? Qt.inputMethod.keyboardRectangle.height : 0
     modal: true
     background: Rectangle { color: Colours.tribeBackdrop; radius: 25 }
 

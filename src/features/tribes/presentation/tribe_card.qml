@@ -1,9 +1,9 @@
 import QtQuick
 import Tamsel
 
-// One tribe of the directory: its badge, name, members of capacity and cups; a tap opens
-// its details.
-Rectangle {
+// One tribe of the directory: its badge, name, members of capacity and cups, on a card with
+// two soft white shadows; a tap opens its details.
+Item {
     id: root
     property string tribeId
     property string name
@@ -14,12 +14,24 @@ Rectangle {
     signal opened(string tribeId)
 
     implicitHeight: 60
-    radius: 10
-    color: Colours.tribeSurface
-    border.color: Colours.tribeCardBorder
     Accessible.role: Accessible.Button
     Accessible.name: name
     Accessible.onPressAction: root.opened(root.tribeId)
+
+    CardShadows {
+        anchors.fill: card
+        source: card
+        offset: 2
+        blur: 6
+        color: Colours.tribeCardShadow
+    }
+    Rectangle {
+        id: card
+        objectName: "tribeCard"
+        anchors.fill: parent
+        radius: 10
+        color: Colours.tribeSurface
+    }
 
     Row {
         anchors.fill: parent

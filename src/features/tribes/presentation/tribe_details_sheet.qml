@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import Qt5Compat.GraphicalEffects
 import Tamsel
 
 // A tribe's details in a bottom sheet: badge, name, cups and description, location and
@@ -42,9 +41,21 @@ Drawer {
         message: root.cubit !== null ? root.cubit.tribeError : ""
     }
 
+    // The handle, then the details scrolling under it.
+    Rectangle {
+        id: handle
+        objectName: "tribeDetailsHandle"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 16
+        width: 128
+        height: 6
+        radius: 6
+        color: Colours.tribeAccent
+        visible: !root.loading && !root.failed
+    }
     Flickable {
         anchors.fill: parent
-        anchors.topMargin: 20
+        anchors.topMargin: handle.y + handle.height
         contentHeight: content.implicitHeight + 32
         clip: true
         visible: !root.loading && !root.failed
@@ -52,16 +63,9 @@ Drawer {
         Column {
             id: content
             x: 16
+            y: 16
             width: parent.width - 32
             spacing: 16
-
-            Rectangle {
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: 128
-                height: 6
-                radius: 6
-                color: Colours.tribeAccent
-            }
 
             // The header: badge, name and cups, description; location and required cups.
             Rectangle {
@@ -159,16 +163,22 @@ Drawer {
                 }
             }
 
-            CustomButton {
-                objectName: "viewTribeButton"
+            Item {
                 width: parent.width
+                height: viewTribe.height + 16
                 visible: root.showJoin && CurrentUser.signedIn && CurrentUser.can("tribes", "view-hidden")
-                text: qsTr("View Tribe")
-                // The room takes the screen: the sheet does not stay over it.
-                onTap: {
-                    const tribeId = root.tribe.id || ""
-                    root.close()
-                    Context.pushNamed("/single-tribe", tribeId)
+                CustomButton {
+                    id: viewTribe
+                    objectName: "viewTribeButton"
+                    y: 8
+                    width: parent.width
+                    text: qsTr("View Tribe")
+                    // The room takes the screen: the sheet does not stay over it.
+                    onTap: {
+                        const tribeId = root.tribe.id || ""
+                        root.close()
+                        Context.pushNamed("/single-tribe", tribeId)
+                    }
                 }
             }
 
@@ -215,24 +225,14 @@ Drawer {
                             readonly property bool closed: root.joinKind === JoinButton.Closed
                             // A pill lit from its middle: green to ask, red when the tribe is
                             // closed, grey when joining is blocked.
-                            RadialGradient {
+                            RadialFill {
                                 objectName: "joinTribeGradient"
                                 anchors.fill: parent
-                                horizontalRadius: width / 2
-                                verticalRadius: width / 2
-                                source: Rectangle { width: joinButton.width; height: joinButton.height; radius: height / 2 }
-                                gradient: Gradient {
-                                    GradientStop {
-                                        position: 0
-                                        color: joinButton.open ? Colours.joinOpenCentre
-                                             : joinButton.closed ? Colours.joinClosedCentre : Colours.joinUnavailableCentre
-                                    }
-                                    GradientStop {
-                                        position: 0.5
-                                        color: joinButton.open ? Colours.joinOpenEdge
-                                             : joinButton.closed ? Colours.joinClosedEdge : Colours.joinUnavailableEdge
-                                    }
-                                }
+                                radius: height / 2
+                                centre: joinButton.open ? Colours.joinOpenCentre
+                                      : joinButton.closed ? Colours.joinClosedCentre : Colours.joinUnavailableCentre
+                                edge: joinButton.open ? Colours.joinOpenEdge
+                                    : joinButton.closed ? Colours.joinClosedEdge : Colours.joinUnavailableEdge
                             }
                             Accessible.role: Accessible.Button
                             Accessible.name: joinLabel.text

@@ -2,7 +2,7 @@ import QtQuick
 import Tamsel
 
 // One member of a tribe's details: rank, picture, name over title, cups. The leader's row
-// stands out. A tap on the picture opens it full screen.
+// stands out on a radial gradient. A tap on the picture opens it full screen.
 Rectangle {
     id: root
     property int position
@@ -17,6 +17,16 @@ Rectangle {
     color: isOwner ? Colours.leaderRow : Colours.tribeRow
     border.color: Colours.tribeRowBorder
     Accessible.name: memberName
+
+    RadialFill {
+        objectName: "leaderRowGradient"
+        anchors.fill: parent
+        anchors.margins: 1
+        visible: root.isOwner
+        radius: root.radius - 1
+        centre: Colours.leaderRow
+        edge: Colours.leaderRowEdge
+    }
 
     Row {
         anchors.fill: parent

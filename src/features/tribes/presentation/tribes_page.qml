@@ -12,11 +12,13 @@ Page {
 
     property var route
     readonly property TribesCubit cubit: route ? route.holder("tribesCubit") : null
-    readonly property CreateTribeCubit createCubit: route ? route.holder("createTribeCubit") : null
     readonly property bool listLoading: cubit !== null && (cubit.status === LoadStatus.Loading || cubit.status === LoadStatus.Idle)
     readonly property bool hasTribe: cubit !== null && cubit.hasUserTribe
     readonly property bool viewsAnyTribe: CurrentUser.signedIn && CurrentUser.canViewAnyTribe
     readonly property bool searchMode: cubit !== null && cubit.searchMode
+    readonly property bool searching: cubit !== null && cubit.searching
+    readonly property bool emptyDirectory: !listLoading && !searching && cubit !== null && cubit.status === LoadStatus.Loaded
+                                           && cubit.tribes.count === 0
     readonly property var shownList: cubit === null ? null : (searchMode ? cubit.searchResults : cubit.tribes)
 
     background: Rectangle { color: Colours.tribeBackdrop }
@@ -36,7 +38,7 @@ Page {
 
     AppLoading {
         objectName: "tribesLoading"
-        visible: page.listLoading || (page.cubit !== null && page.cubit.searching)
+        visible: page.listLoading || page.searching
     }
     Rectangle {
         anchors.centerIn: parent
@@ -44,18 +46,18 @@ Page {
         height: 240
         radius: 10
         color: Theme.cardColor
-        visible: page.cubit !== null && page.cubit.status === LoadStatus.Loaded && page.cubit.tribes.count === 0
+        visible: page.emptyDirectory
         NoDataWidget {
             objectName: "tribesEmpty"
             anchors.fill: parent
         }
     }
-    // Away from an empty or loading directory too (a desktop has no system back button).
+    // Away from an empty directory too (a desktop has no system back button).
     YellowBackArrow {
         objectName: "tribesLeave"
         x: LayoutMirroring.enabled ? parent.width - width - 16 : 16
         y: 16
-        visible: !body.visible
+        visible: page.emptyDirectory
         onTapped: Context.popRoute()
     }
 
@@ -64,7 +66,7 @@ Page {
         objectName: "tribesBody"
         anchors.fill: parent
         spacing: 16
-        visible: !page.listLoading && page.cubit !== null && page.cubit.tribes.count > 0
+        visible: !page.listLoading && !page.searching && page.cubit !== null && page.cubit.tribes.count > 0
                  && (!page.hasTribe || page.viewsAnyTribe)
 
         // The title band and its picture (whose camp lies at the trailing end: it is turned
@@ -152,7 +154,12 @@ Page {
                     text: qsTr("Search")
                     isLoading: page.cubit !== null && page.cubit.searching
                     child: Component {
-                        Text { text: "⌕"; font: Theme.font(22, 700); color: Colours.onAccent }
+                        AppSVGImage {
+                            objectName: "tribesSearchIcon"
+                            width: 24
+                            height: 24
+                            source: "qrc:/assets/icons/search.svg"
+                        }
                     }
                     onTap: if (page.cubit) page.cubit.submitSearch()
                 }
@@ -204,7 +211,7 @@ Page {
             height: parent.height - y - (bottomBar.visible ? bottomBar.height : 0)
             clip: true
             spacing: 16
-            topMargin: 0
+            topMargin: 16
             leftMargin: 16
             rightMargin: 16
             bottomMargin: 16
@@ -225,7 +232,7 @@ Page {
             objectName: "tribesSearchEmpty"
             width: parent.width
             // A search that did not go through finds nothing either.
-            visible: !list.visible && page.cubit !== null && !page.cubit.searching
+            visible: !list.visible
         }
     }
 
@@ -237,12 +244,32 @@ Page {
         width: parent.width
         height: 88
         color: "transparent"
-        visible: body.visible && !page.hasTribe
+        visible: !page.listLoading && !page.hasTribe
         CustomButton {
             objectName: "createTribeButton"
             anchors.centerIn: parent
             width: parent.width - 40
             text: qsTr("Create a Tribe")
+            child: Component {
+                Row {
+                    spacing: 8
+                    AppSVGImage {
+                        objectName: "createTribeIcon"
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 20
+                        height: 20
+                        source: "qrc:/assets/icons/group.svg"
+                        tint: Colours.onAccent
+                    }
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: qsTr("Create a Tribe")
+                        textFormat: Text.PlainText
+                        font: Theme.textTheme.labelMedium.font
+                        color: Colours.onAccent
+                    }
+                }
+            }
             onTap: createSheet.open()
         }
     }
@@ -264,6 +291,5 @@ Page {
     }
     CreateTribeSheet {
         id: createSheet
-        cubit: page.createCubit
     }
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Qt5Compat.GraphicalEffects
 import Tamsel
 
 // "/war-members": choosing the fighters among nine sample members; each tap flips a card.
@@ -27,7 +28,7 @@ Page {
         GridView {
             objectName: "warMembersGrid"
             width: parent.width
-            height: parent.height - 140
+            height: parent.height - y
             cellWidth: width / 3
             cellHeight: cellWidth / 0.7
             clip: true
@@ -74,9 +75,31 @@ Page {
                 }
             }
         }
+    }
+
+    // Start War on a light strip with a shadow.
+    footer: Item {
+        width: page.width
+        height: 76 + 32
+        DropShadow {
+            anchors.fill: strip
+            source: strip
+            verticalOffset: -2
+            radius: 6
+            samples: 13
+            color: Theme.cardShadowColor
+        }
+        Rectangle {
+            id: strip
+            objectName: "startWarStrip"
+            anchors.fill: parent
+            color: Colours.warCard
+        }
         StartWarButton {
             objectName: "startWarButton"
-            width: parent.width
+            x: 16
+            y: 16
+            width: parent.width - 32
             onTapped: Context.pushNamed("/find-Vs-tribe")
         }
     }

@@ -3,25 +3,15 @@ import QtQuick.Controls
 import Tamsel
 
 // The tribe form: badge, name (fixed while editing), description, location (a country),
-// type and required cups; then Create or Edit.
+// type and required cups.
 Column {
     id: root
     property CreateTribeCubit cubit
     readonly property bool editing: cubit !== null && cubit.editing
-    signal created()
-    signal updated()
     // While one of the form's own sheets is up over the sheet holding the form.
     readonly property bool pickerOpen: iconsSheet.visible || countrySheet.visible
 
     spacing: 16
-
-    CreateTribeFormState {
-        id: formState
-        cubit: root.cubit
-        onCreated: root.created()
-        onUpdated: root.updated()
-    }
-    Component.onDestruction: formState.dispose()
 
     Rectangle {
         width: parent.width
@@ -204,15 +194,6 @@ Column {
         value: root.cubit !== null ? String(root.cubit.requiredCups) : "0"
         onLeading: if (root.cubit) root.cubit.increaseRequiredCups()
         onTrailing: if (root.cubit) root.cubit.decreaseRequiredCups()
-    }
-
-    CustomButton {
-        objectName: root.editing ? "editTribeSubmit" : "createTribeSubmit"
-        width: parent.width
-        text: root.editing ? qsTr("Edit") : qsTr("Create")
-        isEnabled: root.cubit !== null && (root.editing ? root.cubit.canUpdate : root.cubit.canCreate)
-        isLoading: root.cubit !== null && root.cubit.submitting
-        onTap: if (root.cubit) (root.editing ? root.cubit.update() : root.cubit.create())
     }
 
     TribeIconsSheet {

@@ -1,4 +1,4 @@
-#include "features/tribes/presentation/create_tribe_cubit.h"
+#include "shared/tribes/presentation/create_tribe_cubit.h"
 
 #include "core/bloc/run_detached.h"
 #include "core/logging/app_log.h"

@@ -1,9 +1,12 @@
-#include "features/tribes/presentation/create_tribe_form_state.h"
+#include "shared/tribes/presentation/create_tribe_form_state.h"
 
+#include "core/bloc/run_detached.h"
 #include "core/router/root_navigator.h"
 #include "core/utilities/app_session.h"
-#include "features/tribes/presentation/create_tribe_cubit.h"
 #include "shared/account/current_user.h"
+#include "shared/tribes/presentation/create_tribe_cubit.h"
+
+#include <QQmlEngine>
 
 namespace tamsel {
 
@@ -16,10 +19,26 @@ CreateTribeFormState::CreateTribeFormState(QObject *parent)
 
 CreateTribeFormState::~CreateTribeFormState() = default;
 
-void CreateTribeFormState::setCubit(CreateTribeCubit *cubit)
+void CreateTribeFormState::start(const QString &tribeId)
 {
-    if (follow(cubit))
+    if (isDisposed() || !m_source)
+        return;
+    std::shared_ptr<CreateTribeCubit> fresh = m_source();
+    if (!fresh)
+        return;
+    QQmlEngine::setObjectOwnership(fresh.get(), QQmlEngine::CppOwnership);
+    if (follow(fresh.get()))
         emit cubitChanged();
+    m_owned = std::move(fresh);
+    if (tribeId.isEmpty()) {
+        m_owned->startCreating();
+        return;
+    }
+    const SingleTribeData *record = m_store ? m_store->find(tribeId) : nullptr;
+    if (record)
+        runDetached(m_owned->initForm(*record), "tribe form");
+    else
+        m_owned->startEditing(tribeId); // the record is read first
 }
 
 void CreateTribeFormState::onState(const QString &)

@@ -2,12 +2,19 @@ import QtQuick
 import QtQuick.Controls
 import Tamsel
 
-// Creating a tribe from the directory: the form in a tall sheet.
+// The tribe sheet: a new tribe from the directory (no tribe id), or the leader's own tribe
+// from its own-tribe sheet (its id). Each opening makes its own form holder; the form
+// scrolls, and Create or Edit stays below it on a card-coloured strip.
 Drawer {
     id: root
     objectName: "createTribeSheet"
     PopupAccessibleName { popup: root; name: qsTr("Create Your Own Tribe") }
-    property CreateTribeCubit cubit
+    // The tribe being edited; empty to create one.
+    property string tribeId
+    readonly property CreateTribeCubit cubit: formState.cubit
+    readonly property bool editing: cubit !== null && cubit.editing
+    // The tribe was saved (an edit).
+    signal updated()
 
     edge: Qt.BottomEdge
     width: parent ? parent.width : 360
@@ -17,11 +24,23 @@ Drawer {
     // form is open above it.
     modal: !form.pickerOpen
     background: Rectangle { color: Colours.tribeBackdrop; radius: 25 }
-    onAboutToShow: if (cubit) cubit.startCreating()
+    bottomPadding: Qt.inputMethod.visible ? Qt.inputMethod.keyboardRectangle.height : 0
+    onAboutToShow: formState.start(root.tribeId)
+
+    CreateTribeFormState {
+        id: formState
+        onCreated: root.close()
+        onUpdated: {
+            root.close()
+            root.updated()
+        }
+    }
+    Component.onDestruction: formState.dispose()
 
     Column {
         anchors.fill: parent
         Rectangle {
+            id: handle
             width: parent.width
             height: 64
             radius: 25
@@ -48,10 +67,15 @@ Drawer {
         Flickable {
             objectName: "createTribeFlickable"
             width: parent.width
-            height: parent.height - 64
-            contentHeight: form.implicitHeight + 32
+            height: parent.height - handle.height - strip.height
+            contentHeight: card.height + 32
             clip: true
+            CardShadows {
+                anchors.fill: card
+                source: card
+            }
             Rectangle {
+                id: card
                 x: 16
                 y: 16
                 width: parent.width - 32
@@ -64,8 +88,24 @@ Drawer {
                     y: 16
                     width: parent.width - 32
                     cubit: root.cubit
-                    onCreated: root.close()
                 }
+            }
+        }
+        Rectangle {
+            id: strip
+            width: parent.width
+            height: submit.height + 32
+            color: Colours.tribeSurface
+            CustomButton {
+                id: submit
+                objectName: root.editing ? "editTribeSubmit" : "createTribeSubmit"
+                x: 16
+                y: 16
+                width: parent.width - 32
+                text: root.editing ? qsTr("Edit") : qsTr("Create")
+                isEnabled: root.cubit !== null && (root.editing ? root.cubit.canUpdate : root.cubit.canCreate)
+                isLoading: root.cubit !== null && root.cubit.submitting
+                onTap: if (root.cubit) (root.editing ? root.cubit.update() : root.cubit.create())
             }
         }
     }

@@ -51,8 +51,7 @@ int previous(int index);
 
 // The form that creates a tribe, or edits the one given: badge, name, description, location
 // (a country's name in the interface language), type and required cups. A created or edited
-// tribe becomes the user's tribe for the session; an edit replaces it only when it is that
-// tribe.
+// tribe becomes the user's tribe for the session; an edit goes to the user's own tribe.
 class CreateTribeCubit : public Cubit {
     Q_OBJECT
     QML_ELEMENT
