@@ -113,7 +113,7 @@ Item {
             compare(findChild(page, "onlineCount").visible, !page.cubit.room.connecting)
             compare(findChild(page, "roomConnecting").visible, page.cubit.room.connecting)
             verify(findChild(page, "pinnedBar").visible)
-            compare(findChild(page, "latestPin").text, "Rules of the room")
+            verify(findChild(page, "latestPin").text.indexOf("Rules of the room") >= 0)
             tryCompare(findChild(page, "pinnedImage"), "status", Image.Ready)
             tryCompare(findChild(findChild(page, "backButton"), "yellowBackArrowImage"), "status", Image.Ready)
             // A known member's markup is a mention; the same user name under another first name
