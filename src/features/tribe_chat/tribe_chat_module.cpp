@@ -78,8 +78,7 @@ TAMSEL_DI_MODULE(di_order::Features, tribe_chat_views)
         });
     });
     ViewWiring::add<VoiceMessageController>([&getIt](VoiceMessageController &voice) {
-        voice.wire(getIt.get<CacheManagerHelper>(), [&getIt] { return getIt.get<AudioPlayer>(); }, getIt.get<AudioWaveform>(),
-                   getIt.get<ToastService>());
+        voice.wire(getIt.get<CacheManagerHelper>(), [&getIt] { return getIt.get<AudioPlayer>(); }, getIt.get<AudioWaveform>());
     });
 }
 
