@@ -65,7 +65,7 @@ Item {
         function optionsShown() {
             const overlay = root.Overlay.overlay
             for (let i = 0; i < overlay.children.length; ++i)
-                if (overlay.children[i].visible && findChild(overlay.children[i], "replyOption") !== null)
+                if (overlay.children[i].visible && findChild(overlay.children[i], "pinOption") !== null)
                     return true
             return false
         }
@@ -577,21 +577,43 @@ Item {
             verify(!optionsShown(), "the rate button opened the options too")
         }
     
-        // Regression: the quick reactions ran on in one row past the menu's edge, and in Arabic
-        // the button of the whole table was cut off.
-        function test_theWholeTableButtonStaysInsideTheOptionsMenu() {
+        // The options menu lists its entries as icon rows, in order, and nothing more (no reply,
+        // no quick reactions). Regression: while it was open, a tap on a reaction chip outside it
+        // took the member's reaction away; now that tap only closes the menu.
+        function test_theOptionsMenuListsIconRowsAndATapOutsideReachesNothing() {
             TestBackend.reply("GET", "/api/tribes/7/messages", 200, history([reacted()]))
+            TestBackend.reply("POST", "/api/tribes/7/messages/react", 200, { success: true, message: "" })
+            TestBackend.reply("DELETE", "/api/tribes/7/messages/react", 200, { success: true, message: "" })
             open()
             tryCompare(findChild(page, "tribeEventsList"), "count", 1)
+            waitForRendering(page)
             const menu = createTemporaryObject(optionsMenu, root, { cubit: page.cubit, messageId: "1", roomActions: roomActions })
             menu.open()
             tryVerify(() => menu.opened)
-            const more = findChild(menu.contentItem, "moreReactions")
-            verify(more !== null && more.visible)
-            const at = more.mapToItem(menu.contentItem, 0, 0)
-            verify(at.x >= 0 && at.x + more.width <= menu.contentItem.width, "the button at " + at.x)
-            verify(findChild(menu.contentItem, "reactionsOption").visible)
-            menu.close()
+            compare(findChild(menu.contentItem, "replyOption"), null)
+            compare(findChild(menu.contentItem, "quickReactions"), null)
+            const names = ["reactionsOption", "copyOption", "settingsOption", "editPinOption", "pinOption"]
+            let lastY = -1
+            for (const name of names) {
+                const tile = findChild(menu.contentItem, name)
+                verify(tile !== null, name)
+                if (!tile.visible)
+                    continue
+                verify(tile.y > lastY, name + " in order")
+                lastY = tile.y
+                compare(tile.contentItem.children[0].width, 24, name + ": its icon")
+            }
+            const chip = findChild(page, "reactionChip1")
+            verify(chip !== null)
+            const at = chip.mapToItem(menu.contentItem, chip.width / 2, chip.height / 2)
+            verify(at.x < 0 || at.y < 0 || at.x > menu.contentItem.width || at.y > menu.contentItem.height,
+                   "the chip lies outside the menu")
+            mouseClick(chip)
+            tryVerify(() => !menu.visible)
+            wait(300)
+            compare(TestBackend.requestCount("POST", "/api/tribes/7/messages/react"), 0)
+            compare(TestBackend.requestCount("DELETE", "/api/tribes/7/messages/react"), 0)
+            verify(!optionsShown(), "another menu opened under the tap")
         }
     
         // Regression: a pick in the emoji table over a message also opened that message's

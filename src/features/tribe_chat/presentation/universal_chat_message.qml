@@ -187,6 +187,8 @@ Item {
     Menu {
         id: options
         objectName: "universalMessageOptions"
+        modal: true
+        dim: false
         PopupAccessibleName { popup: options; name: qsTr("Message options") }
         TribeMessageOptionsMenuTile {
             objectName: "universalCopyOption"
