@@ -67,7 +67,9 @@ Row {
         id: track
         objectName: "voiceTrack"
         anchors.verticalCenter: parent.verticalCenter
-        width: ScreenUtil.screenWidth * 0.5
+        // (Narrower where the bubble or bar holding the player has less room.)
+        width: Math.min(ScreenUtil.screenWidth * 0.5,
+                        Math.max(40, root.width - playButton.width - timeText.implicitWidth - rateButton.width - 3 * root.spacing))
         height: 30
         readonly property bool shown: controller.ready && !controller.failed && controller.peaks.length > 0
         Row {
