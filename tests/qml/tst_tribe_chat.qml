@@ -560,6 +560,37 @@ Item {
             compare(TestBackend.requestCount("GET", "/api/v2/helpers/pin-types"), 1)
         }
 
+        // The pinned page's rows are the room's messages: the user's own pinned message offers
+        // "Edit" there as in the room, and the pin dialog opens over the page.
+        function test_thePinnedPageOffersEditForTheUsersOwnPin() {
+            const own = message(5, 1650, "Sami", "sami_m", 2, "My rule",
+                                { is_pinned: true, pinned_at: "2026-12-14T18:10:00Z" })
+            TestBackend.reply("GET", "/api/tribes/7/messages", 200, history([own], [own]))
+            open()
+            tryCompare(findChild(page, "tribeEventsList"), "count", 1)
+            Router.goTo("/tribePinnedMessages")
+            const entry = Router.top
+            const component = Qt.createComponent(entry.view)
+            verify(component.status === Component.Ready, component.errorString())
+            const pinned = createTemporaryObject(component, root, { route: entry, width: root.width, height: root.height })
+            const list = findChild(pinned, "pinnedList")
+            tryCompare(list, "count", 1)
+            waitForRendering(pinned)
+            mouseClick(findChild(list.itemAtIndex(0), "messageBubble"))
+            tryVerify(() => optionsShown())
+            let edit = null
+            const overlay = root.Overlay.overlay
+            for (let i = 0; i < overlay.children.length; ++i)
+                if (overlay.children[i].visible && findChild(overlay.children[i], "editPinOption") !== null)
+                    edit = findChild(overlay.children[i], "editPinOption")
+            verify(edit !== null && edit.visible)
+            mouseClick(edit)
+            const dialog = findChild(pinned, "tribePinDialog")
+            verify(dialog !== null)
+            tryVerify(() => dialog.opened)
+            dialog.close()
+        }
+
         function test_theVoiceRateButtonCyclesItsRates() {
             TestBackend.reply("GET", "/api/tribes/7/messages", 200, history([
                 message(1, 1600, "Khalid", "khalid_h", 0, "", { voice_message_url: "https://chat.tamsel.test/voice/1.m4a", voice_duration: "00:42" })]))
