@@ -3403,20 +3403,12 @@ We are proud of you and every step you’ve taken toward healing and achievement
         <translation>خيارات الرسالة</translation>
     </message>
     <message>
-        <source>More reactions</source>
-        <translation>مزيد من التفاعلات</translation>
-    </message>
-    <message>
         <source>Pin</source>
         <translation>تثبيت</translation>
     </message>
     <message>
         <source>Reactions List</source>
         <translation>قائمة التفاعلات</translation>
-    </message>
-    <message>
-        <source>Reply</source>
-        <translation>رد</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -3529,6 +3521,10 @@ We are proud of you and every step you’ve taken toward healing and achievement
     <message>
         <source>You have to choose a new leader before leaving</source>
         <translation>عليك اختيار قائد جديد للقبيلة قبل مغادرتك للقبيلة</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>الإعدادات</translation>
     </message>
 </context>
 <context>
@@ -5474,6 +5470,26 @@ We are proud of you and every step you’ve taken toward healing and achievement
         <source>Please select a report reason</source>
         <translation>يرجى تحديد سبب الابلاغ</translation>
     </message>
+    <message>
+        <source>Are you sure you want to promote</source>
+        <translation>هل أنت متأكد من ترقية</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to demote</source>
+        <translation>هل أنت متأكد من تخفيض</translation>
+    </message>
+    <message>
+        <source>from</source>
+        <translation>من</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>إلى</translation>
+    </message>
+    <message>
+        <source>?</source>
+        <translation>؟</translation>
+    </message>
 </context>
 <context>
     <name>tamsel::TribeMessageReactionsCubit</name>
@@ -5517,13 +5533,6 @@ We are proud of you and every step you’ve taken toward healing and achievement
     <message>
         <source>Error fetching tribes</source>
         <translation>خطأ في جلب بيانات القبائل</translation>
-    </message>
-</context>
-<context>
-    <name>tamsel::UniversalChatCubit</name>
-    <message>
-        <source>The universal chat is not available for your account</source>
-        <translation>المحادثة العالمية غير متاحة لحسابك</translation>
     </message>
 </context>
 <context>
@@ -5931,20 +5940,8 @@ We are proud of you and every step you’ve taken toward healing and achievement
 <context>
     <name>tribe_member_actions_sheet</name>
     <message>
-        <source>?</source>
-        <translation>؟</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to demote</source>
-        <translation>هل أنت متأكد من تخفيض</translation>
-    </message>
-    <message>
         <source>Are you sure you want to kick this user ?</source>
         <translation>هل أنت متأكد من طرد هذا العضو؟</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to promote</source>
-        <translation>هل أنت متأكد من ترقية</translation>
     </message>
     <message>
         <source>Back</source>
@@ -5985,14 +5982,6 @@ We are proud of you and every step you’ve taken toward healing and achievement
     <message>
         <source>Report</source>
         <translation>إبلاغ</translation>
-    </message>
-    <message>
-        <source>from</source>
-        <translation>من</translation>
-    </message>
-    <message>
-        <source>to</source>
-        <translation>إلى</translation>
     </message>
 </context>
 <context>
@@ -6182,10 +6171,6 @@ We are proud of you and every step you’ve taken toward healing and achievement
         <translation>خيارات الرسالة</translation>
     </message>
     <message>
-        <source>Reply</source>
-        <translation>رد</translation>
-    </message>
-    <message>
         <source>Report</source>
         <translation>إبلاغ</translation>
     </message>
@@ -6211,10 +6196,6 @@ We are proud of you and every step you’ve taken toward healing and achievement
     <message>
         <source>Send</source>
         <translation>إرسال</translation>
-    </message>
-    <message>
-        <source>The universal chat is not available for your account</source>
-        <translation>المحادثة العالمية غير متاحة لحسابك</translation>
     </message>
     <message>
         <source>Universal Chat</source>

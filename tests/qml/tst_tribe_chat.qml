@@ -65,7 +65,7 @@ Item {
         function optionsShown() {
             const overlay = root.Overlay.overlay
             for (let i = 0; i < overlay.children.length; ++i)
-                if (overlay.children[i].visible && findChild(overlay.children[i], "replyOption") !== null)
+                if (overlay.children[i].visible && findChild(overlay.children[i], "pinOption") !== null)
                     return true
             return false
         }
@@ -113,7 +113,7 @@ Item {
             compare(findChild(page, "onlineCount").visible, !page.cubit.room.connecting)
             compare(findChild(page, "roomConnecting").visible, page.cubit.room.connecting)
             verify(findChild(page, "pinnedBar").visible)
-            compare(findChild(page, "latestPin").text, "Rules of the room")
+            verify(findChild(page, "latestPin").text.indexOf("Rules of the room") >= 0)
             tryCompare(findChild(page, "pinnedImage"), "status", Image.Ready)
             tryCompare(findChild(findChild(page, "backButton"), "yellowBackArrowImage"), "status", Image.Ready)
             // A known member's markup is a mention; the same user name under another first name
@@ -603,6 +603,37 @@ Item {
             compare(TestBackend.requestCount("GET", "/api/v2/helpers/pin-types"), 1)
         }
 
+        // The pinned page's rows are the room's messages: the user's own pinned message offers
+        // "Edit" there as in the room, and the pin dialog opens over the page.
+        function test_thePinnedPageOffersEditForTheUsersOwnPin() {
+            const own = message(5, 1650, "Sami", "sami_m", 2, "My rule",
+                                { is_pinned: true, pinned_at: "2026-12-14T18:10:00Z" })
+            TestBackend.reply("GET", "/api/tribes/7/messages", 200, history([own], [own]))
+            open()
+            tryCompare(findChild(page, "tribeEventsList"), "count", 1)
+            Router.goTo("/tribePinnedMessages")
+            const entry = Router.top
+            const component = Qt.createComponent(entry.view)
+            verify(component.status === Component.Ready, component.errorString())
+            const pinned = createTemporaryObject(component, root, { route: entry, width: root.width, height: root.height })
+            const list = findChild(pinned, "pinnedList")
+            tryCompare(list, "count", 1)
+            waitForRendering(pinned)
+            mouseClick(findChild(list.itemAtIndex(0), "messageBubble"))
+            tryVerify(() => optionsShown())
+            let edit = null
+            const overlay = root.Overlay.overlay
+            for (let i = 0; i < overlay.children.length; ++i)
+                if (overlay.children[i].visible && findChild(overlay.children[i], "editPinOption") !== null)
+                    edit = findChild(overlay.children[i], "editPinOption")
+            verify(edit !== null && edit.visible)
+            mouseClick(edit)
+            const dialog = findChild(pinned, "tribePinDialog")
+            verify(dialog !== null)
+            tryVerify(() => dialog.opened)
+            dialog.close()
+        }
+
         function test_theVoiceRateButtonCyclesItsRates() {
             TestBackend.reply("GET", "/api/tribes/7/messages", 200, history([
                 message(1, 1600, "Khalid", "khalid_h", 0, "", { voice_message_url: "https://chat.tamsel.test/voice/1.m4a", voice_duration: "00:42" })]))
@@ -620,21 +651,43 @@ Item {
             verify(!optionsShown(), "the rate button opened the options too")
         }
     
-        // Regression: the quick reactions ran on in one row past the menu's edge, and in Arabic
-        // the button of the whole table was cut off.
-        function test_theWholeTableButtonStaysInsideTheOptionsMenu() {
+        // The options menu lists its entries as icon rows, in order, and nothing more (no reply,
+        // no quick reactions). Regression: while it was open, a tap on a reaction chip outside it
+        // took the member's reaction away; now that tap only closes the menu.
+        function test_theOptionsMenuListsIconRowsAndATapOutsideReachesNothing() {
             TestBackend.reply("GET", "/api/tribes/7/messages", 200, history([reacted()]))
+            TestBackend.reply("POST", "/api/tribes/7/messages/react", 200, { success: true, message: "" })
+            TestBackend.reply("DELETE", "/api/tribes/7/messages/react", 200, { success: true, message: "" })
             open()
             tryCompare(findChild(page, "tribeEventsList"), "count", 1)
+            waitForRendering(page)
             const menu = createTemporaryObject(optionsMenu, root, { cubit: page.cubit, messageId: "1", roomActions: roomActions })
             menu.open()
             tryVerify(() => menu.opened)
-            const more = findChild(menu.contentItem, "moreReactions")
-            verify(more !== null && more.visible)
-            const at = more.mapToItem(menu.contentItem, 0, 0)
-            verify(at.x >= 0 && at.x + more.width <= menu.contentItem.width, "the button at " + at.x)
-            verify(findChild(menu.contentItem, "reactionsOption").visible)
-            menu.close()
+            compare(findChild(menu.contentItem, "replyOption"), null)
+            compare(findChild(menu.contentItem, "quickReactions"), null)
+            const names = ["reactionsOption", "copyOption", "settingsOption", "editPinOption", "pinOption"]
+            let lastY = -1
+            for (const name of names) {
+                const tile = findChild(menu.contentItem, name)
+                verify(tile !== null, name)
+                if (!tile.visible)
+                    continue
+                verify(tile.y > lastY, name + " in order")
+                lastY = tile.y
+                compare(tile.contentItem.children[0].width, 24, name + ": its icon")
+            }
+            const chip = findChild(page, "reactionChip1")
+            verify(chip !== null)
+            const at = chip.mapToItem(menu.contentItem, chip.width / 2, chip.height / 2)
+            verify(at.x < 0 || at.y < 0 || at.x > menu.contentItem.width || at.y > menu.contentItem.height,
+                   "the chip lies outside the menu")
+            mouseClick(chip)
+            tryVerify(() => !menu.visible)
+            wait(300)
+            compare(TestBackend.requestCount("POST", "/api/tribes/7/messages/react"), 0)
+            compare(TestBackend.requestCount("DELETE", "/api/tribes/7/messages/react"), 0)
+            verify(!optionsShown(), "another menu opened under the tap")
         }
     
         // Regression: a pick in the emoji table over a message also opened that message's

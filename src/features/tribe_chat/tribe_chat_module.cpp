@@ -78,21 +78,24 @@ TAMSEL_DI_MODULE(di_order::Features, tribe_chat_views)
         });
     });
     ViewWiring::add<VoiceMessageController>([&getIt](VoiceMessageController &voice) {
-        voice.wire(getIt.get<CacheManagerHelper>(), [&getIt] { return getIt.get<AudioPlayer>(); }, getIt.get<AudioWaveform>(),
-                   getIt.get<ToastService>());
+        voice.wire(getIt.get<CacheManagerHelper>(), [&getIt] { return getIt.get<AudioPlayer>(); }, getIt.get<AudioWaveform>());
     });
 }
 
 TAMSEL_ROUTES(tribe_chat)
 {
     const auto room = [] { return GoRouterConfig::sharedHolder<SingleTribeCubit>(QStringLiteral("singleTribeCubit")); };
-    routes.add(QStringLiteral("/single-tribe"), [room](const GoRouterState &state) {
+    // What a message's options open, on each page that shows the room's messages.
+    const auto memberSheets = [] { return GoRouterConfig::newHolder<MyTribeCubit>(QStringLiteral("myTribeCubit")); };
+    const auto pinDialog = [] { return GoRouterConfig::newHolder<TribePinCubit>(QStringLiteral("tribePinCubit")); };
+    const auto reactionsSheet = [] {
+        return GoRouterConfig::newHolder<TribeMessageReactionsCubit>(QStringLiteral("tribeReactionsCubit"));
+    };
+    routes.add(QStringLiteral("/single-tribe"), [room, memberSheets, pinDialog, reactionsSheet](const GoRouterState &state) {
         const QString tribeId = optionalArgument<QString>(state).value_or(QString());
         return RoutePage{GoRouterConfig::view(QStringLiteral("features/tribe_chat/presentation/single_tribe_page.qml")),
                          {{QStringLiteral("tribeId"), tribeId}},
-                         {room(), GoRouterConfig::newHolder<MyTribeCubit>(QStringLiteral("myTribeCubit")),
-                          GoRouterConfig::newHolder<TribePinCubit>(QStringLiteral("tribePinCubit")),
-                          GoRouterConfig::newHolder<TribeMessageReactionsCubit>(QStringLiteral("tribeReactionsCubit"))}};
+                         {room(), memberSheets(), pinDialog(), reactionsSheet()}};
     });
     // The universal chat: the room everyone belongs to, named by the user's profile.
     routes.add(QStringLiteral("/universalChat"), [](const GoRouterState &) {
@@ -100,18 +103,19 @@ TAMSEL_ROUTES(tribe_chat)
                          {},
                          {GoRouterConfig::sharedHolder<UniversalChatCubit>(QStringLiteral("universalChatCubit"))}};
     });
-    routes.add(QStringLiteral("/tribePinnedMessages"), [room](const GoRouterState &) {
+    routes.add(QStringLiteral("/tribePinnedMessages"), [room, memberSheets, pinDialog, reactionsSheet](const GoRouterState &) {
         return RoutePage{GoRouterConfig::view(QStringLiteral("features/tribe_chat/presentation/tribe_pinned_messages.qml")),
                          {},
-                         {room(), GoRouterConfig::newHolder<TribePinnedMessagesCubit>(QStringLiteral("tribePinnedMessagesCubit"))}};
+                         {room(), GoRouterConfig::newHolder<TribePinnedMessagesCubit>(QStringLiteral("tribePinnedMessagesCubit")),
+                          memberSheets(), pinDialog(), reactionsSheet()}};
     });
     // Argument: {userName, firstName} of the member.
-    routes.add(QStringLiteral("/tribeUserMessages"), [room](const GoRouterState &state) {
+    routes.add(QStringLiteral("/tribeUserMessages"), [room, memberSheets, pinDialog, reactionsSheet](const GoRouterState &state) {
         const QVariantMap args = optionalArgument<QVariantMap>(state).value_or(QVariantMap());
         return RoutePage{GoRouterConfig::view(QStringLiteral("features/tribe_chat/presentation/tribe_user_messages_page.qml")),
                          {{QStringLiteral("userName"), args.value(QStringLiteral("userName")).toString()},
                           {QStringLiteral("firstName"), args.value(QStringLiteral("firstName")).toString()}},
-                         {room()}};
+                         {room(), memberSheets(), pinDialog(), reactionsSheet()}};
     });
 }
 

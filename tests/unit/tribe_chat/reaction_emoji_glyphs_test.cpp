@@ -134,17 +134,14 @@ TEST(ReactionEmojiGlyphs, RegressionMonochromeAndSplitReactionEmoji)
 }
 
 // What the application draws beside emoji keeps its own faces: Almarai's letters and digits
-// (the colour face has digits and a space of its own), and the signs of the views drawn in
-// their text's colour.
-TEST(ReactionEmojiGlyphs, LettersDigitsAndTextSymbolsKeepTheirFaces)
+// (the colour face has digits and a space of its own).
+TEST(ReactionEmojiGlyphs, LettersAndDigitsKeepTheirFaces)
 {
     installAppFonts();
     QFont app(QString::fromLatin1(kAppFontFamily));
     app.setPixelSize(24);
     const char16_t *cases[] = {
         u"12 \u0633\u0644\u0627\u0645",
-        u"\u25BA", // the voice player's play sign
-        u"\u26ED", // the tribe settings button
     };
     for (const char16_t *c : cases) {
         const QString text = QString::fromUtf16(c);

@@ -459,3 +459,33 @@ TEST_F(SingleTribeCubitTest, RegressionAReactionToAMessageStillInTheWindowIsKept
     ASSERT_NE(placed, nullptr);
     EXPECT_EQ(placed->convertedReactions.size(), 1);
 }
+
+// A member's messages keep the server's order (not the times'); a message given twice keeps its
+// first place and its last copy.
+TEST_F(SingleTribeCubitTest, AMembersMessagesKeepTheServersOrder)
+{
+    TribeMessageModel edited = message("1", 10);
+    edited.content = QStringLiteral("edited");
+    gateway->userMessages = TribeUserMessagesResponse{
+        true, QString(), QList<TribeMessageModel>{message("2", 20), message("1", 10), message("3", 30), edited}};
+    test::runTask(room->getTribeUserMessages(QStringLiteral("member")));
+
+    const PagedListModel<TribeMessageModel> &member = room->memberModel();
+    ASSERT_EQ(member.count(), 3);
+    EXPECT_EQ(member.indexOf(QStringLiteral("2")), 0);
+    EXPECT_EQ(member.indexOf(QStringLiteral("1")), 1);
+    EXPECT_EQ(member.indexOf(QStringLiteral("3")), 2);
+    EXPECT_EQ(member.find(QStringLiteral("1"))->content, QStringLiteral("edited"));
+}
+
+// The pinned bar shows the latest pin's text as a bubble does: a member's mention as a link.
+TEST_F(SingleTribeCubitTest, ThePinnedBarShowsTheLatestPinsMentions)
+{
+    TribeMessageModel pin = message("1", 10, true);
+    pin.content = QStringLiteral("<b>rules</b>");
+    gateway->history = TribeMessagesResponse{QString(), true, {}, {}, QList<TribeMessageModel>{pin}, {},
+                                             QList<TribeMessageModel>{pin}};
+    test::runTask(room->getMessages());
+    EXPECT_EQ(room->latestPinStyledText(), room->styledText(pin.content.value()));
+    EXPECT_TRUE(room->latestPinStyledText().contains(QStringLiteral("&lt;b&gt;"))) << "the text is escaped";
+}

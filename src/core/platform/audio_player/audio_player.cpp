@@ -1,5 +1,7 @@
 #include "core/platform/audio_player/audio_player.h"
 
+#include <QSet>
+
 #include "core/di/injection.h"
 #include "core/logging/app_log.h"
 
@@ -33,6 +35,36 @@ QMediaPlayer *makePlayer(QObject *parent)
 }
 
 } // namespace
+
+namespace {
+// Every player alive in the application (all made and used on the interface thread).
+QSet<AudioPlayer *> &livePlayers()
+{
+    static QSet<AudioPlayer *> players;
+    return players;
+}
+} // namespace
+
+AudioPlayer::AudioPlayer(QObject *parent) : QObject(parent)
+{
+    livePlayers().insert(this);
+}
+
+AudioPlayer::~AudioPlayer()
+{
+    livePlayers().remove(this);
+}
+
+void AudioPlayer::pauseAll()
+{
+    // A pause may end a player's owner's interest in it, never the player itself: a copy is
+    // walked all the same.
+    const QSet<AudioPlayer *> players = livePlayers();
+    for (AudioPlayer *player : players) {
+        if (livePlayers().contains(player) && player->playing())
+            player->pause();
+    }
+}
 
 QUrl AudioPlayer::sourceFor(const QString &pathOrUrl)
 {

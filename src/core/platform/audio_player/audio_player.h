@@ -30,7 +30,11 @@ class AudioPlayer : public QObject {
     Q_OBJECT
 
 public:
-    using QObject::QObject;
+    explicit AudioPlayer(QObject *parent = nullptr);
+    ~AudioPlayer() override;
+
+    // Pauses every player of the application that is playing.
+    static void pauseAll();
 
     // Opens a source (a local file as a file:// address); the duration follows when the
     // player knows it.

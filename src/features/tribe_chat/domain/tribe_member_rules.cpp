@@ -53,7 +53,7 @@ MemberButtons memberButtons(const SingleTribeData *tribe, const TribeAllowedActi
         return b;
     b.promote = (leader || actions.canPromoteMemberTitle) && !self && titles && hasTitle(titles->previousTitle);
     b.demote = (leader || actions.canReduceMemberTitle) && !self && titles && hasTitle(titles->nextTitle);
-    b.kick = (leader || actions.canRemoveMember) && !self;
+    b.kick = (leader || actions.canRemoveMember) && !chief;
     return b;
 }
 

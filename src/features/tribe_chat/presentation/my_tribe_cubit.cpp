@@ -43,6 +43,9 @@ MyTribeCubit::MyTribeCubit(std::shared_ptr<TribeMemberGateway> gateway, std::sha
                                   [this] { return currentUserId(); }, [this] { reload(); }, [this] { return begin(); },
                                   [this] { return isClosed(); }});
     connect(this, &MyTribeCubit::rightsChanged, m_memberActions.get(), &TribeMemberActions::memberChanged);
+    // The online marks are the room's: who is connected now.
+    if (m_room)
+        connect(m_room.get(), &SingleTribeCubit::connectedChanged, this, &MyTribeCubit::tribeChanged);
 }
 
 MyTribeCubit::~MyTribeCubit() = default;
@@ -157,7 +160,7 @@ QVariantList MyTribeCubit::members() const
     if (!record)
         return out;
     const QString me = currentUserId();
-    const QStringList online = record->connectedMembers.value_or(QStringList{});
+    const QSet<QString> online = m_room ? m_room->connectedMembers() : QSet<QString>{};
     for (const TribeMember &m : m_tribe.members()) {
         const QString userId = textOrEmpty(m.userId);
         const bool self = !userId.isEmpty() && userId == me;

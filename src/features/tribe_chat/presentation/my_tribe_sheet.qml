@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Qt5Compat.GraphicalEffects
 import Tamsel
 
 // The member's own tribe, from the room header: its badge, name, cups, description, tag,
@@ -11,6 +12,8 @@ Drawer {
     objectName: "myTribeSheet"
     PopupAccessibleName { popup: root; name: qsTr("My Tribe") }
     property MyTribeCubit cubit: null
+    // The tribe is being read: the tab's body gives way to the loading indicator.
+    readonly property bool loading: cubit !== null && cubit.status === LoadStatus.Loading
     // A member's row asks for their actions sheet (the page owns it).
     signal memberTapped(string userId, string firstName)
     // The tribe was saved from its edit sheet: the room reads it again.
@@ -21,7 +24,14 @@ Drawer {
     height: parent ? parent.height * 0.85 : 600
     modal: true
     background: Rectangle { color: Colours.myTribeBackdrop; radius: 20 }
-    onAboutToShow: if (cubit) cubit.reload()
+    onAboutToShow: {
+        if (!cubit)
+            return
+        cubit.reload()
+        // The best tribes load as their tab is made (once per room; again after a failure).
+        if (cubit.detailsTab === 1)
+            cubit.loadTopTribes()
+    }
 
     Connections {
         target: root.cubit
@@ -53,7 +63,15 @@ Drawer {
             id: body
             width: parent.width
             spacing: 16
-            Rectangle { anchors.horizontalCenter: parent.horizontalCenter; width: 48; height: 5; radius: 3; color: Colours.sheetHandle }
+            // The tribes' sheet handle.
+            Rectangle {
+                objectName: "myTribeSheetHandle"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 128
+                height: 6
+                radius: 6
+                color: Colours.tribeAccent
+            }
             Row {
                 id: tabs
                 width: parent.width
@@ -96,15 +114,15 @@ Drawer {
             Item {
                 width: parent.width
                 height: ScreenUtil.h(100)
-                visible: root.cubit !== null && root.cubit.status === LoadStatus.Loading && root.cubit.name.length === 0
+                visible: root.loading
                 AppLoading {}
             }
             // ---- my tribe ----
             Column {
                 objectName: "myTribeDetails"
                 width: parent.width
-                spacing: 16
-                visible: root.cubit !== null && root.cubit.detailsTab === 0 && root.cubit.name.length > 0
+                spacing: 24
+                visible: !root.loading && root.cubit !== null && root.cubit.detailsTab === 0 && root.cubit.name.length > 0
                 Rectangle {
                     width: parent.width
                     height: headerColumn.implicitHeight + 24
@@ -229,20 +247,31 @@ Drawer {
                         }
                     }
                     Item { width: parent.width - 12 * 4 - memberCountRow.width - settingsButton.width - messageButton.width - leaveButton.width; height: 1 }
-                    CustomButton {
+                    // An icon button.
+                    Item {
                         id: settingsButton
                         objectName: "tribeSettingsButton"
+                        anchors.verticalCenter: parent.verticalCenter
                         visible: root.cubit !== null && root.cubit.canEditTribe
-                        width: visible ? 44 : 0
-                        // The gear without hub (U+26ED), which no colour emoji face has: a
-                        // sign in the button's colour.
-                        text: "\u26ED"
-                        onTap: {
+                        width: visible ? 40 : 0
+                        height: 40
+                        Accessible.role: Accessible.Button
+                        Accessible.name: qsTr("Settings")
+                        Accessible.onPressAction: tap()
+                        function tap() {
                             root.cubit.clearNewLeader()
                             root.close()
                             editSheet.tribeId = root.cubit.tribeId
                             editSheet.open()
                         }
+                        AppSVGImage {
+                            anchors.centerIn: parent
+                            width: 24
+                            height: 24
+                            source: "qrc:/assets/icons/settings.svg"
+                            tint: Colours.onAccent
+                        }
+                        MouseArea { anchors.fill: parent; onClicked: settingsButton.tap() }
                     }
                     CustomButton {
                         id: messageButton
@@ -280,8 +309,20 @@ Drawer {
                         width: body.width
                         height: 56
                         radius: 10
-                        gradient: row.modelData.isSelf ? selfGradient : null
                         color: Colours.roomSheet
+                        // The user's own row glows gold from its middle.
+                        RadialGradient {
+                            objectName: "ownMemberGlow"
+                            anchors.fill: parent
+                            visible: row.modelData.isSelf
+                            horizontalRadius: width / 2
+                            verticalRadius: width / 2
+                            source: Rectangle { width: row.width; height: row.height; radius: row.radius }
+                            gradient: Gradient {
+                                GradientStop { position: 0; color: Colours.bestTribesHeaderTop }
+                                GradientStop { position: 0.5; color: Colours.bestTribesHeaderBottom }
+                            }
+                        }
                         Accessible.role: Accessible.Button
                         Accessible.name: row.modelData.firstName
                         Accessible.onPressAction: if (row.modelData.opensActions) root.memberTapped(row.modelData.userId, row.modelData.firstName)
@@ -324,7 +365,7 @@ Drawer {
                 height: best.implicitHeight + 16
                 radius: 12
                 color: Colours.roomSheet
-                visible: root.cubit !== null && root.cubit.detailsTab === 1
+                visible: !root.loading && root.cubit !== null && root.cubit.detailsTab === 1
                 Column {
                     id: best
                     x: 8
@@ -373,12 +414,6 @@ Drawer {
                 }
             }
         }
-    }
-
-    Gradient {
-        id: selfGradient
-        GradientStop { position: 0; color: Colours.bestTribesHeaderTop }
-        GradientStop { position: 1; color: Colours.bestTribesHeaderBottom }
     }
 
     Dialog {
@@ -533,7 +568,15 @@ Drawer {
             y: 20
             width: parent.width - 40
             spacing: 12
-            Text { text: qsTr("Tribe Chief Message"); textFormat: Text.PlainText; font: Theme.font(16, 700); color: Theme.colors.strongText }
+            Row {
+                spacing: 8
+                YellowBackArrow {
+                    objectName: "broadcastBack"
+                    anchors.verticalCenter: parent.verticalCenter
+                    onTapped: broadcastSheet.close()
+                }
+                Text { anchors.verticalCenter: parent.verticalCenter; text: qsTr("Tribe Chief Message"); textFormat: Text.PlainText; font: Theme.font(16, 700); color: Theme.colors.strongText }
+            }
             TextArea {
                 objectName: "broadcastText"
                 width: parent.width

@@ -89,6 +89,8 @@ SingleTribeCubit::SingleTribeCubit(std::shared_ptr<TribeRoomGateway> gateway, st
         m_room->repaintRows({QByteArrayLiteral("styledText"), QByteArrayLiteral("parentStyledText"),
                              QByteArrayLiteral("canAnswerJoin")});
     });
+    connect(m_pins.get(), &TribePins::changed, this, &SingleTribeCubit::latestPinChanged);
+    connect(this, &SingleTribeCubit::tribeChanged, this, &SingleTribeCubit::latestPinChanged);
     connect(m_joinRequests.get(), &TribeJoinRequests::answersChanged, this, [this] {
         m_room->repaintRows({QByteArrayLiteral("joinAnswer"), QByteArrayLiteral("joinAnswering")});
     });
@@ -534,6 +536,12 @@ QString SingleTribeCubit::styledText(const QString &content) const
     return member_text::paragraph(content, out);
 }
 
+QString SingleTribeCubit::latestPinStyledText() const
+{
+    const TribeMessageModel *pin = m_pins->latest();
+    return pin ? styledText(pin->content.value_or(QString())) : QString();
+}
+
 QCoro::Task<void> SingleTribeCubit::getTribeUserMessages(QString userName)
 {
     const auto op = beginLoad(m_memberStatus, &SingleTribeCubit::memberStatusChanged, LoadStatus::Loading, LoadStatus::Failed);
@@ -551,9 +559,19 @@ QCoro::Task<void> SingleTribeCubit::getTribeUserMessages(QString userName)
         emitNew<GetTribeUserMessagesFailure>();
         co_return;
     }
-    QList<TribeMessageModel> messages = *result.data().data;
-    ChatRoomMessages::sortOldestFirst(messages);
-    std::reverse(messages.begin(), messages.end()); // the latest first
+    // Kept by id in the order the server gave them: a message given twice keeps its first
+    // place and its last copy.
+    QList<TribeMessageModel> messages;
+    QHash<QString, qsizetype> placeOf;
+    for (const TribeMessageModel &message : std::as_const(*result.data().data)) {
+        const auto placed = placeOf.constFind(message.id);
+        if (placed != placeOf.cend()) {
+            messages[*placed] = message;
+            continue;
+        }
+        placeOf.insert(message.id, messages.size());
+        messages.append(message);
+    }
     m_memberModel->resetItems(messages, false);
     setStatus(m_memberStatus, LoadStatus::Loaded, &SingleTribeCubit::memberStatusChanged);
     emitNew<GetTribeUserMessagesSuccess>();

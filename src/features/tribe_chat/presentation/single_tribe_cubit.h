@@ -75,6 +75,8 @@ class SingleTribeCubit : public ChatRoomHolder {
     Q_PROPERTY(int onlineCount READ onlineCount NOTIFY connectedChanged)
     // The pins: their count, the latest pin, the pinned messages.
     Q_PROPERTY(tamsel::TribePins *pins READ pins CONSTANT)
+    // The latest pin's text as a bubble shows it (styledText), for the pinned bar.
+    Q_PROPERTY(QString latestPinStyledText READ latestPinStyledText NOTIFY latestPinChanged)
     Q_PROPERTY(int unseenMentions READ unseenMentions NOTIFY mentionsChanged)
     // The floating scroll buttons: while the list is away from the newest message, and neither
     // a reply nor the send bar's member list is open.
@@ -164,6 +166,7 @@ public:
     int onlineCount() const { return int(m_connected.size()); }
     const QSet<QString> &connectedMembers() const { return m_connected; }
     TribePins *pins() const { return m_pins.get(); }
+    QString latestPinStyledText() const;
     int unseenMentions() const { return int(m_unseenMentions.size()); }
     bool scrollButtonsShown() const { return m_scrollButtonsShown; }
     // The leader may pin without the right to.
@@ -194,6 +197,7 @@ signals:
     void mentionsChanged();
     void scrollButtonsShownChanged();
     void memberStatusChanged();
+    void latestPinChanged();
     // The user was removed from the tribe: the page leaves the room.
     void kickedOut();
 

@@ -139,12 +139,11 @@ Rectangle {
         visible: root.cubit !== null && root.cubit.pins.count > 0
         color: Colours.roomHeader
         Accessible.role: Accessible.Button
-        Accessible.name: qsTr("Pinned Message") + ": " + (pinned.voicePin ? qsTr("Voice Message") : pinText.text)
+        Accessible.name: qsTr("Pinned Message") + ": " + (pinned.voicePin ? qsTr("Voice Message") : (root.cubit ? root.cubit.pins.latestText : ""))
         Accessible.onPressAction: Context.pushNamed("/tribePinnedMessages")
-        // A voice pin shows its player, whose buttons take their own taps: then the title
-        // leads to the pins.
         readonly property bool voicePin: root.cubit !== null && root.cubit.pins.latestVoiceUrl.length > 0
-        MouseArea { anchors.fill: parent; enabled: !pinned.voicePin; onClicked: Context.pushNamed("/tribePinnedMessages") }
+        // The whole bar leads to the pins; the player's buttons and a mention take their own taps.
+        MouseArea { anchors.fill: parent; onClicked: Context.pushNamed("/tribePinnedMessages") }
         Image {
             id: pinImage
             objectName: "pinnedImage"
@@ -167,7 +166,6 @@ Rectangle {
             font.pixelSize: 12
             font.weight: Font.Bold
             color: Colours.brandAccent
-            MouseArea { anchors.fill: parent; enabled: pinned.voicePin; onClicked: Context.pushNamed("/tribePinnedMessages") }
         }
         Loader {
             objectName: "latestPinVoice"
@@ -183,7 +181,7 @@ Rectangle {
                 durationText: root.cubit.pins.latestVoiceDuration
             }
         }
-        Text {
+        MessageText {
             id: pinText
             objectName: "latestPin"
             visible: !pinned.voicePin
@@ -192,13 +190,17 @@ Rectangle {
             anchors.right: parent.right
             anchors.rightMargin: 16
             anchors.verticalCenter: parent.verticalCenter
-            text: root.cubit ? root.cubit.pins.latestText : ""
-            textFormat: Text.PlainText
+            styledText: root.cubit ? root.cubit.latestPinStyledText : ""
+            wrapMode: Text.NoWrap
             elide: Text.ElideRight
             maximumLineCount: 1
-            font.family: Theme.fontFamily
             font.pixelSize: 13
-            color: Colours.text
+            Accessible.ignored: true
+            onMentionTapped: (link) => {
+                const args = root.cubit.memberPageArgs(link)
+                if (args.userName !== undefined)
+                    Context.pushNamed("/tribeUserMessages", args)
+            }
         }
     }
 }

@@ -44,38 +44,18 @@ Page {
 
     // What a message's options open: the pin dialog, the author's actions, the reactions sheet
     // and the emoji picker.
-    QtObject {
+    TribeRoomActions {
         id: roomActions
-        function openPin(messageId, edit) { pinDialog.openFor(messageId, edit) }
-        function openMember(userId, firstName, messageId) { memberSheet.openFor(userId, firstName, messageId) }
-        function openReactions(messageId) { reactionsSheet.openFor(messageId) }
-        function openEmojis(messageId, all, atY) { emojiPicker.openFor(messageId, all, atY) }
-    }
-    TribeMessageReactionsSheet {
-        id: reactionsSheet
-        parent: Overlay.overlay
-        cubit: page.reactions
-    }
-    TribeEmojiPicker {
-        id: emojiPicker
-        parent: Overlay.overlay
         cubit: page.cubit
-    }
-    TribePinDialog {
-        id: pinDialog
-        parent: Overlay.overlay
-        cubit: page.pins
-    }
-    TribeMemberActionsSheet {
-        id: memberSheet
-        parent: Overlay.overlay
-        actions: page.myTribe ? page.myTribe.memberActions : null
+        myTribe: page.myTribe
+        pins: page.pins
+        reactions: page.reactions
     }
     MyTribeSheet {
         id: myTribeSheet
         parent: Overlay.overlay
         cubit: page.myTribe
-        onMemberTapped: (userId, firstName) => memberSheet.openFor(userId, firstName, "")
+        onMemberTapped: (userId, firstName) => roomActions.openMember(userId, firstName, "")
         // The room reads the tribe again, and the sheet takes what it read.
         onTribeEdited: page.cubit.reloadTribe()
     }

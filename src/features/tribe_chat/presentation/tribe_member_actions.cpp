@@ -20,7 +20,7 @@ QString memberTitleName(const std::optional<TribeUserTitle> &title)
 } // namespace
 
 QCoro::Task<bool> settleMemberCall(QCoro::Task<NetworkResult<GeneralResponseModel>> call, const char *logText,
-                                   std::shared_ptr<ToastService> toasts, std::function<bool()> closed)
+                                   std::shared_ptr<ToastService> toasts, std::function<bool()> closed, bool toastSuccess)
 {
     const auto result = co_await std::move(call);
     if (closed())
@@ -34,7 +34,7 @@ QCoro::Task<bool> settleMemberCall(QCoro::Task<NetworkResult<GeneralResponseMode
         toasts->show(result.data().message, ToastStates::error);
         co_return false;
     }
-    if (!result.data().message.isEmpty())
+    if (toastSuccess && !result.data().message.isEmpty())
         toasts->show(result.data().message, ToastStates::success);
     co_return true;
 }
@@ -198,7 +198,8 @@ QCoro::Task<void> TribeMemberActions::reportTribeMessage(QString messageId)
     const auto op = m_sheet.keep();
     const auto down = qScopeGuard([this] { lower(m_reporting); });
     QCoro::Task<bool> settled = settleMemberCall(m_gateway->reportTribeMessage(messageId, m_reportReason),
-                                                 "Report Tribe Message Failure:", m_toasts, m_sheet.closed);
+                                                 "Report Tribe Message Failure:", m_toasts, m_sheet.closed,
+                                                 false); // the confirmation sheet says it
     if (co_await std::move(settled))
         emit reported();
 }
@@ -206,6 +207,17 @@ QCoro::Task<void> TribeMemberActions::reportTribeMessage(QString messageId)
 QString TribeMemberActions::memberName() const
 {
     return member_text::isolated(m_memberName);
+}
+
+QString TribeMemberActions::titleQuestion(bool promotion) const
+{
+    const auto bold = [](const QString &name) {
+        return QStringLiteral("<b>%1</b>").arg(member_text::isolated(name).toHtmlEscaped());
+    };
+    const QString ask = promotion ? tr("Are you sure you want to promote") : tr("Are you sure you want to demote");
+    return ask.toHtmlEscaped() + QLatin1Char(' ') + bold(memberName()) + QLatin1Char(' ') + tr("from").toHtmlEscaped()
+           + QLatin1Char(' ') + bold(currentTitle()) + QLatin1Char(' ') + tr("to").toHtmlEscaped() + QLatin1Char(' ')
+           + bold(promotion ? promoteTitle() : demoteTitle()) + tr("?").toHtmlEscaped();
 }
 
 } // namespace tamsel

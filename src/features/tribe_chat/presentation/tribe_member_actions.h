@@ -19,10 +19,11 @@ namespace tamsel {
 class ToastService;
 
 // Awaits a member call answered {success, message}: true on success (its message, if any, as a
-// success toast); a refusal or a failure shows its text as an error toast. Nothing is shown, and
+// success toast unless `toastSuccess` is false); a refusal or a failure shows its text as an error toast. Nothing is shown, and
 // false comes back, once `closed` says the holder has closed.
 QCoro::Task<bool> settleMemberCall(QCoro::Task<NetworkResult<GeneralResponseModel>> call, const char *logText,
-                                   std::shared_ptr<ToastService> toasts, std::function<bool()> closed);
+                                   std::shared_ptr<ToastService> toasts, std::function<bool()> closed,
+                                   bool toastSuccess = true);
 
 // One member's actions in the own-tribe sheet (from the member list or one of their messages):
 // their titles, promoting, demoting, removing and reporting, each offered only as the user's
@@ -91,6 +92,9 @@ public:
     QString currentTitle() const;
     QString promoteTitle() const;
     QString demoteTitle() const;
+    // The title dialog's question as styled text: the member's name and both titles in bold
+    // (each escaped and isolated).
+    Q_INVOKABLE QString titleQuestion(bool promotion) const;
     QString reportReason() const { return m_reportReason; }
     static QStringList reportReasons();
     bool updatingTitle() const { return m_updatingTitle; }

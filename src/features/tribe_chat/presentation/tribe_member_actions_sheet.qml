@@ -125,16 +125,13 @@ Drawer {
                 objectName: "titleQuestion"
                 width: parent.width
                 wrapMode: Text.Wrap
-                textFormat: Text.PlainText
+                textFormat: Text.StyledText
                 horizontalAlignment: Text.AlignHCenter
                 color: Theme.colors.strongText
                 font: Theme.font(14, 500)
-                text: (titleDialog.promotion ? qsTr("Are you sure you want to promote")
-                                             : qsTr("Are you sure you want to demote"))
-                      + " " + (root.actions ? root.actions.memberName : "") + " " + qsTr("from") + " "
-                      + (root.actions ? root.actions.currentTitle : "") + " " + qsTr("to") + " "
-                      + (root.actions ? (titleDialog.promotion ? root.actions.promoteTitle : root.actions.demoteTitle) : "")
-                      + qsTr("?")
+                // Read again as the member or the titles change.
+                text: root.actions ? (root.actions.memberName, root.actions.currentTitle, root.actions.promoteTitle,
+                                      root.actions.demoteTitle, root.actions.titleQuestion(titleDialog.promotion)) : ""
             }
             Row {
                 width: parent.width

@@ -12,11 +12,16 @@ Page {
 
     property var route
     readonly property SingleTribeCubit cubit: route ? route.holder("singleTribeCubit") : null
+    readonly property MyTribeCubit myTribe: route ? route.holder("myTribeCubit") : null
+    readonly property TribePinCubit pinDialog: route ? route.holder("tribePinCubit") : null
+    readonly property TribeMessageReactionsCubit reactions: route ? route.holder("tribeReactionsCubit") : null
     readonly property TribePinnedMessagesCubit pinned: route ? route.holder("tribePinnedMessagesCubit") : null
 
     Component.onCompleted: {
         if (pinned)
             pinned.open()
+        if (myTribe && cubit)
+            myTribe.open(cubit.tribeId)
     }
 
     background: TribeRoomBackground {}
@@ -92,7 +97,15 @@ Page {
             onJoinAnswered: (accept) => rowActions.answerJoin(row, accept)
         }
     }
-    TribeRowActions { id: rowActions; cubit: page.cubit }
+    TribeRowActions { id: rowActions; cubit: page.cubit; roomActions: roomActions }
+    // The rows are the room's messages: their options open what they open in the room.
+    TribeRoomActions {
+        id: roomActions
+        cubit: page.cubit
+        myTribe: page.myTribe
+        pins: page.pinDialog
+        reactions: page.reactions
+    }
     NoDataAnimationWidget {
         objectName: "noPins"
         anchors.centerIn: list

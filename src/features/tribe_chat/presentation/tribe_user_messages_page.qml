@@ -2,8 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import Tamsel
 
-// "/tribeUserMessages" ({userName, firstName}): one member's messages in the room, the
-// latest first, under the member's first name.
+// "/tribeUserMessages" ({userName, firstName}): one member's messages in the room, in the
+// order the server gives them, under the member's first name.
 Page {
     id: page
     objectName: "tribeUserMessages"
@@ -14,12 +14,21 @@ Page {
     property string userName
     property string firstName
     readonly property SingleTribeCubit cubit: route ? route.holder("singleTribeCubit") : null
+    readonly property MyTribeCubit myTribe: route ? route.holder("myTribeCubit") : null
+    readonly property TribePinCubit pinDialog: route ? route.holder("tribePinCubit") : null
+    readonly property TribeMessageReactionsCubit reactions: route ? route.holder("tribeReactionsCubit") : null
     readonly property bool loading: cubit !== null && cubit.memberStatus === LoadStatus.Loading
 
     background: TribeRoomBackground {}
     header: SidePageAppBar { title: page.title }
 
-    Component.onCompleted: if (cubit) cubit.loadMemberMessages(userName)
+    Component.onCompleted: {
+        if (!cubit)
+            return
+        cubit.loadMemberMessages(userName)
+        if (myTribe)
+            myTribe.open(cubit.tribeId)
+    }
 
     ListView {
         id: list
@@ -44,7 +53,15 @@ Page {
             onJoinAnswered: (accept) => rowActions.answerJoin(row, accept)
         }
     }
-    TribeRowActions { id: rowActions; cubit: page.cubit }
+    TribeRowActions { id: rowActions; cubit: page.cubit; roomActions: roomActions }
+    // The rows are the room's messages: their options open what they open in the room.
+    TribeRoomActions {
+        id: roomActions
+        cubit: page.cubit
+        myTribe: page.myTribe
+        pins: page.pinDialog
+        reactions: page.reactions
+    }
     AppLoading { visible: page.loading }
     NoDataAnimationWidget {
         objectName: "noMemberMessages"

@@ -6,6 +6,8 @@
 #include "features/tribe_chat/domain/tribe_member_rules.h"
 #include "shared/account/current_user.h"
 
+#include <QDateTime>
+
 
 namespace tamsel {
 
@@ -28,6 +30,13 @@ ChatRoomMessages::Roles UniversalChatCubit::rowRoles()
 {
     using M = TribeMessageModel;
     return {
+        // The time of day in the user's own time zone (the profile's offset from UTC).
+        {"zoneTimeText", [this](const M &m) {
+             const qint64 ms = m.createdAt ? *m.createdAt / 1000 : QDateTime::currentMSecsSinceEpoch();
+             const int offset = m_user && m_user->profile() ? m_user->profile()->timezoneOffset : 0;
+             return QVariant(QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC).addSecs(qint64(offset) * 3600)
+                                 .toString(QStringLiteral("HH:mm")));
+         }},
         {"canCopy", [](const M &m) { return QVariant(tribe_rules::universalMessageOptions(m, QString()).copy); }},
         {"canReport", [this](const M &m) {
              return QVariant(tribe_rules::universalMessageOptions(m, m_room->currentUserId()).report);
@@ -41,30 +50,18 @@ void UniversalChatCubit::open()
 {
     if (isClosed())
         return;
-    const QString id = m_user && m_user->profile() ? m_user->profile()->userInternationalTribe.value_or(QString()) : QString();
-    if (!id.isEmpty()) {
-        start(id);
-        return;
-    }
-    // No room to ask for (a room without an id would ask the server for nothing): a profile
-    // that is there names none, otherwise the room opens with the profile. A later profile
-    // that names one opens it.
-    const bool noRoom = !m_user || m_user->signedIn();
-    if (noRoom != m_noRoom) {
-        m_noRoom = noRoom;
-        emit statusChanged();
-    }
-    if (m_user)
+    // The room is the one the signed-in profile names (the empty id when it names none); a
+    // page opened before the profile came opens with it.
+    if (m_user && !m_user->profile()) {
         connect(m_user.get(), &CurrentUser::profileChanged, this, &UniversalChatCubit::open,
                 Qt::ConnectionType(Qt::SingleShotConnection | Qt::UniqueConnection));
+        return;
+    }
+    start(m_user && m_user->profile() ? m_user->profile()->userInternationalTribe.value_or(QString()) : QString());
 }
 
 void UniversalChatCubit::start(const QString &roomId)
 {
-    if (m_noRoom) {
-        m_noRoom = false;
-        emit statusChanged();
-    }
     m_room->setRoomId(roomId);
     runDetached(getMessages(), "universal chat history");
 }
@@ -97,7 +94,7 @@ void UniversalChatCubit::suspend()
 
 void UniversalChatCubit::resume()
 {
-    if (!m_room->roomId().isEmpty())
+    if (m_status != LoadStatus::Idle)
         start(m_room->roomId());
 }
 
@@ -113,12 +110,6 @@ QCoro::Task<bool> UniversalChatCubit::sendMessage(QString text)
 {
     if (text.trimmed().isEmpty())
         co_return false;
-    if (m_room->roomId().isEmpty()) {
-        // Nowhere to send it: the text stays in the editor and the person is told.
-        emitNew<SendUniversalMessageFailure>(
-            tr("The universal chat is not available for your account"));
-        co_return false;
-    }
     const auto op = begin();
     const ChatRoom::SendTurn turn = m_room->beginSend();
     if (!turn)

@@ -46,8 +46,6 @@ class UniversalChatCubit : public ChatRoomHolder {
     Q_PROPERTY(tamsel::ChatRoom *room READ room CONSTANT)
     Q_PROPERTY(tamsel::LoadStatusQml::Value status READ status NOTIFY statusChanged)
     Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY statusChanged)
-    // The signed-in profile names no universal room: there is nothing to load or send to.
-    Q_PROPERTY(bool noRoom READ noRoom NOTIFY statusChanged)
     Q_PROPERTY(bool reporting READ reporting NOTIFY reportingChanged)
     Q_PROPERTY(QString reportReason READ reportReason NOTIFY reportReasonChanged)
     Q_PROPERTY(QStringList reportReasons READ reportReasons NOTIFY reportReasonChanged)
@@ -57,9 +55,8 @@ public:
                        std::shared_ptr<ClipboardCopy> clipboard, std::chrono::milliseconds batchWindow = ChatRoomMessages::kBatchWindow);
     ~UniversalChatCubit() override;
 
-    // The room the profile names (once the profile is there), then its history and connection.
-    // A profile without a room leaves `noRoom` set (and opens the room if a later profile
-    // names one).
+    // The room the profile names (once the profile is there; the empty id when it names none),
+    // then its history and connection.
     Q_INVOKABLE void open();
     QCoro::Task<void> getMessages();
     // The application went to the background / came back: the connection closes, and the
@@ -69,8 +66,7 @@ public:
     void close() override;
 
     // Sends `text` (trimmed empty: nothing) with the reply target. One send at a time; the
-    // view clears its editor on `sent()`. A muted user sends nothing (`UniversalChatMuted`);
-    // without a room the text stays and the failure says why.
+    // view clears its editor on `sent()`. A muted user sends nothing (`UniversalChatMuted`).
     QCoro::Task<bool> sendMessage(QString text);
     Q_INVOKABLE void send(const QString &text);
 
@@ -87,7 +83,6 @@ public:
     const QString &roomId() const { return m_room->roomId(); }
     LoadStatus status() const { return m_status; }
     QString errorMessage() const { return m_errorMessage; }
-    bool noRoom() const { return m_noRoom; }
     bool reporting() const { return m_reporting; }
     QString reportReason() const { return m_reportReason; }
     static QStringList reportReasons();
@@ -108,7 +103,6 @@ private:
     std::unique_ptr<ChatRoom> m_room;
     LoadStatus m_status = LoadStatus::Idle;
     QString m_errorMessage;
-    bool m_noRoom = false;
     bool m_reporting = false;
     QString m_reportReason;
 };

@@ -4,23 +4,22 @@ import Tamsel
 
 // One message of the universal chat: others' messages start with the sender's picture and,
 // unless the sender also wrote the message before, the sender's name; then the reply
-// preview, the text and the time. A tap offers a reply, copying a text message and reporting
-// another member's message; dragging the bubble towards the trailing side answers it too; a tap on the reply
+// preview, the text and the time. A tap offers copying a text message and reporting another
+// member's message; dragging the bubble towards the trailing side answers it too; a tap on the reply
 // preview goes to the message it answers. A row of the room's messages: it shows what the row
 // holds, and what a person does on it is a signal for the page.
 Item {
     id: root
     // The page opens its report sheet for the message.
     signal reportAsked(string messageId)
-    // Reply chosen in the menu or the bubble swiped far enough, Copy chosen in the menu, and a
-    // tap on the reply preview.
+    // The bubble swiped far enough, Copy chosen in the menu, and a tap on the reply preview.
     signal replyAsked()
     signal copyAsked()
     signal replyTapped()
     required property string messageId
     required property string userId
     required property string shownText
-    required property string timeText
+    required property string zoneTimeText
     required property string senderName
     required property string senderPicture
     required property bool isRelatedToPrev
@@ -131,9 +130,29 @@ Item {
                         font.weight: Font.Bold
                         color: Colours.brandAccent
                     }
+                    Row {
+                        visible: root.parentIsVoice
+                        spacing: 4
+                        AppSVGImage {
+                            objectName: "universalParentMicrophone"
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 14
+                            height: 14
+                            source: "qrc:/assets/icons/microphone.svg"
+                            tint: Colours.replyPreviewText
+                        }
+                        Text {
+                            text: qsTr("Voice Message")
+                            textFormat: Text.PlainText
+                            font.family: Theme.fontFamily
+                            font.pixelSize: 12
+                            color: Colours.replyPreviewText
+                        }
+                    }
                     Text {
+                        visible: !root.parentIsVoice
                         width: parent.width
-                        text: root.parentIsVoice ? qsTr("Voice Message") : root.parentContent
+                        text: root.parentContent
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
                         maximumLineCount: 1
@@ -156,7 +175,7 @@ Item {
             }
             Text {
                 width: parent.width
-                text: root.timeText
+                text: root.zoneTimeText
                 horizontalAlignment: Text.AlignRight
                 font.family: Theme.fontFamily
                 font.pixelSize: 10
@@ -168,26 +187,21 @@ Item {
     Menu {
         id: options
         objectName: "universalMessageOptions"
+        modal: true
+        dim: false
         PopupAccessibleName { popup: options; name: qsTr("Message options") }
-        MenuItem {
-            objectName: "universalReplyOption"
-            text: qsTr("Reply")
-            onTriggered: root.replyAsked()
-        }
-        MenuItem {
+        TribeMessageOptionsMenuTile {
             objectName: "universalCopyOption"
             visible: root.canCopy
-            height: visible ? implicitHeight : 0
             text: qsTr("Copy")
-            icon.source: "qrc:/assets/icons/copy_post.svg"
+            iconSource: "qrc:/assets/icons/copy_post.svg"
             onTriggered: root.copyAsked()
         }
-        MenuItem {
+        TribeMessageOptionsMenuTile {
             objectName: "universalReportOption"
             visible: root.canReport
-            height: visible ? implicitHeight : 0
             text: qsTr("Report")
-            icon.source: "qrc:/assets/icons/report_post.svg"
+            iconSource: "qrc:/assets/icons/report_post.svg"
             onTriggered: root.reportAsked(root.messageId)
         }
     }

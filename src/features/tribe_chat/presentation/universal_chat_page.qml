@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Qt5Compat.GraphicalEffects
 import Tamsel
 
 // "/universalChat": the room everyone shares. The header leads back to the tribes, the list
@@ -13,7 +14,6 @@ Page {
 
     property var route
     readonly property UniversalChatCubit cubit: route ? route.holder("universalChatCubit") : null
-    readonly property bool loading: cubit !== null && !cubit.noRoom && cubit.status !== LoadStatus.Failed && cubit.status !== LoadStatus.Loaded && cubit.room.messages.count === 0
 
     ChatRoomPageState { id: pageState; cubit: page.cubit }
 
@@ -34,7 +34,18 @@ Page {
             anchors.left: parent.left
             onTapped: Context.pushReplacementNamed("/tribes")
         }
+        // The title's box, raised (elevation 4).
+        DropShadow {
+            anchors.fill: titleBox
+            source: titleBox
+            verticalOffset: 2
+            radius: 8
+            samples: 17
+            color: Colours.topBannerShadow
+        }
         Rectangle {
+            id: titleBox
+            objectName: "universalChatTitleBox"
             anchors.left: back.right
             anchors.right: parent.right
             anchors.rightMargin: 16
@@ -74,7 +85,6 @@ Page {
             id: list
             objectName: "universalChatList"
             anchors.fill: parent
-            visible: !page.loading
             model: page.cubit ? page.cubit.room.messages : null
             clip: true
             spacing: 8
@@ -82,7 +92,18 @@ Page {
             bottomMargin: 16
             boundsBehavior: Flickable.StopAtBounds
             ScrollBar.vertical: ScrollBar {}
-            onCountChanged: Qt.callLater(list.positionViewAtEnd)
+            // A reader at the newest message follows new ones; one further up keeps their place.
+            property bool atNewest: true
+            readonly property bool reading: moving || dragging
+            function distanceFromNewest() { return Math.max(0, contentHeight - height - contentY + originY) }
+            onCountChanged: if (atNewest) Qt.callLater(list.keepAtNewest)
+            onContentHeightChanged: if (atNewest) Qt.callLater(list.keepAtNewest)
+            onContentYChanged: if (reading) atNewest = distanceFromNewest() <= 24
+            onMovementEnded: atNewest = distanceFromNewest() <= 24
+            function keepAtNewest() {
+                if (atNewest && !reading)
+                    positionViewAtEnd()
+            }
             delegate: UniversalChatMessage {
                 width: list.width
                 onReportAsked: (messageId) => reportSheet.openFor(messageId)
@@ -93,26 +114,18 @@ Page {
             ChatListJump { id: jump; view: list }
             Connections {
                 target: page.cubit ? page.cubit.room : null
-                function onScrollRequested(row) { jump.show(row) }
+                function onScrollRequested(row) {
+                    list.atNewest = false
+                    jump.show(row)
+                }
             }
-        }
-        AppLoading {
-            anchors.centerIn: parent
-            visible: page.loading
-        }
-        NoDataWidget {
-            objectName: "universalChatNoRoom"
-            anchors.centerIn: parent
-            width: parent.width - 48
-            visible: page.cubit !== null && page.cubit.noRoom
-            text: qsTr("The universal chat is not available for your account")
         }
     }
 
     footer: Rectangle {
         width: page.width
         height: sendColumn.implicitHeight + 16
-        color: Colours.chatHeader
+        color: Colours.roomBackground
         Column {
             id: sendColumn
             x: 8
@@ -135,11 +148,13 @@ Page {
                     font.pixelSize: 12
                     color: Colours.text
                 }
-                Text {
+                AppSVGImage {
                     objectName: "closeUniversalReply"
-                    text: "✕"
-                    font.pixelSize: 14
-                    color: Colours.text
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 18
+                    height: 18
+                    source: "qrc:/assets/icons/close.svg"
+                    tint: Colours.text
                     Accessible.role: Accessible.Button
                     Accessible.name: qsTr("Cancel reply")
                     Accessible.onPressAction: page.cubit.room.clearReply()

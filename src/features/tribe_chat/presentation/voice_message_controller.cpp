@@ -17,24 +17,16 @@ namespace tamsel {
 
 namespace {
 constexpr double kRates[] = {1.0, 1.5, 2.0};
-
-// The voice message that plays now (one at a time).
-QPointer<VoiceMessageController> &current()
-{
-    static QPointer<VoiceMessageController> playing;
-    return playing;
-}
 } // namespace
 
 VoiceMessageController::VoiceMessageController(QObject *parent) : QObject(parent) {}
 
 void VoiceMessageController::wire(std::shared_ptr<CacheManagerHelper> cache, PlayerMaker makePlayer,
-                                  std::shared_ptr<AudioWaveform> waveform, std::shared_ptr<ToastService> toasts)
+                                  std::shared_ptr<AudioWaveform> waveform)
 {
     m_cache = std::move(cache);
     m_makePlayer = std::move(makePlayer);
     m_waveform = std::move(waveform);
-    m_failure.setToasts(std::move(toasts));
 }
 
 VoiceMessageController::~VoiceMessageController()
@@ -113,7 +105,7 @@ void VoiceMessageController::nextRate()
 void VoiceMessageController::fail(const QString &cause, const AudioPlayer *player)
 {
     m_loading = false;
-    // The failed mark on the button alone would leave the person guessing.
+    // The button shows the failed mark; the cause goes to the log.
     m_failure.report(tr("The voice message could not be played"), cause, player);
     emit stateChanged();
 }
@@ -167,8 +159,6 @@ QCoro::Task<void> VoiceMessageController::prepare()
             throw std::runtime_error("no audio player");
         AudioPlayer *player = m_player.get();
         connect(player, &AudioPlayer::playingChanged, this, [this] {
-            if (playing())
-                current() = this;
             emit stateChanged();
             emit timeChanged();
         });
@@ -217,14 +207,11 @@ void VoiceMessageController::playOrPause()
 {
     if (m_loading || !m_ready || failed() || !m_player)
         return;
-    if (m_player->playing()) {
-        m_player->pause();
-        return;
-    }
-    if (current() && current() != this && current()->m_player)
-        current()->m_player->pause();
-    current() = this;
-    m_player->play();
+    // Every player of the application pauses first, this one too: only one plays at a time.
+    const bool wasPlaying = m_player->playing();
+    AudioPlayer::pauseAll();
+    if (!wasPlaying)
+        m_player->play();
 }
 
 } // namespace tamsel

@@ -16,17 +16,15 @@ namespace tamsel {
 class AudioPlayer;
 class AudioWaveform;
 class CacheManagerHelper;
-class ToastService;
 
 // The state behind a voice message in the room: the first tap fetches the file through the
 // application's file cache (http and https addresses only) and hands it to a player of its
-// own, then plays; later taps pause and play. One voice message plays at a time: starting one
-// pauses the one that was playing. While playing it shows the position, otherwise the
+// own, then plays; later taps pause and play. Starting one pauses every player of the
+// application first, so one plays at a time. While playing it shows the position, otherwise the
 // message's length ("00:00" when it has none). The rate button cycles 1.0x, 1.5x, 2.0x; the
 // rate chosen before the first tap is the one the message starts with. Once the file is
 // there, its waveform follows: `peaks` bars, read off the window's thread. The tribe chat
-// module hands it the file cache, the making of its player, the waveform reader and the
-// toast queue.
+// module hands it the file cache, the making of its player and the waveform reader.
 class VoiceMessageController : public QObject, public WiredByModule {
     Q_OBJECT
     QML_ELEMENT
@@ -54,8 +52,7 @@ public:
     ~VoiceMessageController() override;
 
     using PlayerMaker = std::function<std::shared_ptr<AudioPlayer>()>;
-    void wire(std::shared_ptr<CacheManagerHelper> cache, PlayerMaker makePlayer, std::shared_ptr<AudioWaveform> waveform,
-              std::shared_ptr<ToastService> toasts);
+    void wire(std::shared_ptr<CacheManagerHelper> cache, PlayerMaker makePlayer, std::shared_ptr<AudioWaveform> waveform);
 
     QString url() const { return m_url; }
     void setUrl(const QString &url);
@@ -88,7 +85,7 @@ signals:
     void peaksChanged();
 
 private:
-    // The message did not play (no audio output, a failed download): the person is told.
+    // The message did not play (no audio output, a failed download): the failed mark shows.
     // `player`: the player that failed to play, none when the file could not be had.
     void fail(const QString &cause, const AudioPlayer *player);
     void setLoading(bool loading);

@@ -26,15 +26,13 @@ Row {
         height: 32
         radius: 16
         color: "transparent"
-        border.width: 1
-        border.color: root.inactiveColor
         Accessible.role: Accessible.Button
         Accessible.name: controller.playing ? qsTr("Pause the voice message")
                                             : qsTr("Play the voice message")
         Accessible.onPressAction: controller.tap()
         AppSpinner {
             anchors.centerIn: parent
-            size: 18
+            size: 20
             color: root.activeColor
             visible: controller.loading
         }
@@ -63,17 +61,19 @@ Row {
         }
     }
 
-    // A dashed line until the audio is ready, then the file's waveform with the played part
-    // coloured (a plain bar of the played share while the waveform is read, or when the file
-    // gives none).
+    // A dashed line until the audio is ready (and while its waveform is read), then the file's
+    // waveform with the played part coloured; half the screen's width.
     Item {
         id: track
         objectName: "voiceTrack"
         anchors.verticalCenter: parent.verticalCenter
-        width: Math.max(40, root.width - playButton.width - timeText.implicitWidth - rateButton.width - 3 * root.spacing)
+        // (Narrower where the bubble or bar holding the player has less room.)
+        width: Math.min(ScreenUtil.screenWidth * 0.5,
+                        Math.max(40, root.width - playButton.width - timeText.implicitWidth - rateButton.width - 3 * root.spacing))
         height: 30
-        readonly property bool shown: controller.ready && !controller.failed
+        readonly property bool shown: controller.ready && !controller.failed && controller.peaks.length > 0
         Row {
+            objectName: "voiceDashes"
             anchors.verticalCenter: parent.verticalCenter
             visible: !track.shown
             spacing: 3
@@ -82,26 +82,11 @@ Row {
                 Rectangle { width: 2; height: 2; color: root.inactiveColor }
             }
         }
-        Rectangle {
-            anchors.verticalCenter: parent.verticalCenter
-            visible: track.shown && controller.peaks.length === 0
-            width: parent.width
-            height: 3
-            radius: 1.5
-            color: root.inactiveColor
-            Rectangle {
-                objectName: "voicePlayed"
-                width: parent.width * controller.progress
-                height: parent.height
-                radius: 1.5
-                color: root.activeColor
-            }
-        }
         Row {
             id: wave
             objectName: "voiceWaveform"
             anchors.verticalCenter: parent.verticalCenter
-            visible: track.shown && controller.peaks.length > 0
+            visible: track.shown
             readonly property int bars: controller.peaks.length
             readonly property real gap: 2
             readonly property real barWidth: bars > 0 ? Math.max(1, (track.width - (bars - 1) * gap) / bars) : 0

@@ -1,0 +1,40 @@
+import QtQuick
+import QtQuick.Controls
+import Tamsel
+
+// What a message's options open on the pages that show a room's messages (the room, its pins,
+// a member's messages): the pin dialog, the author's actions, the reactions sheet and the
+// emoji picker, each over the window.
+Item {
+    id: root
+    property SingleTribeCubit cubit
+    property MyTribeCubit myTribe
+    property TribePinCubit pins
+    property TribeMessageReactionsCubit reactions
+
+    function openPin(messageId, edit) { pinDialog.openFor(messageId, edit) }
+    function openMember(userId, firstName, messageId) { memberSheet.openFor(userId, firstName, messageId) }
+    function openReactions(messageId) { reactionsSheet.openFor(messageId) }
+    function openEmojis(messageId, all, atY) { emojiPicker.openFor(messageId, all, atY) }
+
+    TribeMessageReactionsSheet {
+        id: reactionsSheet
+        parent: Overlay.overlay
+        cubit: root.reactions
+    }
+    TribeEmojiPicker {
+        id: emojiPicker
+        parent: Overlay.overlay
+        cubit: root.cubit
+    }
+    TribePinDialog {
+        id: pinDialog
+        parent: Overlay.overlay
+        cubit: root.pins
+    }
+    TribeMemberActionsSheet {
+        id: memberSheet
+        parent: Overlay.overlay
+        actions: root.myTribe ? root.myTribe.memberActions : null
+    }
+}
