@@ -217,7 +217,6 @@ private:
     bool m_sending = false;
     bool m_closed = false;
     int m_unread = 0;
-    QTimer m_unreadNotice; // tells of new unread messages once a turn
     bool m_showScrollButton = false;
 };
 

@@ -135,9 +135,9 @@ TEST_F(MessageRowsTest, EachRowSaysWhatItsBubbleShows)
     const QString plain = role(QStringLiteral("3"), "styledText").toString();
     EXPECT_TRUE(plain.contains(QStringLiteral("@")) && !plain.contains(QStringLiteral("#*"))) << qPrintable(plain);
     EXPECT_TRUE(plain.contains(QStringLiteral("&lt;b&gt;not bold&lt;/b&gt;"))) << qPrintable(plain);
-    // The leader answers the join request; nothing is answered yet.
+    // The leader answers the join request; no answer is on its way yet.
     EXPECT_TRUE(role(QStringLiteral("6"), "canAnswerJoin").toBool());
-    EXPECT_EQ(role(QStringLiteral("6"), "joinAnswer").toInt(), int(TribeJoinRequests::NotAnswered));
+    EXPECT_EQ(role(QStringLiteral("6"), "joinAnswering").toInt(), 0);
 }
 
 TEST_F(MessageRowsTest, RowsFollowTheUserTheMembersAndTheAnswersInEveryList)
@@ -174,8 +174,7 @@ TEST_F(MessageRowsTest, RowsFollowTheUserTheMembersAndTheAnswersInEveryList)
     QCoro::Task<void> accepting = room->joinRequests()->accept(QStringLiteral("31"));
     EXPECT_EQ(role(QStringLiteral("6"), "joinAnswering").toInt(), 1);
     test::runTask(std::move(accepting));
-    EXPECT_EQ(role(QStringLiteral("6"), "joinAnswering").toInt(), 0);
-    EXPECT_EQ(role(QStringLiteral("6"), "joinAnswer").toInt(), int(TribeJoinRequests::Accepted));
+    EXPECT_EQ(role(QStringLiteral("6"), "joinAnswering").toInt(), 0) << "the request stays, answerable";
 }
 
 // The bubble reads its shown name, what a screen reader says of it and its width with nothing

@@ -43,19 +43,6 @@ SingleTribeCubit::SingleTribeCubit(std::shared_ptr<TribeRoomGateway> gateway, st
         if (message.userJoinLeave)
             m_memberRefresh.start(); // several joins or leaves within 2 seconds: one reload
     });
-    // The socket does not hear of its own coming online, and the details may have been read
-    // before it joined: the user counts among the members online while the room is live. Only
-    // sockets already in the room hear of a member coming online: after a reconnection, who
-    // came and went meanwhile is read again from the record (an opening has just read it).
-    connect(m_room.get(), &ChatRoom::connectionStateChanged, this, [this] {
-        const bool live = m_room->live();
-        if (live == m_wasLive)
-            return;
-        m_wasLive = live;
-        countSelfOnline();
-        if (live && std::exchange(m_liveBefore, true))
-            m_memberRefresh.start();
-    });
     // Pin events are applied like messages: once per window, however many came.
     connect(m_pins.get(), &TribePins::flushed, this, [this] { emitNew<GetMessagesSuccess>(); });
     m_lastSeenScroll.setSingleShot(true);
@@ -90,7 +77,7 @@ SingleTribeCubit::SingleTribeCubit(std::shared_ptr<TribeRoomGateway> gateway, st
                              QByteArrayLiteral("canAnswerJoin")});
     });
     connect(m_joinRequests.get(), &TribeJoinRequests::answersChanged, this, [this] {
-        m_room->repaintRows({QByteArrayLiteral("joinAnswer"), QByteArrayLiteral("joinAnswering")});
+        m_room->repaintRows({QByteArrayLiteral("joinAnswering")});
     });
 }
 
@@ -105,9 +92,6 @@ ChatRoomMessages::Roles SingleTribeCubit::roomRoles()
              return QVariant(m.parent ? styledText(m.parent->content.value_or(QString())) : QString());
          }},
         {"canAnswerJoin", [this](const M &) { return QVariant(m_joinRequests->canAnswer()); }},
-        {"joinAnswer", [this](const M &m) {
-             return QVariant(m.requestId ? m_joinRequests->answerOf(QString::number(*m.requestId)) : 0);
-         }},
         {"joinAnswering", [this](const M &m) {
              return QVariant(m.requestId ? m_joinRequests->answeringOf(QString::number(*m.requestId)) : 0);
          }},
@@ -154,8 +138,12 @@ QCoro::Task<void> SingleTribeCubit::getMessages()
     if (isClosed() || history.kind == ChatHistoryOutcome::Kind::Dropped)
         co_return; // closed or reloaded meanwhile: this answer opens nothing
     if (!history.loaded()) {
-        m_errorMessage = history.message;
-        emitNew<GetMessagesFailure>(m_errorMessage);
+        // A refusal (status false, no messages) is said without a text.
+        m_errorMessage = history.kind == ChatHistoryOutcome::Kind::Failed ? history.message : QString();
+        if (m_errorMessage.isEmpty())
+            emitNew<GetMessagesFailure>();
+        else
+            emitNew<GetMessagesFailure>(m_errorMessage);
         co_return;
     }
     const TribeMessagesResponse &response = history.response;
@@ -166,10 +154,8 @@ QCoro::Task<void> SingleTribeCubit::getMessages()
     m_lastSeen = response.lastSeenMessage;
     emit mentionsChanged();
     m_room->setUnreadCount(response.unreadCount ? response.unreadCount->toInt() : 0);
-    if (m_room->connectRoom()) {
+    if (m_room->connectRoom())
         subscribe();
-        m_liveBefore = false; // a new connection: its first joining follows this opening's details
-    }
     m_errorMessage.clear();
     setStatus(m_status, LoadStatus::Loaded, &SingleTribeCubit::statusChanged);
     emitNew<GetMessagesSuccess>();
@@ -183,6 +169,10 @@ QCoro::Task<void> SingleTribeCubit::getMyTribeData()
     const auto op = begin();
     ++m_detailsAsked;
     const auto answered = qScopeGuard([this] { --m_detailsAsked; });
+    if (!m_connected.isEmpty()) {
+        m_connected.clear();
+        emit connectedChanged();
+    }
     emitNew<GetMyTribeLoading>();
     const auto result = co_await m_gateway->getSingleTribe(m_room->roomId());
     if (isClosed())
@@ -193,13 +183,12 @@ QCoro::Task<void> SingleTribeCubit::getMyTribeData()
         co_return;
     }
     if (!result.data().success || !result.data().data) {
-        emitNew<GetMyTribeFailure>(result.data().message);
+        qCWarning(lcNet) << "Get Single Tribe Failure: the answer carried no tribe";
+        emitNew<GetMyTribeFailure>();
         co_return;
     }
     const QStringList online = result.data().data->connectedMembers.value_or(QStringList{});
     m_connected = QSet<QString>(online.begin(), online.end());
-    if (m_wasLive && !m_room->currentUserId().isEmpty())
-        m_connected.insert(m_room->currentUserId()); // read before this room's socket joined, maybe
     // The one copy of the tribe: the room, its own-tribe sheet and the directory repaint.
     m_tribe.follow(m_room->roomId());
     m_tribe.put(*result.data().data);
@@ -289,10 +278,6 @@ void SingleTribeCubit::subscribe()
                            [this](const MessageOf &p) { onMessagePinned(p.message); });
     c.subscribe<MessageOf>(QString::fromLatin1(kEditPinMessage),
                            [this](const MessageOf &p) { onEditPinMessage(p.message); });
-    // Payloads carry members' words: only the event's name reaches the log.
-    c.subscribeAll([](const SocketIoEvent &event) {
-        qCDebug(lcNet).noquote() << "tribe room event:" << event.name();
-    });
 }
 
 void SingleTribeCubit::onUserAction(const TribeSocketUserActionResponse &action)
@@ -444,18 +429,6 @@ QVariantMap SingleTribeCubit::messageOptions(const QString &messageId) const
             {QStringLiteral("pin"), o.pin},             {QStringLiteral("unpin"), o.unpin},
             {QStringLiteral("authorId"), message->sender ? message->sender->id.value_or(QStringLiteral("0")) : QStringLiteral("0")},
             {QStringLiteral("authorName"), message->sender ? message->sender->firstName.value_or(QString()) : QString()}};
-}
-
-void SingleTribeCubit::countSelfOnline()
-{
-    const QString me = m_room->currentUserId();
-    if (me.isEmpty() || m_connected.contains(me) == m_wasLive)
-        return;
-    if (m_wasLive)
-        m_connected.insert(me);
-    else
-        m_connected.remove(me);
-    emit connectedChanged();
 }
 
 void SingleTribeCubit::updateScrollButtons()

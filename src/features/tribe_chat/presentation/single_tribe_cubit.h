@@ -201,7 +201,6 @@ private:
     void userArrived();
     void updateScrollButtons();
     // The user is online in the room while its socket is live.
-    void countSelfOnline();
     void subscribe();
     void onUserAction(const TribeSocketUserActionResponse &action);
     void onReactionUpdated(const TribeMessageModel &message);
@@ -229,8 +228,6 @@ private:
     int m_detailsAsked = 0; // the details' requests on their way
     bool m_waitingForUser = false; // opened before the profile came: opens with it
     QSet<QString> m_connected;
-    bool m_wasLive = false;
-    bool m_liveBefore = false; // the room's connection has been live before (a reconnection follows)
     QList<MessagePinType> m_pinTypes;
     bool m_pinTypesAsked = false;
     QTimer m_lastSeenScroll;
