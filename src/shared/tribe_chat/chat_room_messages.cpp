@@ -487,13 +487,8 @@ int ChatRoomMessages::rowFor(const std::optional<ChatInstant> &time, int skip) c
     const auto at = [&items, skip](int i) -> const std::optional<ChatInstant> & {
         return items.at(skip >= 0 && i >= skip ? i + 1 : i).createdAt;
     };
-    if (!time) {
-        // The oldest end, after the other messages without a time (they arrived earlier).
-        int row = 0;
-        while (row < size && !at(row))
-            ++row;
-        return row;
-    }
+    if (!time)
+        return 0; // the oldest end, older than every listed message
     // The first row whose time is strictly later: a message of the same instant goes after
     // the ones already listed (it is the newer of them).
     int low = 0;

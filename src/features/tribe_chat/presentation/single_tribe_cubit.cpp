@@ -27,7 +27,7 @@ SingleTribeCubit::SingleTribeCubit(std::shared_ptr<TribeRoomGateway> gateway, st
       m_user(std::move(user)),
       m_toasts(std::move(toasts)),
       m_room(std::make_unique<ChatRoom>(m_gateway, m_user, std::move(clipboard), batchWindow, roomRoles())),
-      m_pins(std::make_unique<TribePins>(m_room->messages(), batchWindow)),
+      m_pins(std::make_unique<TribePins>(m_room->messages())),
       m_tribes(tribes ? std::move(tribes) : makeTribeStore()),
       m_tribe(m_tribes, [this] { emit tribeChanged(); }),
       m_memberModel(std::make_unique<PagedListModel<TribeMessageModel>>(m_room->messages().store(),
@@ -43,8 +43,7 @@ SingleTribeCubit::SingleTribeCubit(std::shared_ptr<TribeRoomGateway> gateway, st
         if (message.userJoinLeave)
             m_memberRefresh.start(); // several joins or leaves within 2 seconds: one reload
     });
-    // Pin events are applied like messages: once per window, however many came.
-    connect(m_pins.get(), &TribePins::flushed, this, [this] { emitNew<GetMessagesSuccess>(); });
+    connect(m_pins.get(), &TribePins::applied, this, [this] { emitNew<GetMessagesSuccess>(); });
     m_lastSeenScroll.setSingleShot(true);
     m_lastSeenScroll.setInterval(kLastSeenDelay);
     connect(&m_lastSeenScroll, &QTimer::timeout, this, [this] {
@@ -310,15 +309,14 @@ void SingleTribeCubit::onMessagePinned(const TribeMessageModel &message)
 {
     if (isClosed())
         return;
-    // The event says what the message is now; toggling would undo a pin delivered twice.
-    m_pins->queue(message, message.isPinned.value_or(false));
+    m_pins->apply(message, true);
 }
 
 void SingleTribeCubit::onEditPinMessage(const TribeMessageModel &message)
 {
     if (isClosed())
         return;
-    m_pins->queue(message, true);
+    m_pins->apply(message, false);
 }
 
 void SingleTribeCubit::disconnectRoom()
@@ -326,7 +324,6 @@ void SingleTribeCubit::disconnectRoom()
     if (m_user)
         disconnect(m_user.get(), &CurrentUser::profileChanged, this, &SingleTribeCubit::userArrived);
     m_waitingForUser = false;
-    m_pins->cancel();
     m_lastSeenScroll.stop();
     m_memberRefresh.stop();
     m_room->disconnectRoom();
