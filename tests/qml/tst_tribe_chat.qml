@@ -802,7 +802,7 @@ Item {
             // as a person sees it.
             const preview = findChild(list.itemAtIndex(1), "replyPreviewText")
             compare(preview.text, list.itemAtIndex(0).styledText)
-            verify(seen(preview.text).indexOf("<b>@Khalid</b>") > 0, preview.text)
+            verify(seen(preview.text).indexOf("<span style=\"font-weight:600\">@Khalid</span>") > 0, preview.text)
             compare(preview.linkColor, Theme.primaryColor)
             compare(seen(preview.Accessible.name), "Thanks @Khalid for this")
             compare(seen(findChild(list.itemAtIndex(0), "messageBubble").Accessible.name), "Yousef: Thanks @Khalid for this")

@@ -118,7 +118,7 @@ TEST_F(MessageRowsTest, EachRowSaysWhatItsBubbleShows)
     const Case cases[] = {
         {"mine, with my reaction beside another's", "1", true, {QStringLiteral("👍")}, "member_7", false},
         {"another's, reacted by another", "2", false, {}, "member_1600", true},
-        {"another's, a name that is not a member's", "3", false, {}, "member_1601", false},
+        {"another's, a name that is not a member's", "3", false, {}, "member_1601", true},
         {"a sender without a user name", "5", false, {}, "", false},
     };
     for (const Case &c : cases) {
@@ -127,13 +127,13 @@ TEST_F(MessageRowsTest, EachRowSaysWhatItsBubbleShows)
         EXPECT_EQ(role(c.id, "senderPage").toMap().value(QStringLiteral("userName")).toString(), c.senderUserName) << c.name;
         EXPECT_EQ(role(c.id, "styledText").toString().contains(QStringLiteral("<a href=")), c.mentionLink) << c.name;
     }
-    // A member's mention is a link to their page, in bold; a name that is not a member's reads
-    // as "@" and the name, and nothing of the text is markup.
+    // Every mention is a link to the member's page, weight 600, whoever it names; it reads as
+    // "@" and the name, and nothing of the text is markup.
     const QString mention = role(QStringLiteral("2"), "styledText").toString();
-    EXPECT_TRUE(mention.contains(QStringLiteral("<a href=\"member:khalid_h:Khalid\"><b>@"))) << qPrintable(mention);
+    EXPECT_TRUE(mention.contains(QStringLiteral("<a href=\"member:khalid_h:Khalid\"><span style=\"font-weight:600\">@"))) << qPrintable(mention);
     EXPECT_EQ(room->memberPageArgs(QStringLiteral("member:khalid_h:Khalid")).value(QStringLiteral("userName")), QStringLiteral("khalid_h"));
     const QString plain = role(QStringLiteral("3"), "styledText").toString();
-    EXPECT_TRUE(plain.contains(QStringLiteral("@")) && !plain.contains(QStringLiteral("#*"))) << qPrintable(plain);
+    EXPECT_TRUE(plain.contains(QStringLiteral("<a href=")) && !plain.contains(QStringLiteral("#*"))) << qPrintable(plain);
     EXPECT_TRUE(plain.contains(QStringLiteral("&lt;b&gt;not bold&lt;/b&gt;"))) << qPrintable(plain);
     // The leader answers the join request; no answer is on its way yet.
     EXPECT_TRUE(role(QStringLiteral("6"), "canAnswerJoin").toBool());
@@ -159,11 +159,11 @@ TEST_F(MessageRowsTest, RowsFollowTheUserTheMembersAndTheAnswersInEveryList)
     emit user->profileChanged();
     EXPECT_EQ(roomRows.count(), 1);
 
-    // Khalid left: his mention is plain text in the room and in the pins.
+    // Khalid left: his mention still links his page in the room and in the pins.
     gateway->info.data->members->clear();
     test::runTask(room->getMyTribeData());
-    EXPECT_FALSE(role(QStringLiteral("2"), "styledText").toString().contains(QStringLiteral("<a href=")));
-    EXPECT_FALSE(pinRole("styledText").toString().contains(QStringLiteral("<a href=")));
+    EXPECT_TRUE(role(QStringLiteral("2"), "styledText").toString().contains(QStringLiteral("<a href=")));
+    EXPECT_TRUE(pinRole("styledText").toString().contains(QStringLiteral("<a href=")));
     EXPECT_FALSE(role(QStringLiteral("6"), "canAnswerJoin").toBool()) << "1600 is not the leader";
 
     // An answer on its way, then given.

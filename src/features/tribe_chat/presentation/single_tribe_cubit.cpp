@@ -38,7 +38,10 @@ SingleTribeCubit::SingleTribeCubit(std::shared_ptr<TribeRoomGateway> gateway, st
     m_memberRefresh.setInterval(kMemberRefresh);
     connect(&m_memberRefresh, &QTimer::timeout, this, [this] { runDetached(getMyTribeData(), "tribe room members"); });
     connect(&m_room->messages(), &ChatRoomMessages::flushed, this, [this] { emitNew<GetMessagesSuccess>(); });
-    connect(m_room.get(), &ChatRoom::replyChanged, this, [this] { emitNew<SelectMessage>(); });
+    connect(m_room.get(), &ChatRoom::replyChanged, this, [this] {
+        emit replyStyledTextChanged();
+        emitNew<SelectMessage>();
+    });
     connect(m_room.get(), &ChatRoom::messageArrived, this, [this](const TribeMessageModel &message) {
         if (message.userJoinLeave)
             m_memberRefresh.start(); // several joins or leaves within 2 seconds: one reload
@@ -167,7 +170,11 @@ QCoro::Task<void> SingleTribeCubit::getMyTribeData()
 {
     const auto op = begin();
     ++m_detailsAsked;
-    const auto answered = qScopeGuard([this] { --m_detailsAsked; });
+    emit detailsLoadingChanged();
+    const auto answered = qScopeGuard([this] {
+        --m_detailsAsked;
+        emit detailsLoadingChanged();
+    });
     if (!m_connected.isEmpty()) {
         m_connected.clear();
         emit connectedChanged();
@@ -458,19 +465,18 @@ void SingleTribeCubit::markAllRead()
 
 // ---- mentions ----
 
-bool SingleTribeCubit::isMember(const QString &userName, const QString &firstName) const
+namespace {
+// Every mention of a message is a link to the member's page, whoever it names.
+bool everyMention(const QString &, const QString &)
 {
-    const QList<TribeMember> &members = m_tribe.members();
-    return std::any_of(members.begin(), members.end(), [&](const TribeMember &m) {
-        return m.user && m.user->userName && *m.user->userName == userName
-               && m.user->firstName.value_or(QString()) == firstName;
-    });
+    return true;
 }
+} // namespace
 
 QVariantList SingleTribeCubit::textRuns(const QString &content) const
 {
     QVariantList out;
-    for (const mention::Run &run : mention::runs(content, [this](const QString &u, const QString &f) { return isMember(u, f); })) {
+    for (const mention::Run &run : mention::runs(content, everyMention)) {
         out.append(QVariantMap{{QStringLiteral("text"), run.text},
                                {QStringLiteral("mention"), run.isMention},
                                {QStringLiteral("userName"), run.userName},
@@ -487,7 +493,7 @@ QString SingleTribeCubit::styledText(const QString &content) const
     // with it.
     QString out;
     member_text::Balancer balancer;
-    for (const mention::Run &run : mention::runs(content, [this](const QString &u, const QString &f) { return isMember(u, f); })) {
+    for (const mention::Run &run : mention::runs(content, everyMention)) {
         QString text = balancer.take(run.text).toHtmlEscaped();
         text.replace(QLatin1Char('\n'), QLatin1String("<br>"));
         if (run.isMention) {
@@ -495,7 +501,7 @@ QString SingleTribeCubit::styledText(const QString &content) const
             const QString link = QStringLiteral("member:%1:%2")
                                      .arg(QString::fromLatin1(QUrl::toPercentEncoding(run.userName)),
                                           QString::fromLatin1(QUrl::toPercentEncoding(run.firstName)));
-            out += QStringLiteral("<a href=\"%1\"><b>%2</b></a>").arg(link, text);
+            out += QStringLiteral("<a href=\"%1\"><span style=\"font-weight:600\">%2</span></a>").arg(link, text);
         } else {
             out += text;
         }

@@ -82,6 +82,10 @@ class SingleTribeCubit : public ChatRoomHolder {
     Q_PROPERTY(bool canPin READ canPin NOTIFY tribeChanged)
     // The send bar: the draft, its mentions and picture, the voice message and the send button.
     Q_PROPERTY(tamsel::TribeComposer *composer READ composer CONSTANT)
+    // The answered message's text as its bubble shows it, mentions styled.
+    Q_PROPERTY(QString replyStyledText READ replyStyledText NOTIFY replyStyledTextChanged)
+    // The tribe's details are on their way.
+    Q_PROPERTY(bool detailsLoading READ detailsComing NOTIFY detailsLoadingChanged)
     // One member's messages (the member messages page).
     Q_PROPERTY(PagedListModelBase *memberMessages READ memberList CONSTANT)
     Q_PROPERTY(tamsel::LoadStatusQml::Value memberStatus READ memberStatus NOTIFY memberStatusChanged)
@@ -181,12 +185,15 @@ public:
     const SingleTribeData *tribeRecord() const { return m_tribe.record(); }
     const std::shared_ptr<TribeStore> &tribeStore() const { return m_tribes; }
     bool detailsComing() const { return m_detailsAsked > 0 || m_waitingForUser; }
+    QString replyStyledText() const { return styledText(m_room->replyContent()); }
     bool isMemberRefreshPending() const { return m_memberRefresh.isActive(); }
     PagedListModelBase *memberList() const { return m_memberModel.get(); }
     const PagedListModel<TribeMessageModel> &memberModel() const { return *m_memberModel; }
     LoadStatus memberStatus() const { return m_memberStatus; }
 
 signals:
+    void replyStyledTextChanged();
+    void detailsLoadingChanged();
     void statusChanged();
     void tribeChanged();
     void connectedChanged();
@@ -213,7 +220,6 @@ private:
     // What those roles read changed: every list of the room's messages repaints them.
     void repaintRows(const QList<QByteArray> &roles);
     void disconnectRoom();
-    bool isMember(const QString &userName, const QString &firstName) const;
 
     std::shared_ptr<TribeRoomGateway> m_gateway;
     std::shared_ptr<CurrentUser> m_user;
