@@ -4565,10 +4565,6 @@ We are proud of you and every step you’ve taken toward healing and achievement
 <context>
     <name>single_tribe_header</name>
     <message>
-        <source>Connecting…</source>
-        <translation>جارٍ الاتصال…</translation>
-    </message>
-    <message>
         <source>Members online: %1</source>
         <translation>الأعضاء المتصلون: %1</translation>
     </message>
@@ -4776,14 +4772,6 @@ We are proud of you and every step you’ve taken toward healing and achievement
     <message>
         <source>You have been kicked out of tribe</source>
         <translation>تم طردك من القبيلة</translation>
-    </message>
-    <message>
-        <source>Join request accepted</source>
-        <translation>تم قبول طلب الانضمام</translation>
-    </message>
-    <message>
-        <source>Join request rejected</source>
-        <translation>تم رفض طلب الانضمام</translation>
     </message>
     <message>
         <source>You have been muted from tribe your mute ends at</source>
@@ -5942,14 +5930,6 @@ We are proud of you and every step you’ve taken toward healing and achievement
     <message>
         <source>Reject</source>
         <translation>رفض</translation>
-    </message>
-    <message>
-        <source>Request accepted</source>
-        <translation>تم قبول الطلب</translation>
-    </message>
-    <message>
-        <source>Request rejected</source>
-        <translation>تم رفض الطلب</translation>
     </message>
 </context>
 <context>

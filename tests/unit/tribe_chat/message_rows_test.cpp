@@ -4,6 +4,7 @@
 // shown name, width and spoken text, and the local time of day; and the rows
 // follow the user, the room's members and the answers as they change, in every list of the
 // room's messages.
+#include "core/utilities/account_facts.h"
 #include "core/di/injection.h"
 #include "core/platform/clipboard/clipboard_copy.h"
 #include "core/utilities/toast_service.h"
@@ -214,8 +215,9 @@ TEST_F(MessageRowsTest, ABubblesNameWidthAndSpokenTextFollowTheUser)
     EXPECT_GE(role(QStringLiteral("1"), "bubbleWidth").toDouble(), ownWidth);
 }
 
-// A row's time of day is the local one QDateTime gives, in any zone, on either side of 1970.
-TEST(MessageRowTimes, TheTimeOfDayIsTheLocalOne)
+// A row's time of day is UTC plus the user's whole hours, whatever the device's zone, on
+// either side of 1970.
+TEST(MessageRowTimes, TheTimeOfDayIsTheUsersOffsetFromUtc)
 {
     const QByteArray oldZone = qgetenv("TZ");
     const char *zones[] = {"Asia/Kolkata", "Europe/Berlin", "America/St_Johns", "UTC"};
@@ -233,8 +235,10 @@ TEST(MessageRowTimes, TheTimeOfDayIsTheLocalOne)
         messages.resetHistory(list); // reads the zone
         for (int row = 0; row < messages.count(); ++row) {
             const qint64 at = *messages.model().at(row).createdAt;
+            const AccountFacts *user = AccountFacts::current();
+            const qint64 offset = qint64(user ? user->timezoneOffset() : 0) * 3600;
             EXPECT_EQ(messages.model().value(row, "timeText").toString(),
-                      QDateTime::fromMSecsSinceEpoch(at / 1000).toString(QStringLiteral("HH:mm")))
+                      QDateTime::fromMSecsSinceEpoch(at / 1000, Qt::UTC).addSecs(offset).toString(QStringLiteral("HH:mm")))
                 << zone << " " << at;
         }
     }
