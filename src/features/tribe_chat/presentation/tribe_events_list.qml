@@ -88,12 +88,18 @@ ListView {
             positionViewAtEnd()
     }
 
-    // The newest message, and the unread ones with it: the list glides there in 300 ms.
+    // The newest message, and the unread ones with it: the list glides there in 300 ms, or
+    // (from far away, where gliding would make every row on the way) goes there at once.
     function scrollToNewest() {
         jump.release()
         atNewest = true
-        toNewest.to = Math.max(originY, contentHeight - height + originY)
-        toNewest.restart()
+        const end = Math.max(originY, contentHeight - height + originY)
+        if (Math.abs(end - contentY) > height * 3) {
+            positionViewAtEnd()
+        } else {
+            toNewest.to = end
+            toNewest.restart()
+        }
         if (cubit)
             cubit.markAllRead()
     }
@@ -102,7 +108,7 @@ ListView {
         target: root
         property: "contentY"
         duration: 300
-        easing.type: Easing.Bezier
+        easing.type: Easing.BezierSpline
         easing.bezierCurve: [0.42, 0, 0.58, 1, 1, 1]
         onFinished: root.positionViewAtEnd() // rows laid out on the way may have grown
     }
