@@ -5521,17 +5521,6 @@ We are proud of you and every step you’ve taken toward healing and achievement
     </message>
 </context>
 <context>
-    <name>tamsel::TribeVoiceComposer</name>
-    <message>
-        <source>No microphone is available, or access to it was refused</source>
-        <translation>لا يوجد ميكروفون متاح، أو تم رفض الوصول إليه</translation>
-    </message>
-    <message>
-        <source>The recording could not start</source>
-        <translation>تعذر بدء التسجيل</translation>
-    </message>
-</context>
-<context>
     <name>tamsel::TribesCubit</name>
     <message>
         <source>Tribe is full</source>
