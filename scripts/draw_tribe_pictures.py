@@ -152,6 +152,19 @@ def icons():
 
 # ---- Pictures used as PNG ---------------------------------------------------------------
 
+def room_icons():
+    """The tribe room's line icons, drawn in black for the views to tint."""
+    line = 'fill="none" stroke="#000000" stroke-width="2" stroke-linecap="round" stroke-linejoin="round"'
+    # Reply: an arrow turning back to the start over a rising tail.
+    asset('icons/reply.svg', 24, 24, f'<path d="M9 6 3 12l6 6M3 12h11a7 7 0 0 1 7 7" {line}/>')
+    # The mention button: an at sign.
+    asset('icons/mention_at.svg', 24, 24,
+          f'<g {line}><circle cx="12" cy="12" r="3.6"/>'
+          f'<path d="M15.6 9v4.2a2.7 2.7 0 0 0 5.4 0V12a9 9 0 1 0-3.6 7.2"/></g>')
+    # The way down to the newest message: two chevrons.
+    asset('icons/double_arrow_down.svg', 24, 24, f'<path d="m6 6 6 6 6-6M6 12l6 6 6-6" {line}/>')
+
+
 def png_icons():
     # The members' pill: three people in white (shown at 16, drawn at 48).
     person = lambda x, y, s, o: (f'<g opacity="{o}"><circle cx="{x}" cy="{y}" r="{3.2 * s}" fill="#FFFFFF"/>'
@@ -494,6 +507,7 @@ def render(renderer):
 
 
 def main():
+    room_icons()
     icons()
     png_icons()
     tribe_header_bg()

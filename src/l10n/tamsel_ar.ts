@@ -4555,10 +4555,6 @@ We are proud of you and every step you’ve taken toward healing and achievement
 <context>
     <name>single_tribe_header</name>
     <message>
-        <source>Connecting…</source>
-        <translation>جارٍ الاتصال…</translation>
-    </message>
-    <message>
         <source>Members online: %1</source>
         <translation>الأعضاء المتصلون: %1</translation>
     </message>
@@ -4752,14 +4748,6 @@ We are proud of you and every step you’ve taken toward healing and achievement
     <message>
         <source>You have been kicked out of tribe</source>
         <translation>تم طردك من القبيلة</translation>
-    </message>
-    <message>
-        <source>Join request accepted</source>
-        <translation>تم قبول طلب الانضمام</translation>
-    </message>
-    <message>
-        <source>Join request rejected</source>
-        <translation>تم رفض طلب الانضمام</translation>
     </message>
     <message>
         <source>You have been muted from tribe your mute ends at</source>
@@ -5499,17 +5487,6 @@ We are proud of you and every step you’ve taken toward healing and achievement
     </message>
 </context>
 <context>
-    <name>tamsel::TribeVoiceComposer</name>
-    <message>
-        <source>No microphone is available, or access to it was refused</source>
-        <translation>لا يوجد ميكروفون متاح، أو تم رفض الوصول إليه</translation>
-    </message>
-    <message>
-        <source>The recording could not start</source>
-        <translation>تعذر بدء التسجيل</translation>
-    </message>
-</context>
-<context>
     <name>tamsel::TribesCubit</name>
     <message>
         <source>Tribe is full</source>
@@ -5901,14 +5878,6 @@ We are proud of you and every step you’ve taken toward healing and achievement
     <message>
         <source>Reject</source>
         <translation>رفض</translation>
-    </message>
-    <message>
-        <source>Request accepted</source>
-        <translation>تم قبول الطلب</translation>
-    </message>
-    <message>
-        <source>Request rejected</source>
-        <translation>تم رفض الطلب</translation>
     </message>
 </context>
 <context>

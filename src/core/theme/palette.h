@@ -189,7 +189,7 @@ class AppPalette : public QObject {
     Q_PROPERTY(QColor recordingDot READ recordingDot NOTIFY changed)
     Q_PROPERTY(QColor roomHeader READ roomHeader NOTIFY changed)
     Q_PROPERTY(QColor roomLive READ roomLive NOTIFY changed)
-    Q_PROPERTY(QColor roomOffline READ roomOffline NOTIFY changed)
+    Q_PROPERTY(QColor roomHeaderShadow READ roomHeaderShadow NOTIFY changed)
     Q_PROPERTY(QColor replyPreview READ replyPreview NOTIFY changed)
     Q_PROPERTY(QColor replyPreviewText READ replyPreviewText NOTIFY changed)
     Q_PROPERTY(QColor messageTime READ messageTime NOTIFY changed)

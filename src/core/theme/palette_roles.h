@@ -194,7 +194,7 @@
     X(recordingDot, rgb(0xFF5252), rgb(0xFF5252)) \
     X(roomHeader, rgb(0xF1FBFC), rgb(0x1B2530)) \
     X(roomLive, rgb(0x52E85D), rgb(0x52E85D)) \
-    X(roomOffline, rgb(0x9BAAAB), rgb(0x9BAAAB)) \
+    X(roomHeaderShadow, rgbaF(0, 0, 0, 0.24), rgbaF(0, 0, 0, 0.5)) \
     X(replyPreview, rgb(0xE6F4F5), rgb(0x1A2430)) \
     X(replyPreviewText, rgb(0x333333), rgb(0xD0D0D0)) \
     X(messageTime, rgb(0x7A7A7A), rgb(0xAEABB2)) \

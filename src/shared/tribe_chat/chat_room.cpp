@@ -21,9 +21,6 @@ ChatRoom::ChatRoom(std::shared_ptr<TribeRoomGateway> gateway, std::shared_ptr<Cu
     , m_messages(nullptr, batchWindow,
                  ChatRoomMessages::messageRoles([this] { return currentUserId(); }) + std::move(holderRoles))
 {
-    m_unreadNotice.setSingleShot(true);
-    m_unreadNotice.setInterval(0);
-    connect(&m_unreadNotice, &QTimer::timeout, this, &ChatRoom::scrollChanged);
     if (m_user) {
         connect(m_user.get(), &CurrentUser::profileChanged, this, [this] {
             // Another user (or the first profile): the rows say again whose messages and
@@ -109,6 +106,11 @@ bool ChatRoom::connectRoom()
         connect(m_connection.get(), &ChatConnection::stateChanged, this, &ChatRoom::connectionStateChanged);
         subscribe<TribeMessageModel>(QString::fromLatin1(tribe_events::kMessage),
                                      [this](TribeMessageModel &&message) { onMessage(std::move(message)); });
+        // Every event the room hears goes to the diagnostic log; payloads carry members'
+        // words, so only the event's name is written.
+        subscribeAll([roomId = m_roomId](const SocketIoEvent &event) {
+            qCDebug(lcNet).noquote() << "chat room" << roomId << "event:" << event.name();
+        });
     }
     m_connection->open();
     return made;
@@ -155,12 +157,6 @@ void ChatRoom::onMessage(TribeMessageModel message)
     if (m_closed)
         return;
     emit messageArrived(message);
-    if (!isMine(message.userId) && m_showScrollButton) {
-        // Counted at once, told once a turn: a burst does not repaint the count per message.
-        ++m_unread;
-        if (!m_unreadNotice.isActive())
-            m_unreadNotice.start();
-    }
     m_messages.receive(std::move(message));
 }
 

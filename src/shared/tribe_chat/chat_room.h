@@ -172,6 +172,8 @@ public:
     QString replyName() const;
     QString replyText() const { return m_reply.text(); }
     int replyKind() const { return int(m_reply.kind()); }
+    // The answered message's own text, its mention markup included (empty without a reply).
+    QString replyContent() const { return m_reply.has() ? m_reply.target()->content.value_or(QString()) : QString(); }
 
     // ---- scrolling ----
     // The list's distance from the newest message changed: far away, the scroll-down button
@@ -217,7 +219,6 @@ private:
     bool m_sending = false;
     bool m_closed = false;
     int m_unread = 0;
-    QTimer m_unreadNotice; // tells of new unread messages once a turn
     bool m_showScrollButton = false;
 };
 

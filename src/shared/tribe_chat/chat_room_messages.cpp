@@ -1,5 +1,7 @@
 #include "shared/tribe_chat/chat_room_messages.h"
 
+#include "core/utilities/account_facts.h"
+
 #include "core/theme/app_fonts.h"
 #include "core/theme/text_style.h"
 #include "core/utilities/member_text.h"
@@ -77,19 +79,16 @@ QVariantMap senderPageOf(const TribeMessageModel &m)
     return {{QStringLiteral("userName"), userName}, {QStringLiteral("firstName"), m.sender->firstName.value_or(QString())}};
 }
 
-// An instant's local time of day, "HH:mm". Read with the C library's localtime_r, which keeps
-// the time zone it read: a local QDateTime looks the zone up on the disk again at each
-// conversion (tzset), which a row of the room would pay each time it is bound to a message.
-// The zone is read again when a room loads its history.
-QString localClockText(qint64 msecs)
+// An instant's time of day, "HH:mm", in the user's time zone: the instant plus the whole
+// hours from UTC that the profile gives.
+QString userClockText(qint64 msecs)
 {
-    time_t seconds = time_t(msecs / 1000);
-    if (msecs % 1000 < 0)
-        --seconds; // an instant before 1970 is in the second before
-    tm local{};
-    if (!localtime_r(&seconds, &local))
-        return QDateTime::fromMSecsSinceEpoch(msecs).toString(QStringLiteral("HH:mm"));
-    return QStringLiteral("%1:%2").arg(local.tm_hour, 2, 10, QLatin1Char('0')).arg(local.tm_min, 2, 10, QLatin1Char('0'));
+    const AccountFacts *user = AccountFacts::current();
+    const qint64 shifted = msecs + qint64(user ? user->timezoneOffset() : 0) * 3'600'000;
+    constexpr qint64 day = 86'400'000;
+    const qint64 ofDay = ((shifted % day) + day) % day;
+    const int minutes = int(ofDay / 60'000);
+    return QStringLiteral("%1:%2").arg(minutes / 60, 2, 10, QLatin1Char('0')).arg(minutes % 60, 2, 10, QLatin1Char('0'));
 }
 
 // Whether the bubble starts with the sender's name: others' messages, unless the sender also
@@ -150,7 +149,7 @@ ChatRoomMessages::Roles ChatRoomMessages::messageRoles(std::function<QString()> 
         {"voiceDuration", [](const M &m) { return QVariant(m.voiceDuration.value_or(QStringLiteral("00:00"))); }},
         {"createdAt", [](const M &m) { return QVariant(m.createdAtTime()); }},
         {"timeText", [](const M &m) {
-             return QVariant(localClockText(m.createdAt ? *m.createdAt / 1000 : QDateTime::currentMSecsSinceEpoch()));
+             return QVariant(userClockText(m.createdAt ? *m.createdAt / 1000 : QDateTime::currentMSecsSinceEpoch()));
          }},
         {"isPinned", [](const M &m) { return QVariant(m.isPinned.value_or(false)); }},
         {"isHidden", [](const M &m) { return QVariant(m.isHidden.value_or(false)); }},
@@ -263,7 +262,6 @@ void ChatRoomMessages::sortOldestFirst(QList<TribeMessageModel> &messages)
 void ChatRoomMessages::resetHistory(const QList<TribeMessageModel> &messages)
 {
     cancel();
-    tzset(); // the local time zone of the rows' times, read again (it may have changed)
     // One copy per id, the last one given.
     QHash<QString, int> seen;
     QList<TribeMessageModel> unique;
@@ -487,13 +485,8 @@ int ChatRoomMessages::rowFor(const std::optional<ChatInstant> &time, int skip) c
     const auto at = [&items, skip](int i) -> const std::optional<ChatInstant> & {
         return items.at(skip >= 0 && i >= skip ? i + 1 : i).createdAt;
     };
-    if (!time) {
-        // The oldest end, after the other messages without a time (they arrived earlier).
-        int row = 0;
-        while (row < size && !at(row))
-            ++row;
-        return row;
-    }
+    if (!time)
+        return 0; // the oldest end, older than every listed message
     // The first row whose time is strictly later: a message of the same instant goes after
     // the ones already listed (it is the newer of them).
     int low = 0;

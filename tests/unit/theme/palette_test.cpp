@@ -185,7 +185,7 @@ const RoleLiterals kRoles[] = {
     {"recordingDot", "\"#FF5252\"", "\"#FF5252\""},
     {"roomHeader", "\"#F1FBFC\"", "\"#1B2530\""},
     {"roomLive", "\"#52E85D\"", "\"#52E85D\""},
-    {"roomOffline", "\"#9BAAAB\"", "\"#9BAAAB\""},
+    {"roomHeaderShadow", "Qt.rgba(0, 0, 0, 0.24)", "Qt.rgba(0, 0, 0, 0.5)"},
     {"replyPreview", "\"#E6F4F5\"", "\"#1A2430\""},
     {"replyPreviewText", "\"#333333\"", "\"#D0D0D0\""},
     {"messageTime", "\"#7A7A7A\"", "\"#AEABB2\""},

@@ -54,7 +54,8 @@ TEST(ChatRoomMessagesTest, PlacesIncomingMessagesByTime)
         {"between", {message("c", 150)}, {"b", "c", "a", "n"}},
         // Of one instant, the later arrival is the newer.
         {"same instant", {message("c", 200), message("d", 200)}, {"d", "c", "b", "a", "n"}},
-        {"no time", {message("c", std::nullopt)}, {"b", "a", "c", "n"}},
+        // No time: the oldest end, below every listed message.
+        {"no time", {message("c", std::nullopt)}, {"b", "a", "n", "c"}},
         // A known id is replaced and moves to its new time.
         {"replaced", {message("a", 250, "edited")}, {"a", "b", "n"}},
         {"replaced in place", {message("b", 200, "edited")}, {"b", "a", "n"}},
@@ -182,7 +183,7 @@ TEST(ChatRoomMessagesTest, MergesABatchInRunsAsOneByOneWould)
          {"b", "x", "d", "c", "a", "n"}, 2},
         {"replaced before a new one of its instant", {message("b", 300), message("x", 300)},
          {"x", "b", "d", "c", "a", "n"}, 2},
-        {"without a time", {message("x", std::nullopt), message("y", 400)}, {"y", "d", "c", "b", "a", "x", "n"}, 2},
+        {"without a time", {message("x", std::nullopt), message("y", 400)}, {"y", "d", "c", "b", "a", "n", "x"}, 2},
     };
     for (const Case &c : cases) {
         ChatRoomMessages room;

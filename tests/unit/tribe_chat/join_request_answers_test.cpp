@@ -67,19 +67,19 @@ TEST_F(JoinRequestAnswersTest, TheLeaderOrATitleWithTheRightMayAnswer)
     }
 }
 
-TEST_F(JoinRequestAnswersTest, AnAnswerIsOneAtATimeAndAFailureNamesItsRequest)
+TEST_F(JoinRequestAnswersTest, AnAnswerIsOneAtATimePerRequestAndAFailureNamesItsRequest)
 {
     loadTribe(QStringLiteral("7"), false);
     gateway->calls.clear(); // the details also ask for the pin types: only the answers count here
     gateway->answer = GeneralResponseModel{QStringLiteral("Accepted"), true, {}, {}};
     QCoro::Task<void> accepting = room->joinRequests()->accept(QStringLiteral("31"));
-    EXPECT_EQ(room->joinRequests()->acceptingRequestId(), QStringLiteral("31"));
+    EXPECT_EQ(room->joinRequests()->answeringOf(QStringLiteral("31")), 1);
     EXPECT_TRUE(room->stateAs<AcceptJoinRequestLoading>());
-    room->joinRequests()->answer(QStringLiteral("32"), false); // while the first is due: nothing
+    room->joinRequests()->answer(QStringLiteral("31"), false); // the same request while due: nothing
     test::runTask(std::move(accepting));
     EXPECT_EQ(gateway->calls, QStringList{QStringLiteral("accept 31")});
     EXPECT_TRUE(room->stateAs<AcceptJoinRequestSuccess>());
-    EXPECT_TRUE(room->joinRequests()->acceptingRequestId().isEmpty());
+    EXPECT_EQ(room->joinRequests()->answeringOf(QStringLiteral("31")), 0);
 
     // The server refuses: its text and the request's id.
     gateway->answer = GeneralResponseModel{QStringLiteral("Already answered"), false, {}, {}};
@@ -88,7 +88,7 @@ TEST_F(JoinRequestAnswersTest, AnAnswerIsOneAtATimeAndAFailureNamesItsRequest)
     ASSERT_TRUE(refused);
     EXPECT_EQ(refused->message, QStringLiteral("Already answered"));
     EXPECT_EQ(refused->requestId, QStringLiteral("32"));
-    EXPECT_TRUE(room->joinRequests()->rejectingRequestId().isEmpty());
+    EXPECT_EQ(room->joinRequests()->answeringOf(QStringLiteral("32")), 0);
 
     // No connection: the network's text, and the next answer may go.
     gateway->answer.reset();

@@ -4,6 +4,7 @@
 // shown name, width and spoken text, and the local time of day; and the rows
 // follow the user, the room's members and the answers as they change, in every list of the
 // room's messages.
+#include "core/utilities/account_facts.h"
 #include "core/di/injection.h"
 #include "core/platform/clipboard/clipboard_copy.h"
 #include "core/utilities/toast_service.h"
@@ -118,7 +119,7 @@ TEST_F(MessageRowsTest, EachRowSaysWhatItsBubbleShows)
     const Case cases[] = {
         {"mine, with my reaction beside another's", "1", true, {QStringLiteral("👍")}, "member_7", false},
         {"another's, reacted by another", "2", false, {}, "member_1600", true},
-        {"another's, a name that is not a member's", "3", false, {}, "member_1601", false},
+        {"another's, a name that is not a member's", "3", false, {}, "member_1601", true},
         {"a sender without a user name", "5", false, {}, "", false},
     };
     for (const Case &c : cases) {
@@ -127,17 +128,17 @@ TEST_F(MessageRowsTest, EachRowSaysWhatItsBubbleShows)
         EXPECT_EQ(role(c.id, "senderPage").toMap().value(QStringLiteral("userName")).toString(), c.senderUserName) << c.name;
         EXPECT_EQ(role(c.id, "styledText").toString().contains(QStringLiteral("<a href=")), c.mentionLink) << c.name;
     }
-    // A member's mention is a link to their page, in bold; a name that is not a member's reads
-    // as "@" and the name, and nothing of the text is markup.
+    // Every mention is a link to the member's page, weight 600, whoever it names; it reads as
+    // "@" and the name, and nothing of the text is markup.
     const QString mention = role(QStringLiteral("2"), "styledText").toString();
-    EXPECT_TRUE(mention.contains(QStringLiteral("<a href=\"member:khalid_h:Khalid\"><b>@"))) << qPrintable(mention);
+    EXPECT_TRUE(mention.contains(QStringLiteral("<a href=\"member:khalid_h:Khalid\"><span style=\"font-weight:600\">@"))) << qPrintable(mention);
     EXPECT_EQ(room->memberPageArgs(QStringLiteral("member:khalid_h:Khalid")).value(QStringLiteral("userName")), QStringLiteral("khalid_h"));
     const QString plain = role(QStringLiteral("3"), "styledText").toString();
-    EXPECT_TRUE(plain.contains(QStringLiteral("@")) && !plain.contains(QStringLiteral("#*"))) << qPrintable(plain);
+    EXPECT_TRUE(plain.contains(QStringLiteral("<a href=")) && !plain.contains(QStringLiteral("#*"))) << qPrintable(plain);
     EXPECT_TRUE(plain.contains(QStringLiteral("&lt;b&gt;not bold&lt;/b&gt;"))) << qPrintable(plain);
-    // The leader answers the join request; nothing is answered yet.
+    // The leader answers the join request; no answer is on its way yet.
     EXPECT_TRUE(role(QStringLiteral("6"), "canAnswerJoin").toBool());
-    EXPECT_EQ(role(QStringLiteral("6"), "joinAnswer").toInt(), int(TribeJoinRequests::NotAnswered));
+    EXPECT_EQ(role(QStringLiteral("6"), "joinAnswering").toInt(), 0);
 }
 
 TEST_F(MessageRowsTest, RowsFollowTheUserTheMembersAndTheAnswersInEveryList)
@@ -159,11 +160,11 @@ TEST_F(MessageRowsTest, RowsFollowTheUserTheMembersAndTheAnswersInEveryList)
     emit user->profileChanged();
     EXPECT_EQ(roomRows.count(), 1);
 
-    // Khalid left: his mention is plain text in the room and in the pins.
+    // Khalid left: his mention still links his page in the room and in the pins.
     gateway->info.data->members->clear();
     test::runTask(room->getMyTribeData());
-    EXPECT_FALSE(role(QStringLiteral("2"), "styledText").toString().contains(QStringLiteral("<a href=")));
-    EXPECT_FALSE(pinRole("styledText").toString().contains(QStringLiteral("<a href=")));
+    EXPECT_TRUE(role(QStringLiteral("2"), "styledText").toString().contains(QStringLiteral("<a href=")));
+    EXPECT_TRUE(pinRole("styledText").toString().contains(QStringLiteral("<a href=")));
     EXPECT_FALSE(role(QStringLiteral("6"), "canAnswerJoin").toBool()) << "1600 is not the leader";
 
     // An answer on its way, then given.
@@ -174,8 +175,7 @@ TEST_F(MessageRowsTest, RowsFollowTheUserTheMembersAndTheAnswersInEveryList)
     QCoro::Task<void> accepting = room->joinRequests()->accept(QStringLiteral("31"));
     EXPECT_EQ(role(QStringLiteral("6"), "joinAnswering").toInt(), 1);
     test::runTask(std::move(accepting));
-    EXPECT_EQ(role(QStringLiteral("6"), "joinAnswering").toInt(), 0);
-    EXPECT_EQ(role(QStringLiteral("6"), "joinAnswer").toInt(), int(TribeJoinRequests::Accepted));
+    EXPECT_EQ(role(QStringLiteral("6"), "joinAnswering").toInt(), 0) << "the request stays, answerable";
 }
 
 // The bubble reads its shown name, what a screen reader says of it and its width with nothing
@@ -215,8 +215,9 @@ TEST_F(MessageRowsTest, ABubblesNameWidthAndSpokenTextFollowTheUser)
     EXPECT_GE(role(QStringLiteral("1"), "bubbleWidth").toDouble(), ownWidth);
 }
 
-// A row's time of day is the local one QDateTime gives, in any zone, on either side of 1970.
-TEST(MessageRowTimes, TheTimeOfDayIsTheLocalOne)
+// A row's time of day is UTC plus the user's whole hours, whatever the device's zone, on
+// either side of 1970.
+TEST(MessageRowTimes, TheTimeOfDayIsTheUsersOffsetFromUtc)
 {
     const QByteArray oldZone = qgetenv("TZ");
     const char *zones[] = {"Asia/Kolkata", "Europe/Berlin", "America/St_Johns", "UTC"};
@@ -234,8 +235,10 @@ TEST(MessageRowTimes, TheTimeOfDayIsTheLocalOne)
         messages.resetHistory(list); // reads the zone
         for (int row = 0; row < messages.count(); ++row) {
             const qint64 at = *messages.model().at(row).createdAt;
+            const AccountFacts *user = AccountFacts::current();
+            const qint64 offset = qint64(user ? user->timezoneOffset() : 0) * 3600;
             EXPECT_EQ(messages.model().value(row, "timeText").toString(),
-                      QDateTime::fromMSecsSinceEpoch(at / 1000).toString(QStringLiteral("HH:mm")))
+                      QDateTime::fromMSecsSinceEpoch(at / 1000, Qt::UTC).addSecs(offset).toString(QStringLiteral("HH:mm")))
                 << zone << " " << at;
         }
     }

@@ -87,8 +87,8 @@ TEST_F(RoomOpeningTest, RegressionARoomOpenedBeforeTheProfileAskedForNobodysHist
 }
 
 // Each opening asked for the tribe three times: the room, the own-tribe sheet and, 2 s
-// later, the room again once its socket joined. The sheet reads the room's answer, and the
-// user is counted online by the room itself; only a reconnection reads the record again.
+// later, the room again once its socket joined. The sheet reads the room's answer, and a
+// reconnection reads nothing again.
 TEST_F(RoomOpeningTest, RegressionAnOpeningAskedForItsTribeThreeTimes)
 {
     const QString backend = QDir::cleanPath(QStringLiteral(TAMSEL_TEST_DATA_DIR "/../../backend"));
@@ -112,14 +112,15 @@ TEST_F(RoomOpeningTest, RegressionAnOpeningAskedForItsTribeThreeTimes)
     EXPECT_EQ(asked(kTribe), 1);
     EXPECT_EQ(sheet->name(), QStringLiteral("Steadfast tribe"));
     EXPECT_EQ(sheet->memberCount(), 2);
-    EXPECT_EQ(room->onlineCount(), 2) << "the leader, and the user in the room";
 
-    // The connection drops and comes back: who is online is read again.
+    // The connection drops and comes back: the tribe is not asked for again.
     chat.kill();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !room->room()->live(); }, 5000));
     ASSERT_TRUE(chat.start(chat.port())) << chat.errorText().toStdString();
     ASSERT_TRUE(QTest::qWaitFor([&] { return room->room()->live(); }, 10000));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return asked(kTribe) == 2; }, 5000)) << asked(kTribe);
+    QTest::qWait(int(SingleTribeCubit::kMemberRefresh.count()) + 300);
+    network().waitUntilIdle();
+    EXPECT_EQ(asked(kTribe), 1);
     room->close();
     AppConfig::setInstance(saved);
 }

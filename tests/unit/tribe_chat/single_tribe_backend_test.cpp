@@ -269,27 +269,6 @@ TEST_F(SingleTribeBackendTest, TwoMembersTalkInRealTime)
     session().sessionToken = memberToken;
 }
 
-// Only sockets already in a room hear of a member coming online, and each room reads the
-// record before its own socket joins: both rooms once showed one member online (0 and 1 by
-// turns) while two were there.
-TEST_F(SingleTribeBackendTest, EveryRoomCountsEveryoneConnectedItselfIncluded)
-{
-    openRoom();
-    session().sessionToken = leaderToken;
-    // The second room is the leader's own, as the leader's copy of the application has it.
-    struct Leader final : test::StubCurrentUser {
-        QString id() const override { return QStringLiteral("1500"); }
-    };
-    auto other = std::make_shared<SingleTribeCubit>(getIt().get<TribeRoomGateway>(), std::make_shared<Leader>(),
-                                                    std::make_shared<ToastService>(), getIt().get<ClipboardCopy>(), test::roomComposerInputs(), 300ms);
-    other->open(kTribe);
-    ASSERT_TRUE(waitFor([&] { return other->room()->connectionState() == ChatConnection::State::Connected; }));
-    EXPECT_TRUE(waitFor([&] { return room->onlineCount() == 2 && other->onlineCount() == 2; }, 8000))
-        << room->onlineCount() << " and " << other->onlineCount();
-    other->close();
-    session().sessionToken = memberToken;
-}
-
 TEST_F(SingleTribeBackendTest, ClosingTheRoomClosesItsConnectionAndIgnoresLateAnswers)
 {
     room->open(kTribe);

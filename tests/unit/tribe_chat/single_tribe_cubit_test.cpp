@@ -320,12 +320,10 @@ TEST_F(SingleTribeCubitTest, RegressionThePinTypesAreAskedOnceWhenTheRoomOpens)
     EXPECT_EQ(gateway->calls.count(QStringLiteral("pin types")), 1);
 }
 
-// A flood of pin events for messages the room never had leaves the pins as they were, and
-// pin events are applied once per window, like messages.
-TEST_F(SingleTribeCubitTest, RegressionAPinFloodOfUnknownMessagesStaysBoundedAndIsBatched)
+// A flood of pin events for messages the room never had leaves the pins as they were; a pin
+// event is applied as it comes and turns the message's pin over, an edited pin stays pinned.
+TEST_F(SingleTribeCubitTest, RegressionAPinFloodOfUnknownMessagesStaysBoundedAndPinEventsToggle)
 {
-    room->close();
-    room = std::make_shared<SingleTribeCubit>(gateway, getIt().get<CurrentUser>(), std::make_shared<ToastService>(), getIt().get<ClipboardCopy>(), test::roomComposerInputs(), 200ms);
     gateway->history = TribeMessagesResponse{QString(), true, {}, {}, QList<TribeMessageModel>{}, {}, history(50)};
     test::runTask(room->getMessages());
     QSignalSpy pins(room->pins(), &TribePins::changed);
@@ -333,25 +331,20 @@ TEST_F(SingleTribeCubitTest, RegressionAPinFloodOfUnknownMessagesStaysBoundedAnd
         test::deliverEvent(room->room()->connection(), tribe_events::kMessagePinned, pinEvent(QStringLiteral("ghost-%1").arg(i), true));
         test::deliverEvent(room->room()->connection(), tribe_events::kEditPinMessage, pinEvent(QStringLiteral("ghost-%1").arg(i), true));
     }
-    EXPECT_EQ(room->pins()->pendingCount(), 0);
-    // Known messages: many events, one change of the pins per window, the last word per message.
-    for (int round = 0; round < 3; ++round) {
-        for (int i = 1; i <= 50; ++i)
-            test::deliverEvent(room->room()->connection(), tribe_events::kMessagePinned, pinEvent(QString::number(i), round != 1));
-    }
-    EXPECT_EQ(room->pins()->pendingCount(), 50);
     EXPECT_EQ(pins.count(), 0);
-    QTest::qWait(300);
-    EXPECT_EQ(pins.count(), 1);
-    EXPECT_EQ(room->pins()->count(), 50);
-    EXPECT_FALSE(room->pins()->isPinned(QStringLiteral("ghost-1")));
-    EXPECT_TRUE(room->room()->messages().find(QStringLiteral("7"))->isPinned.value_or(false));
+    EXPECT_EQ(room->pins()->count(), 0);
 
-    // Unpinning a known pin still works.
-    test::deliverEvent(room->room()->connection(), tribe_events::kMessagePinned, pinEvent(QStringLiteral("7"), false));
-    room->pins()->flush();
-    EXPECT_EQ(room->pins()->count(), 49);
-    EXPECT_FALSE(room->pins()->isPinned(QStringLiteral("7")));
+    const auto pinned = [&](const char *event, const char *id) {
+        test::deliverEvent(room->room()->connection(), event, pinEvent(QString::fromLatin1(id), true));
+        return room->pins()->isPinned(QString::fromLatin1(id));
+    };
+    EXPECT_TRUE(pinned(tribe_events::kMessagePinned, "7")) << "applied at once";
+    EXPECT_TRUE(room->stateAs<GetMessagesSuccess>());
+    EXPECT_TRUE(pinned(tribe_events::kEditPinMessage, "7")) << "an edit keeps it pinned";
+    EXPECT_FALSE(pinned(tribe_events::kMessagePinned, "7")) << "the same event again unpins it";
+    EXPECT_TRUE(room->room()->messages().find(QStringLiteral("7"))) << "the room keeps the message";
+    EXPECT_TRUE(pinned(tribe_events::kEditPinMessage, "8"));
+    EXPECT_EQ(room->pins()->count(), 1);
 }
 
 namespace {
@@ -421,7 +414,6 @@ TEST_F(SingleTribeCubitTest, AnEventChangesAMessageOnceAndEveryListShowingItRepa
         RoomListChanges roomChanges(roomList), memberChanges(member);
 
         test::deliverEvent(room->room()->connection(), c.event, roomEventOf(id, c.fields));
-        room->pins()->flush(); // a pin event waits for its window
 
         const TribeMessageModel *shown = roomList.find(id);
         ASSERT_NE(shown, nullptr) << "the room keeps the message";

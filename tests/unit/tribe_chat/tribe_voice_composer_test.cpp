@@ -183,17 +183,14 @@ TEST_F(TribeVoiceComposerTest, StoppingInTimeOrNotDecidesWhatIsSentAndWhetherThe
     }
 }
 
-// Without a microphone the voice button used to do nothing at all: the person is told.
-TEST_F(TribeVoiceComposerTest, AMissingMicrophoneIsToldAndOpensNothing)
+// Without a microphone nothing opens and nothing is said.
+TEST_F(TribeVoiceComposerTest, AMissingMicrophoneOpensNothing)
 {
     permission->granted = false;
     EXPECT_EQ(runTask(voice->record()), VoiceNoteRecorder::StartOutcome::NoMicrophone);
     EXPECT_FALSE(voice->isOpen());
     EXPECT_FALSE(voice->isBusy());
-    const QList<Toast> toasts = toastQueue->pending();
-    ASSERT_EQ(toasts.size(), 1);
-    EXPECT_EQ(toasts[0].state, ToastStates::error);
-    EXPECT_FALSE(toasts[0].message.isEmpty());
+    EXPECT_TRUE(toastQueue->pending().isEmpty());
 }
 
 } // namespace

@@ -31,7 +31,10 @@ void ChatRoomPageState::applicationStateChanged(Qt::ApplicationState state)
     ChatRoomHolder *room = cubit();
     if (!room)
         return;
-    if (state == Qt::ApplicationSuspended) {
+    // Inactive or paused: the connection goes; back in front, the room loads again.
+    if (state == Qt::ApplicationSuspended || state == Qt::ApplicationInactive) {
+        if (m_suspended)
+            return;
         m_suspended = true;
         room->suspend();
     } else if (state == Qt::ApplicationActive && m_suspended) {
@@ -59,12 +62,6 @@ void ChatRoomPageState::onState(const QString &)
         toast(s->message, ToastStates::error);
     else if (const auto *s = room->stateAs<RejectJoinRequestFailure>())
         toast(s->message, ToastStates::error);
-    else if (const auto *s = room->stateAs<AcceptJoinRequestSuccess>())
-        toast(s->message.isEmpty() ? tr("Join request accepted") : s->message,
-              ToastStates::success);
-    else if (const auto *s = room->stateAs<RejectJoinRequestSuccess>())
-        toast(s->message.isEmpty() ? tr("Join request rejected") : s->message,
-              ToastStates::success);
     // The universal chat's.
     else if (room->stateAs<UniversalChatMuted>())
         toast(tr("You have been muted from tribe your mute ends at")

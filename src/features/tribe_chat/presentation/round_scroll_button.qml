@@ -4,7 +4,8 @@ import Tamsel
 // A round floating button of the room with a count badge (none at 0).
 Item {
     id: root
-    property string label
+    // The icon, drawn in the primary colour.
+    property url icon
     property int count: 0
     property string accessibleName
     signal tapped()
@@ -23,12 +24,13 @@ Item {
         color: Colours.scrollButton
         border.width: 2
         border.color: Theme.primaryColor
-        Text {
+        AppSVGImage {
+            objectName: "scrollButtonIcon"
             anchors.centerIn: parent
-            text: root.label
-            font.pixelSize: 18
-            font.weight: Font.Bold
-            color: Theme.primaryColor
+            width: 22
+            height: 22
+            source: root.icon
+            tint: Theme.primaryColor
         }
         MouseArea { anchors.fill: parent; onClicked: root.tapped() }
     }

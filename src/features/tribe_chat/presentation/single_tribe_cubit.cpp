@@ -27,7 +27,7 @@ SingleTribeCubit::SingleTribeCubit(std::shared_ptr<TribeRoomGateway> gateway, st
       m_user(std::move(user)),
       m_toasts(std::move(toasts)),
       m_room(std::make_unique<ChatRoom>(m_gateway, m_user, std::move(clipboard), batchWindow, roomRoles())),
-      m_pins(std::make_unique<TribePins>(m_room->messages(), batchWindow)),
+      m_pins(std::make_unique<TribePins>(m_room->messages())),
       m_tribes(tribes ? std::move(tribes) : makeTribeStore()),
       m_tribe(m_tribes, [this] { emit tribeChanged(); }),
       m_memberModel(std::make_unique<PagedListModel<TribeMessageModel>>(m_room->messages().store(),
@@ -38,26 +38,15 @@ SingleTribeCubit::SingleTribeCubit(std::shared_ptr<TribeRoomGateway> gateway, st
     m_memberRefresh.setInterval(kMemberRefresh);
     connect(&m_memberRefresh, &QTimer::timeout, this, [this] { runDetached(getMyTribeData(), "tribe room members"); });
     connect(&m_room->messages(), &ChatRoomMessages::flushed, this, [this] { emitNew<GetMessagesSuccess>(); });
-    connect(m_room.get(), &ChatRoom::replyChanged, this, [this] { emitNew<SelectMessage>(); });
+    connect(m_room.get(), &ChatRoom::replyChanged, this, [this] {
+        emit replyStyledTextChanged();
+        emitNew<SelectMessage>();
+    });
     connect(m_room.get(), &ChatRoom::messageArrived, this, [this](const TribeMessageModel &message) {
         if (message.userJoinLeave)
             m_memberRefresh.start(); // several joins or leaves within 2 seconds: one reload
     });
-    // The socket does not hear of its own coming online, and the details may have been read
-    // before it joined: the user counts among the members online while the room is live. Only
-    // sockets already in the room hear of a member coming online: after a reconnection, who
-    // came and went meanwhile is read again from the record (an opening has just read it).
-    connect(m_room.get(), &ChatRoom::connectionStateChanged, this, [this] {
-        const bool live = m_room->live();
-        if (live == m_wasLive)
-            return;
-        m_wasLive = live;
-        countSelfOnline();
-        if (live && std::exchange(m_liveBefore, true))
-            m_memberRefresh.start();
-    });
-    // Pin events are applied like messages: once per window, however many came.
-    connect(m_pins.get(), &TribePins::flushed, this, [this] { emitNew<GetMessagesSuccess>(); });
+    connect(m_pins.get(), &TribePins::applied, this, [this] { emitNew<GetMessagesSuccess>(); });
     m_lastSeenScroll.setSingleShot(true);
     m_lastSeenScroll.setInterval(kLastSeenDelay);
     connect(&m_lastSeenScroll, &QTimer::timeout, this, [this] {
@@ -92,7 +81,7 @@ SingleTribeCubit::SingleTribeCubit(std::shared_ptr<TribeRoomGateway> gateway, st
     connect(m_pins.get(), &TribePins::changed, this, &SingleTribeCubit::latestPinChanged);
     connect(this, &SingleTribeCubit::tribeChanged, this, &SingleTribeCubit::latestPinChanged);
     connect(m_joinRequests.get(), &TribeJoinRequests::answersChanged, this, [this] {
-        m_room->repaintRows({QByteArrayLiteral("joinAnswer"), QByteArrayLiteral("joinAnswering")});
+        m_room->repaintRows({QByteArrayLiteral("joinAnswering")});
     });
 }
 
@@ -107,9 +96,6 @@ ChatRoomMessages::Roles SingleTribeCubit::roomRoles()
              return QVariant(m.parent ? styledText(m.parent->content.value_or(QString())) : QString());
          }},
         {"canAnswerJoin", [this](const M &) { return QVariant(m_joinRequests->canAnswer()); }},
-        {"joinAnswer", [this](const M &m) {
-             return QVariant(m.requestId ? m_joinRequests->answerOf(QString::number(*m.requestId)) : 0);
-         }},
         {"joinAnswering", [this](const M &m) {
              return QVariant(m.requestId ? m_joinRequests->answeringOf(QString::number(*m.requestId)) : 0);
          }},
@@ -156,8 +142,12 @@ QCoro::Task<void> SingleTribeCubit::getMessages()
     if (isClosed() || history.kind == ChatHistoryOutcome::Kind::Dropped)
         co_return; // closed or reloaded meanwhile: this answer opens nothing
     if (!history.loaded()) {
-        m_errorMessage = history.message;
-        emitNew<GetMessagesFailure>(m_errorMessage);
+        // A refusal (status false, no messages) is said without a text.
+        m_errorMessage = history.kind == ChatHistoryOutcome::Kind::Failed ? history.message : QString();
+        if (m_errorMessage.isEmpty())
+            emitNew<GetMessagesFailure>();
+        else
+            emitNew<GetMessagesFailure>(m_errorMessage);
         co_return;
     }
     const TribeMessagesResponse &response = history.response;
@@ -168,10 +158,8 @@ QCoro::Task<void> SingleTribeCubit::getMessages()
     m_lastSeen = response.lastSeenMessage;
     emit mentionsChanged();
     m_room->setUnreadCount(response.unreadCount ? response.unreadCount->toInt() : 0);
-    if (m_room->connectRoom()) {
+    if (m_room->connectRoom())
         subscribe();
-        m_liveBefore = false; // a new connection: its first joining follows this opening's details
-    }
     m_errorMessage.clear();
     setStatus(m_status, LoadStatus::Loaded, &SingleTribeCubit::statusChanged);
     emitNew<GetMessagesSuccess>();
@@ -184,7 +172,15 @@ QCoro::Task<void> SingleTribeCubit::getMyTribeData()
 {
     const auto op = begin();
     ++m_detailsAsked;
-    const auto answered = qScopeGuard([this] { --m_detailsAsked; });
+    emit detailsLoadingChanged();
+    const auto answered = qScopeGuard([this] {
+        --m_detailsAsked;
+        emit detailsLoadingChanged();
+    });
+    if (!m_connected.isEmpty()) {
+        m_connected.clear();
+        emit connectedChanged();
+    }
     emitNew<GetMyTribeLoading>();
     const auto result = co_await m_gateway->getSingleTribe(m_room->roomId());
     if (isClosed())
@@ -195,13 +191,12 @@ QCoro::Task<void> SingleTribeCubit::getMyTribeData()
         co_return;
     }
     if (!result.data().success || !result.data().data) {
-        emitNew<GetMyTribeFailure>(result.data().message);
+        qCWarning(lcNet) << "Get Single Tribe Failure: the answer carried no tribe";
+        emitNew<GetMyTribeFailure>();
         co_return;
     }
     const QStringList online = result.data().data->connectedMembers.value_or(QStringList{});
     m_connected = QSet<QString>(online.begin(), online.end());
-    if (m_wasLive && !m_room->currentUserId().isEmpty())
-        m_connected.insert(m_room->currentUserId()); // read before this room's socket joined, maybe
     // The one copy of the tribe: the room, its own-tribe sheet and the directory repaint.
     m_tribe.follow(m_room->roomId());
     m_tribe.put(*result.data().data);
@@ -291,10 +286,6 @@ void SingleTribeCubit::subscribe()
                            [this](const MessageOf &p) { onMessagePinned(p.message); });
     c.subscribe<MessageOf>(QString::fromLatin1(kEditPinMessage),
                            [this](const MessageOf &p) { onEditPinMessage(p.message); });
-    // Payloads carry members' words: only the event's name reaches the log.
-    c.subscribeAll([](const SocketIoEvent &event) {
-        qCDebug(lcNet).noquote() << "tribe room event:" << event.name();
-    });
 }
 
 void SingleTribeCubit::onUserAction(const TribeSocketUserActionResponse &action)
@@ -327,15 +318,14 @@ void SingleTribeCubit::onMessagePinned(const TribeMessageModel &message)
 {
     if (isClosed())
         return;
-    // The event says what the message is now; toggling would undo a pin delivered twice.
-    m_pins->queue(message, message.isPinned.value_or(false));
+    m_pins->apply(message, true);
 }
 
 void SingleTribeCubit::onEditPinMessage(const TribeMessageModel &message)
 {
     if (isClosed())
         return;
-    m_pins->queue(message, true);
+    m_pins->apply(message, false);
 }
 
 void SingleTribeCubit::disconnectRoom()
@@ -343,7 +333,6 @@ void SingleTribeCubit::disconnectRoom()
     if (m_user)
         disconnect(m_user.get(), &CurrentUser::profileChanged, this, &SingleTribeCubit::userArrived);
     m_waitingForUser = false;
-    m_pins->cancel();
     m_lastSeenScroll.stop();
     m_memberRefresh.stop();
     m_room->disconnectRoom();
@@ -448,18 +437,6 @@ QVariantMap SingleTribeCubit::messageOptions(const QString &messageId) const
             {QStringLiteral("authorName"), message->sender ? message->sender->firstName.value_or(QString()) : QString()}};
 }
 
-void SingleTribeCubit::countSelfOnline()
-{
-    const QString me = m_room->currentUserId();
-    if (me.isEmpty() || m_connected.contains(me) == m_wasLive)
-        return;
-    if (m_wasLive)
-        m_connected.insert(me);
-    else
-        m_connected.remove(me);
-    emit connectedChanged();
-}
-
 void SingleTribeCubit::updateScrollButtons()
 {
     const bool shown = m_room->showScrollButton() && !m_room->hasReply() && !m_composer->showMemberList();
@@ -490,19 +467,18 @@ void SingleTribeCubit::markAllRead()
 
 // ---- mentions ----
 
-bool SingleTribeCubit::isMember(const QString &userName, const QString &firstName) const
+namespace {
+// Every mention of a message is a link to the member's page, whoever it names.
+bool everyMention(const QString &, const QString &)
 {
-    const QList<TribeMember> &members = m_tribe.members();
-    return std::any_of(members.begin(), members.end(), [&](const TribeMember &m) {
-        return m.user && m.user->userName && *m.user->userName == userName
-               && m.user->firstName.value_or(QString()) == firstName;
-    });
+    return true;
 }
+} // namespace
 
 QVariantList SingleTribeCubit::textRuns(const QString &content) const
 {
     QVariantList out;
-    for (const mention::Run &run : mention::runs(content, [this](const QString &u, const QString &f) { return isMember(u, f); })) {
+    for (const mention::Run &run : mention::runs(content, everyMention)) {
         out.append(QVariantMap{{QStringLiteral("text"), run.text},
                                {QStringLiteral("mention"), run.isMention},
                                {QStringLiteral("userName"), run.userName},
@@ -519,7 +495,7 @@ QString SingleTribeCubit::styledText(const QString &content) const
     // with it.
     QString out;
     member_text::Balancer balancer;
-    for (const mention::Run &run : mention::runs(content, [this](const QString &u, const QString &f) { return isMember(u, f); })) {
+    for (const mention::Run &run : mention::runs(content, everyMention)) {
         QString text = balancer.take(run.text).toHtmlEscaped();
         text.replace(QLatin1Char('\n'), QLatin1String("<br>"));
         if (run.isMention) {
@@ -527,7 +503,7 @@ QString SingleTribeCubit::styledText(const QString &content) const
             const QString link = QStringLiteral("member:%1:%2")
                                      .arg(QString::fromLatin1(QUrl::toPercentEncoding(run.userName)),
                                           QString::fromLatin1(QUrl::toPercentEncoding(run.firstName)));
-            out += QStringLiteral("<a href=\"%1\"><b>%2</b></a>").arg(link, text);
+            out += QStringLiteral("<a href=\"%1\"><span style=\"font-weight:600\">%2</span></a>").arg(link, text);
         } else {
             out += text;
         }

@@ -84,6 +84,10 @@ class SingleTribeCubit : public ChatRoomHolder {
     Q_PROPERTY(bool canPin READ canPin NOTIFY tribeChanged)
     // The send bar: the draft, its mentions and picture, the voice message and the send button.
     Q_PROPERTY(tamsel::TribeComposer *composer READ composer CONSTANT)
+    // The answered message's text as its bubble shows it, mentions styled.
+    Q_PROPERTY(QString replyStyledText READ replyStyledText NOTIFY replyStyledTextChanged)
+    // The tribe's details are on their way.
+    Q_PROPERTY(bool detailsLoading READ detailsComing NOTIFY detailsLoadingChanged)
     // One member's messages (the member messages page).
     Q_PROPERTY(PagedListModelBase *memberMessages READ memberList CONSTANT)
     Q_PROPERTY(tamsel::LoadStatusQml::Value memberStatus READ memberStatus NOTIFY memberStatusChanged)
@@ -184,12 +188,15 @@ public:
     const SingleTribeData *tribeRecord() const { return m_tribe.record(); }
     const std::shared_ptr<TribeStore> &tribeStore() const { return m_tribes; }
     bool detailsComing() const { return m_detailsAsked > 0 || m_waitingForUser; }
+    QString replyStyledText() const { return styledText(m_room->replyContent()); }
     bool isMemberRefreshPending() const { return m_memberRefresh.isActive(); }
     PagedListModelBase *memberList() const { return m_memberModel.get(); }
     const PagedListModel<TribeMessageModel> &memberModel() const { return *m_memberModel; }
     LoadStatus memberStatus() const { return m_memberStatus; }
 
 signals:
+    void replyStyledTextChanged();
+    void detailsLoadingChanged();
     void statusChanged();
     void tribeChanged();
     void connectedChanged();
@@ -205,7 +212,6 @@ private:
     void userArrived();
     void updateScrollButtons();
     // The user is online in the room while its socket is live.
-    void countSelfOnline();
     void subscribe();
     void onUserAction(const TribeSocketUserActionResponse &action);
     void onReactionUpdated(const TribeMessageModel &message);
@@ -218,7 +224,6 @@ private:
     // What those roles read changed: every list of the room's messages repaints them.
     void repaintRows(const QList<QByteArray> &roles);
     void disconnectRoom();
-    bool isMember(const QString &userName, const QString &firstName) const;
 
     std::shared_ptr<TribeRoomGateway> m_gateway;
     std::shared_ptr<CurrentUser> m_user;
@@ -233,8 +238,6 @@ private:
     int m_detailsAsked = 0; // the details' requests on their way
     bool m_waitingForUser = false; // opened before the profile came: opens with it
     QSet<QString> m_connected;
-    bool m_wasLive = false;
-    bool m_liveBefore = false; // the room's connection has been live before (a reconnection follows)
     QList<MessagePinType> m_pinTypes;
     bool m_pinTypesAsked = false;
     QTimer m_lastSeenScroll;

@@ -1,9 +1,10 @@
 import QtQuick
+import Qt5Compat.GraphicalEffects
 import Tamsel
 
-// The room's header: back, the tribe's icon and name with the number of members online,
-// and under it the latest pinned message when there is one.
-Rectangle {
+// The room's header: back, the tribe's icon and name with the number of members online, on
+// a raised bar, and under it the latest pinned message when there is one.
+Item {
     id: root
     property SingleTribeCubit cubit
     // A tap on the tribe's name (the page opens the own-tribe sheet).
@@ -11,12 +12,21 @@ Rectangle {
 
     width: parent ? parent.width : 360
     height: bar.height + (pinned.visible ? pinned.height : 0)
-    color: Theme.appBarBackground
+    z: 1 // the bar's shadow falls on the list below
 
-    Item {
+    DropShadow {
+        anchors.fill: bar
+        source: bar
+        verticalOffset: 2
+        radius: 8
+        samples: 17
+        color: Colours.roomHeaderShadow
+    }
+    Rectangle {
         id: bar
         width: parent.width
         height: 64
+        color: Theme.appBarBackground
 
         YellowBackArrow {
             id: back
@@ -70,8 +80,8 @@ Rectangle {
                 anchors.left: parent.left
                 anchors.leftMargin: 6
                 anchors.verticalCenter: parent.verticalCenter
-                width: 40
-                height: 40
+                width: 44
+                height: 44
                 circle: true
                 imageUrl: root.cubit ? root.cubit.tribeIcon : ""
                 visible: imageUrl.length > 0
@@ -103,21 +113,11 @@ Rectangle {
                     spacing: 6
                     Rectangle {
                         width: 10; height: 10; radius: 5
-                        color: root.cubit && root.cubit.room.live ? Colours.roomLive : Colours.roomOffline
+                        color: Colours.roomLive
                         anchors.verticalCenter: parent.verticalCenter
                     }
                     Text {
-                        objectName: "roomConnecting"
-                        visible: root.cubit !== null && root.cubit.room.connecting
-                        text: qsTr("Connecting…")
-                        font.family: Theme.fontFamily
-                        font.pixelSize: 12
-                        font.weight: Font.ExtraBold
-                        color: Theme.appBarForeground
-                    }
-                    Text {
                         objectName: "onlineCount"
-                        visible: root.cubit === null || !root.cubit.room.connecting
                         text: root.cubit ? root.cubit.onlineCount : 0
                         font.family: Theme.fontFamily
                         font.pixelSize: 12

@@ -17,7 +17,8 @@ Page {
     readonly property MyTribeCubit myTribe: route ? route.holder("myTribeCubit") : null
     readonly property TribePinCubit pins: route ? route.holder("tribePinCubit") : null
     readonly property TribeMessageReactionsCubit reactions: route ? route.holder("tribeReactionsCubit") : null
-    readonly property bool loading: cubit !== null && cubit.status !== LoadStatus.Failed && cubit.status !== LoadStatus.Loaded && cubit.room.messages.count === 0
+    // While the history loads (the first time and each time the room comes back).
+    readonly property bool loading: cubit !== null && cubit.status === LoadStatus.Loading
 
     ChatRoomPageState { id: pageState; cubit: page.cubit }
 

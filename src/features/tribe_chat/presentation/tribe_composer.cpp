@@ -84,12 +84,17 @@ QVariantMap TribeComposer::addTag(int memberIndex)
         m_text.chop(1);
     m_text += members.at(memberIndex).toMap().value(QStringLiteral("markup")).toString() + QLatin1Char(' ');
     emit textChanged();
+    emit focusRequested();
     return composerFieldValue(m_text, int(m_text.size()));
 }
 
 QVariantList TribeComposer::taggableMembers() const
 {
-    QVariantList out;
+    // Filled once, from the members the room first knew: a member who joins later is offered
+    // once the room is opened again.
+    if (!m_taggable.isEmpty())
+        return m_taggable;
+    QVariantList &out = m_taggable;
     const QString me = m_room.currentUserId();
     for (const TribeMember &m : m_tribe.members()) {
         const QString userId = m.userId.value_or(QString());

@@ -98,6 +98,8 @@ public:
     TribeVoiceComposer *voice() const { return m_voice.get(); }
 
 signals:
+    // The send bar takes the focus (a member was tagged).
+    void focusRequested();
     void textChanged();
     // A picture was picked or dropped.
     void pictureChanged();
@@ -121,6 +123,7 @@ private:
     QString m_text; // the field's text with its mention markup
     std::optional<QString> m_pickedImage;
     std::unique_ptr<TribeVoiceComposer> m_voice;
+    mutable QVariantList m_taggable; // filled once, the first time the list opens
 };
 
 } // namespace tamsel

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Qt5Compat.GraphicalEffects
 import Tamsel
 
 // Picks a reaction for a message: the shortlist and a button that opens the whole table of
@@ -15,19 +16,33 @@ Popup {
     property int selectedId: 0
 
     modal: true
-    padding: 8
+    padding: expanded ? 8 : 4
     readonly property real fullWidth: parent ? parent.width * 0.8 : 288
-    width: expanded ? fullWidth : shortRow.implicitWidth + 2 * padding
-    height: expanded ? (parent ? parent.height * 0.4 : 280) : 56
+    // Collapsed: a card of 300 by 50 design units, the shortlist and its expand button.
+    width: expanded ? fullWidth : ScreenUtil.w(300)
+    height: expanded ? (parent ? parent.height * 0.4 : 280) : ScreenUtil.h(50)
+    readonly property real shortCell: Math.min(availableHeight, (ScreenUtil.w(300) - 8 - 7 * 2) / 8)
     x: parent ? (parent.width - width) / 2 : 0
     // Above the long-pressed point when there is one (kept inside the window), else centred.
     property real pressY: -1
     y: !parent ? 0 : pressY < 0 ? (parent.height - height) / 2
                                 : Math.max(8, Math.min(pressY - height - 10, parent.height - height - 8))
-    background: Rectangle {
-        color: Colours.roomSheet
-        radius: 12
-        border.color: Colours.sheetBorder
+    // A raised card.
+    background: Item {
+        DropShadow {
+            anchors.fill: card
+            source: card
+            verticalOffset: 2
+            radius: 8
+            samples: 17
+            color: Colours.roomHeaderShadow
+        }
+        Rectangle {
+            id: card
+            anchors.fill: parent
+            color: Colours.roomSheet
+            radius: 12
+        }
     }
     Behavior on width { NumberAnimation { duration: 300 } }
     Behavior on height { NumberAnimation { duration: 300 } }
@@ -58,7 +73,7 @@ Popup {
             anchors.centerIn: parent
             text: cell.modelData.shown
             textFormat: Text.PlainText
-            font.pixelSize: 24
+            font.pixelSize: Math.min(24, Math.round(cell.height * 0.66))
             color: Colours.text
         }
         // A mouse area takes the press and the release: a tap handler lets the release that
@@ -78,13 +93,13 @@ Popup {
             spacing: 2
             Repeater {
                 model: root.cubit && !root.expanded ? root.cubit.reactions.reactionEmojis(false) : []
-                delegate: EmojiCell { width: 36; height: 36 }
+                delegate: EmojiCell { width: root.shortCell; height: root.shortCell }
             }
             Rectangle {
                 objectName: "expandEmojis"
-                width: 36
-                height: 36
-                radius: 18
+                width: root.shortCell
+                height: root.shortCell
+                radius: width / 2
                 color: Colours.brandAccent
                 Accessible.role: Accessible.Button
                 Accessible.name: qsTr("More reactions")

@@ -51,10 +51,9 @@ Item {
     required property bool showsName
     required property string spokenText
     required property real bubbleWidth
-    // How this room answers the join request: whether the user may, how it was answered
-    // (TribeJoinRequests.Answer) and which answer is on its way (1 accepting, 2 rejecting).
+    // How this room answers the join request: whether the user may and which answer is on
+    // its way (1 accepting, 2 rejecting).
     required property bool canAnswerJoin
-    required property int joinAnswer
     required property int joinAnswering
 
     implicitHeight: loader.item ? loader.item.implicitHeight : 0
@@ -146,7 +145,7 @@ Item {
                     Text {
                         objectName: "joinRequestQuestion"
                         width: parent.width
-                        visible: root.canAnswerJoin && root.joinAnswer === TribeJoinRequests.NotAnswered
+                        visible: root.canAnswerJoin
                         text: qsTr("Do you accept join request?")
                         horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.Wrap
@@ -175,7 +174,7 @@ Item {
                         objectName: "joinRequestActions"
                         anchors.horizontalCenter: parent.horizontalCenter
                         spacing: 12
-                        visible: root.canAnswerJoin && root.requestId.length > 0 && root.joinAnswer === TribeJoinRequests.NotAnswered
+                        visible: root.canAnswerJoin && root.requestId.length > 0
                         CustomButton {
                             objectName: "acceptJoinRequest"
                             implicitWidth: 110
@@ -194,20 +193,6 @@ Item {
                             isLoading: root.joinAnswering === 2
                             onTap: root.joinAnswered(false)
                         }
-                    }
-                    // Answered from this room: said once, and not offered again.
-                    Text {
-                        objectName: "joinRequestAnswered"
-                        width: parent.width
-                        visible: root.joinAnswer !== TribeJoinRequests.NotAnswered
-                        text: root.joinAnswer === TribeJoinRequests.Accepted ? qsTr("Request accepted")
-                                                                            : qsTr("Request rejected")
-                        horizontalAlignment: Text.AlignHCenter
-                        wrapMode: Text.Wrap
-                        font.family: Theme.fontFamily
-                        font.pixelSize: 13
-                        font.weight: Font.Bold
-                        color: Colours.textOnLight
                     }
                 }
             }

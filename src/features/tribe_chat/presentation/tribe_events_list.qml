@@ -19,8 +19,8 @@ ListView {
     model: cubit ? cubit.room.messages : null
     clip: true
     spacing: 8
-    topMargin: 16
-    bottomMargin: 16
+    topMargin: 24
+    bottomMargin: 24
     cacheBuffer: 2000
     boundsBehavior: Flickable.StopAtBounds
     reuseItems: true
@@ -88,13 +88,29 @@ ListView {
             positionViewAtEnd()
     }
 
-    // The newest message, and the unread ones with it.
+    // The newest message, and the unread ones with it: the list glides there in 300 ms, or
+    // (from far away, where gliding would make every row on the way) goes there at once.
     function scrollToNewest() {
         jump.release()
         atNewest = true
-        positionViewAtEnd()
+        const end = Math.max(originY, contentHeight - height + originY)
+        if (Math.abs(end - contentY) > height * 3) {
+            positionViewAtEnd()
+        } else {
+            toNewest.to = end
+            toNewest.restart()
+        }
         if (cubit)
             cubit.markAllRead()
+    }
+    NumberAnimation {
+        id: toNewest
+        target: root
+        property: "contentY"
+        duration: 300
+        easing.type: Easing.BezierSpline
+        easing.bezierCurve: [0.42, 0, 0.58, 1, 1, 1]
+        onFinished: root.positionViewAtEnd() // rows laid out on the way may have grown
     }
     function scrollToMessage(messageId) {
         if (cubit)
@@ -115,7 +131,7 @@ ListView {
     Column {
         objectName: "scrollButtons"
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 16
+        anchors.bottomMargin: 64
         anchors.left: parent.left
         anchors.leftMargin: 24
         spacing: 8
@@ -124,14 +140,14 @@ ListView {
         RoundScrollButton {
             objectName: "nextMentionButton"
             visible: root.cubit !== null && root.cubit.unseenMentions > 0
-            label: "@"
+            icon: "qrc:/assets/icons/mention_at.svg"
             count: root.cubit ? root.cubit.unseenMentions : 0
             accessibleName: qsTr("Next mention")
             onTapped: root.scrollToMessage(root.cubit.takeNextMention())
         }
         RoundScrollButton {
             objectName: "scrollDownButton"
-            label: "↓"
+            icon: "qrc:/assets/icons/double_arrow_down.svg"
             count: root.cubit ? root.cubit.room.unreadCount : 0
             accessibleName: qsTr("Newest messages")
             onTapped: root.scrollToNewest()

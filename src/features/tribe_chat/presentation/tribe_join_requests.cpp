@@ -30,7 +30,8 @@ bool TribeJoinRequests::canAnswer() const
 
 bool TribeJoinRequests::mayStart(const QString &requestId) const
 {
-    return !requestId.isEmpty() && m_accepting.isEmpty() && m_rejecting.isEmpty() && !m_answered.contains(requestId);
+    // One answer to a request at a time; other requests may be answered meanwhile.
+    return !requestId.isEmpty() && !m_accepting.contains(requestId) && !m_rejecting.contains(requestId);
 }
 
 namespace {
@@ -61,8 +62,8 @@ QCoro::Task<void> TribeJoinRequests::settleAnswer(QString requestId, bool accept
     if (!mayStart(requestId))
         co_return;
     const auto op = m_keep();
-    QString &pending = accept ? m_accepting : m_rejecting;
-    pending = requestId;
+    QSet<QString> &pending = accept ? m_accepting : m_rejecting;
+    pending.insert(requestId);
     emit answersChanged();
     m_report(joinAnswerEvent<AcceptJoinRequestLoading, RejectJoinRequestLoading>(accept, requestId));
     QCoro::Task<NetworkResult<GeneralResponseModel>> call =
@@ -70,7 +71,7 @@ QCoro::Task<void> TribeJoinRequests::settleAnswer(QString requestId, bool accept
     const auto result = co_await std::move(call);
     if (m_closed())
         co_return;
-    pending.clear();
+    pending.remove(requestId);
     emit answersChanged();
     if (result.isFailure()) {
         qCWarning(lcNet).noquote() << (accept ? "Accept" : "Reject") << "Join Request Failure:"
@@ -80,8 +81,6 @@ QCoro::Task<void> TribeJoinRequests::settleAnswer(QString requestId, bool accept
     } else if (!result.data().status) {
         m_report(joinAnswerEvent<AcceptJoinRequestFailure, RejectJoinRequestFailure>(accept, result.data().message, requestId));
     } else {
-        m_answered.insert(requestId, int(accept ? Accepted : Rejected));
-        emit answersChanged();
         m_report(joinAnswerEvent<AcceptJoinRequestSuccess, RejectJoinRequestSuccess>(accept, result.data().message));
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QSet>
+
 #include "core/bloc/cubit.h"
 
 #include <QCoroTask>
@@ -40,25 +42,16 @@ TAMSEL_JOIN_ANSWER_STATES(RejectJoinRequest)
 
 // The room's answers to the join requests it lists (the request messages the leader sees):
 // whether the user may answer (the leader, or a title with the right, read from the tribe's
-// record that the room follows), the answer on its way, and the requests answered from this room. One answer at a
-// time; a failure keeps the request in the list. Its outcomes are the room holder's events,
+// record that the room follows) and the answers on their way. A request stays in the list
+// whatever the answer. Its outcomes are the room holder's events,
 // which the room page tells the person.
 class TribeJoinRequests : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Owned by the room")
     Q_PROPERTY(bool canAnswer READ canAnswer NOTIFY roomChanged)
-    // The request whose acceptance / rejection is on its way (empty when none).
-    Q_PROPERTY(QString acceptingRequestId READ acceptingRequestId NOTIFY answersChanged)
-    Q_PROPERTY(QString rejectingRequestId READ rejectingRequestId NOTIFY answersChanged)
-    // The requests answered from this room: {request id: Accepted or Rejected}. Their cards
-    // say so and offer no answer again.
-    Q_PROPERTY(QVariantMap answered READ answered NOTIFY answersChanged)
 
 public:
-    enum Answer { NotAnswered = 0, Accepted = 1, Rejected = 2 };
-    Q_ENUM(Answer)
-
     // `keep` is the room holder's begin() and `closed` whether it has closed (a late answer
     // then changes nothing); `report` hands an outcome to the holder as its event.
     TribeJoinRequests(std::shared_ptr<TribeRoomGateway> gateway, const ChatRoom &room, const HeldTribe &tribe,
@@ -70,15 +63,11 @@ public:
     Q_INVOKABLE void answer(const QString &requestId, bool accept);
 
     bool canAnswer() const;
-    QString acceptingRequestId() const { return m_accepting; }
-    QString rejectingRequestId() const { return m_rejecting; }
-    QVariantMap answered() const { return m_answered; }
-    // How this room answered a request (Answer), and which answer to it is on its way (0:
-    // none, 1: accepting, 2: rejecting): what the request's row shows.
-    int answerOf(const QString &requestId) const { return m_answered.value(requestId, int(NotAnswered)).toInt(); }
+    // Which answer to a request is on its way (0: none, 1: accepting, 2: rejecting): what the
+    // request's row shows.
     int answeringOf(const QString &requestId) const
     {
-        return requestId.isEmpty() ? 0 : requestId == m_accepting ? 1 : requestId == m_rejecting ? 2 : 0;
+        return m_accepting.contains(requestId) ? 1 : m_rejecting.contains(requestId) ? 2 : 0;
     }
 
 signals:
@@ -97,9 +86,8 @@ private:
     std::function<Cubit::Operation()> m_keep;
     std::function<bool()> m_closed;
     std::function<void(StatePtr)> m_report;
-    QString m_accepting;
-    QString m_rejecting;
-    QVariantMap m_answered;
+    QSet<QString> m_accepting;
+    QSet<QString> m_rejecting;
 };
 
 } // namespace tamsel

@@ -8,20 +8,16 @@
 
 namespace tamsel {
 
-TribePins::TribePins(ChatRoomMessages &room, std::chrono::milliseconds window, QObject *parent)
+TribePins::TribePins(ChatRoomMessages &room, QObject *parent)
     : QObject(parent),
       m_room(room),
       m_list(std::make_unique<PagedListModel<TribeMessageModel>>(room.store(), room.roles()))
 {
     m_list->setHasMore(false);
-    m_batch.setSingleShot(true);
-    m_batch.setInterval(window);
-    connect(&m_batch, &QTimer::timeout, this, &TribePins::flush);
 }
 
 void TribePins::reset(const QList<TribeMessageModel> &pinned)
 {
-    cancel();
     TribeMessageStore &store = *m_room.store();
     QList<QString> keys;
     QSet<QString> seen;
@@ -56,73 +52,31 @@ void TribePins::reset(const QList<TribeMessageModel> &pinned)
     emit changed();
 }
 
-void TribePins::queue(const TribeMessageModel &message, bool pinned)
+void TribePins::apply(const TribeMessageModel &message, bool toggle)
 {
-    const auto queued = m_pendingIndex.constFind(message.id);
-    if (queued != m_pendingIndex.cend()) {
-        m_pending[*queued] = Pending{message, pinned};
-        return;
-    }
+    const QString &id = message.id;
     // The room holds its whole history: a pin of a message it has never seen names nothing
     // here, and each one kept would grow the pins without bound.
-    if (!m_room.find(message.id) && !m_room.isPending(message.id) && !isPinned(message.id))
+    if (!m_room.find(id) && !m_room.isPending(id) && !isPinned(id))
         return;
-    m_pendingIndex.insert(message.id, m_pending.size());
-    m_pending.append(Pending{message, pinned});
-    if (!m_batch.isActive())
-        m_batch.start();
-}
-
-void TribePins::flush()
-{
-    m_batch.stop();
-    if (m_pending.isEmpty())
-        return;
-    // Messages of the window go first, so that a new message's pin finds its row. A burst
-    // the room places a slice at a time is not placed at once for a pin: the pins wait a
-    // window more.
-    if (m_room.isApplying() || m_room.pendingCount() > ChatRoomMessages::kApplySlice) {
-        m_batch.start();
-        return;
-    }
-    if (m_room.windowOpen())
-        m_room.flush();
     TribeMessageStore &store = *m_room.store();
-    QSet<QString> pinned(m_keys.cbegin(), m_keys.cend());
-    QList<QString> held;
-    bool removed = false;
-    for (const Pending &event : std::as_const(m_pending)) {
-        const QString &id = event.message.id;
-        // The message as it is now, written once: every row showing it repaints.
-        if (store.contains(id)) {
-            store.put(event.message);
-        } else if (event.pinned) {
-            store.hold(event.message);
-            held.append(id);
-        }
-        if (event.pinned && !pinned.contains(id)) {
-            pinned.insert(id);
-            m_keys.append(id);
-        } else if (!event.pinned && pinned.remove(id)) {
-            removed = true; // taken out below, in one pass
-        }
+    // The message as it is now, written once: every row showing it repaints.
+    bool held = false;
+    if (store.contains(id)) {
+        store.put(message);
+    } else {
+        store.hold(message);
+        held = true;
     }
-    if (removed)
-        m_keys.removeIf([&pinned](const QString &id) { return !pinned.contains(id); });
-    m_pending.clear();
-    m_pendingIndex.clear();
+    if (!m_keys.contains(id))
+        m_keys.append(id);
+    else if (toggle)
+        m_keys.removeAll(id);
     relist();
-    for (const QString &id : std::as_const(held))
+    if (held)
         store.release(id);
     emit changed();
-    emit flushed();
-}
-
-void TribePins::cancel()
-{
-    m_batch.stop();
-    m_pending.clear();
-    m_pendingIndex.clear();
+    emit applied();
 }
 
 // The pinned list: the latest pin first, equal times in the order they were pinned (a few

@@ -18,10 +18,10 @@ namespace tamsel {
 // store's (ChatRoomMessages::store): the pins hold their ids, so a reaction on a pinned
 // message, or a pin event, writes the message once and every list showing it repaints its row.
 //
-// Pin events are collected like messages, for the room's batch window (the last event of an
-// id wins), and applied at once: one `changed()` and one `flushed()` per window. An event for
-// a message the room neither lists, nor waits for, nor has pinned is left out, so a flood of
-// them costs nothing. Unpinning takes the message off the pins only: the room keeps it.
+// A pin event is applied as it comes: a pinned or unpinned message turns its pin over, an
+// edited pin stays pinned. An event for a message the room neither lists, nor waits for, nor
+// has pinned is left out, so a flood of them costs nothing. Unpinning takes the message off
+// the pins only: the room keeps it.
 class TribePins : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -36,20 +36,14 @@ class TribePins : public QObject {
     Q_PROPERTY(PagedListModelBase *messages READ list CONSTANT)
 
 public:
-    TribePins(ChatRoomMessages &room, std::chrono::milliseconds window, QObject *parent = nullptr);
+    explicit TribePins(ChatRoomMessages &room, QObject *parent = nullptr);
 
-    // The pins of a history load in place of the held ones; events still waiting are dropped
-    // (the history holds what they carried). A pin that the room lists keeps the room's copy
+    // The pins of a history load in place of the held ones. A pin that the room lists keeps the room's copy
     // of the message, with the pin's type and time.
     void reset(const QList<TribeMessageModel> &pinned);
-    // A pin event: the message as it is now, pinned or not; waits for the window.
-    void queue(const TribeMessageModel &message, bool pinned);
-    int pendingCount() const { return int(m_pending.size()); }
-    // Applies the waiting events now (the window's timer does this), after the room's own
-    // waiting messages, so that a new message's pin finds its row.
-    void flush();
-    // Drops the waiting events and stops the window (the room closed or went away).
-    void cancel();
+    // A pin event: the message as it is now. `toggle` (a message pinned or unpinned) turns
+    // its pin over; otherwise (a pin edited) it is pinned.
+    void apply(const TribeMessageModel &message, bool toggle);
 
     int count() const { return int(m_keys.size()); }
     bool isPinned(const QString &messageId) const { return m_keys.contains(messageId); }
@@ -66,10 +60,10 @@ public:
     const std::shared_ptr<TribeMessageStore> &store() const { return m_room.store(); }
 
 signals:
-    // The pins changed (a history load or a window of events).
+    // The pins changed (a history load or an event).
     void changed();
-    // A window of pin events was applied.
-    void flushed();
+    // A pin event was applied.
+    void applied();
 
 private:
     void relist();
@@ -77,13 +71,6 @@ private:
     ChatRoomMessages &m_room;
     QList<QString> m_keys; // in the order they were pinned; the list holds their messages
     std::unique_ptr<PagedListModel<TribeMessageModel>> m_list;
-    struct Pending {
-        TribeMessageModel message;
-        bool pinned = false;
-    };
-    QList<Pending> m_pending; // by message id in arrival order
-    QHash<QString, qsizetype> m_pendingIndex;
-    QTimer m_batch;
 };
 
 } // namespace tamsel

@@ -2,9 +2,10 @@ import QtQuick
 import QtQuick.Controls
 import Tamsel
 
-// The send bar: the reply preview, the text field and the send button. The field keeps its
-// text until the room says the message left (a failed send keeps it for another try).
-Rectangle {
+// The send bar over the room's pattern: the send button, then the member list, the picked
+// picture, the reply preview and the text field. The field keeps its text until the room says
+// the message left (a failed send keeps it for another try).
+Item {
     id: root
     property SingleTribeCubit cubit
     readonly property bool sending: cubit !== null && cubit.room.sending
@@ -14,11 +15,30 @@ Rectangle {
 
     width: parent ? parent.width : 360
     height: column.implicitHeight + 16
-    color: Colours.roomBackground
+
+    Image {
+        anchors.fill: parent
+        source: Theme.darkMode ? "qrc:/assets/images/tribes_chat_dark_bg.jpg" : "qrc:/assets/images/tribe_bg.png"
+        fillMode: Image.PreserveAspectCrop
+        sourceSize.width: width * Screen.devicePixelRatio
+        asynchronous: true
+        Accessible.ignored: true
+    }
 
     Connections {
         target: root.cubit ? root.cubit.room : null
         function onSent() { root.show({ display: "", cursor: 0 }) }
+        // Answering a message gives the field the focus; letting it go takes it away.
+        function onReplyChanged() {
+            if (root.cubit.room.hasReply)
+                field.forceActiveFocus()
+            else
+                field.focus = false
+        }
+    }
+    Connections {
+        target: root.composer
+        function onFocusRequested() { field.forceActiveFocus() }
     }
 
     // Puts the room's view of the composer in the field.
@@ -31,141 +51,257 @@ Rectangle {
         applying = false
     }
 
-    Column {
-        id: column
+    Row {
         x: 16
-        y: 8
         width: parent.width - 32
-        spacing: 6
+        height: column.implicitHeight
+        spacing: 8
 
         Rectangle {
-            objectName: "memberList"
-            visible: root.composer !== null && root.composer.showMemberList && members.count > 0
-            width: parent.width
-            height: visible ? Math.min(members.contentHeight, 200) : 0
-            radius: 8
+            id: sendButton
+            objectName: "sendButton"
+            y: parent.height - height
+            width: 42
+            height: 42
+            radius: 21
             color: Colours.composerField
-            ListView {
-                id: members
-                anchors.fill: parent
-                clip: true
-                model: root.composer && root.composer.showMemberList ? root.composer.taggableMembers() : []
-                delegate: Item {
-                    required property var modelData
-                    required property int index
-                    objectName: "member" + index
-                    width: members.width
-                    height: 40
-                    Accessible.role: Accessible.Button
-                    Accessible.name: modelData.firstName
-                    Accessible.onPressAction: root.show(root.composer.addTag(index))
-                    Text {
-                        anchors.verticalCenter: parent.verticalCenter
-                        x: 12
-                        width: parent.width - 24
-                        text: parent.modelData.firstName
-                        textFormat: Text.PlainText
-                        elide: Text.ElideRight
-                        font.family: Theme.fontFamily
-                        font.pixelSize: 14
-                        color: Colours.text
-                    }
-                    MouseArea { anchors.fill: parent; onClicked: root.show(root.composer.addTag(parent.index)) }
-                }
+            Accessible.role: Accessible.Button
+            Accessible.name: root.composer && root.composer.recordsVoice ? qsTr("Record a voice message")
+                                                                   : qsTr("Send")
+            Accessible.onPressAction: root.composer.sendPressed()
+            AppSpinner {
+                anchors.centerIn: parent
+                size: 20
+                color: Colours.brandAccent
+                visible: root.sending
             }
+            DirectionalIcon {
+                anchors.centerIn: parent
+                width: 18
+                height: 18
+                visible: !root.sending && !(root.composer && root.composer.recordsVoice)
+                tint: Colours.brandAccent
+            }
+            AppSVGImage {
+                objectName: "microphoneIcon"
+                anchors.centerIn: parent
+                width: 30
+                height: 30
+                visible: !root.sending && root.composer !== null && root.composer.recordsVoice
+                source: "qrc:/assets/icons/microphone.svg"
+                tint: Colours.brandAccent
+            }
+            MouseArea { anchors.fill: parent; onClicked: root.composer.sendPressed() }
         }
 
-        Item {
-            objectName: "pickedImage"
-            visible: root.composer !== null && root.composer.pickedImageUrl.length > 0
-            width: parent.width
-            height: visible ? 96 : 0
-            Image {
-                id: picked
-                width: 96
-                height: 96
-                source: root.composer ? root.composer.pickedImageUrl : ""
-                fillMode: Image.PreserveAspectCrop
-                sourceSize.width: 192
-                asynchronous: true
-            }
+        Column {
+            id: column
+            width: parent.width - sendButton.width - 8
+            spacing: 6
+
+            // The members to mention: opens while the text ends with "@", 0.4 of the window high.
             Rectangle {
-                objectName: "removeImage"
-                x: picked.width - width - 4
-                y: 4
-                width: 22
-                height: 22
-                radius: 11
-                color: Colours.picturePreviewShade
-                Text {
+                id: memberPanel
+                objectName: "memberList"
+                readonly property bool open: root.composer !== null && root.composer.showMemberList
+                                             && root.composer.taggableMembers().length > 0
+                width: parent.width
+                height: open ? (root.Window.height > 0 ? root.Window.height : 690) * 0.4 : 0
+                visible: height > 0
+                radius: 12
+                clip: true
+                color: Colours.composerField
+                Behavior on height { NumberAnimation { duration: 200; easing.type: Easing.InOutQuad } }
+                // Only the top corners are round.
+                Rectangle {
+                    anchors.bottom: parent.bottom
+                    width: parent.width
+                    height: parent.radius
+                    color: parent.color
+                }
+                AppSpinner {
+                    objectName: "memberListLoading"
                     anchors.centerIn: parent
-                    text: "✕"
-                    color: Colours.onAccent
-                    font.pixelSize: 11
+                    size: 24
+                    color: Colours.brandAccent
+                    visible: root.cubit !== null && root.cubit.detailsLoading
                 }
-                Accessible.role: Accessible.Button
-                Accessible.name: qsTr("Remove the picture")
-                Accessible.onPressAction: root.composer.removeImage()
-                MouseArea { anchors.fill: parent; onClicked: root.composer.removeImage() }
+                ListView {
+                    id: members
+                    anchors.fill: parent
+                    clip: true
+                    visible: root.cubit !== null && !root.cubit.detailsLoading
+                    model: root.composer && root.composer.showMemberList ? root.composer.taggableMembers() : []
+                    delegate: Item {
+                        required property var modelData
+                        required property int index
+                        objectName: "member" + index
+                        width: members.width
+                        height: 48
+                        Accessible.role: Accessible.Button
+                        Accessible.name: modelData.firstName
+                        Accessible.onPressAction: root.show(root.composer.addTag(index))
+                        CachedImage {
+                            id: memberPicture
+                            x: 12
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 32
+                            height: 32
+                            circle: true
+                            imageUrl: parent.modelData.picture
+                        }
+                        Text {
+                            anchors.verticalCenter: parent.verticalCenter
+                            anchors.left: memberPicture.right
+                            anchors.leftMargin: 8
+                            width: parent.width - memberPicture.width - 32
+                            text: parent.modelData.firstName
+                            textFormat: Text.PlainText
+                            elide: Text.ElideRight
+                            font.family: Theme.fontFamily
+                            font.pixelSize: 14
+                            color: Colours.text
+                        }
+                        MouseArea { anchors.fill: parent; onClicked: root.show(root.composer.addTag(parent.index)) }
+                    }
+                }
             }
-        }
 
-        Rectangle {
-            objectName: "replyBox"
-            visible: root.cubit !== null && root.cubit.room.hasReply
-            width: parent.width
-            height: visible ? 44 : 0
-            radius: 8
-            color: Colours.composerField
-            Column {
-                anchors.left: parent.left
-                anchors.right: closeReply.left
-                anchors.leftMargin: 10
-                anchors.verticalCenter: parent.verticalCenter
-                Text {
-                    width: parent.width
-                    text: qsTr("Replying to %1").arg(root.cubit ? root.cubit.room.replyName : "")
-                    textFormat: Text.PlainText
-                    elide: Text.ElideRight
-                    font.pixelSize: 11
-                    font.weight: Font.Bold
-                    color: Theme.primaryColor
+            Item {
+                objectName: "pickedImage"
+                visible: root.composer !== null && root.composer.pickedImageUrl.length > 0
+                width: parent.width
+                height: visible ? 96 : 0
+                Image {
+                    id: picked
+                    width: 96
+                    height: 96
+                    source: root.composer ? root.composer.pickedImageUrl : ""
+                    fillMode: Image.PreserveAspectCrop
+                    sourceSize.width: 192
+                    asynchronous: true
                 }
-                Text {
-                    width: parent.width
-                    text: !root.cubit ? "" : (root.cubit.room.replyKind === 1 ? qsTr("Voice Message")
-                          : (root.cubit.room.replyKind === 2 ? qsTr("Image") : root.cubit.room.replyText))
-                    textFormat: Text.PlainText
-                    elide: Text.ElideRight
-                    maximumLineCount: 1
-                    font.pixelSize: 12
-                    color: Colours.bubbleMeta
+                Rectangle {
+                    objectName: "removeImage"
+                    x: picked.width - width - 4
+                    y: 4
+                    width: 22
+                    height: 22
+                    radius: 11
+                    color: Colours.picturePreviewShade
+                    Text {
+                        anchors.centerIn: parent
+                        text: "✕"
+                        color: Colours.onAccent
+                        font.pixelSize: 11
+                    }
+                    Accessible.role: Accessible.Button
+                    Accessible.name: qsTr("Remove the picture")
+                    Accessible.onPressAction: root.composer.removeImage()
+                    MouseArea { anchors.fill: parent; onClicked: root.composer.removeImage() }
                 }
             }
-            Text {
-                id: closeReply
-                objectName: "closeReply"
-                anchors.right: parent.right
-                anchors.rightMargin: 10
-                anchors.verticalCenter: parent.verticalCenter
-                text: "✕"
-                color: Colours.text
-                Accessible.role: Accessible.Button
-                Accessible.name: qsTr("Cancel reply")
-                Accessible.onPressAction: root.cubit.room.clearReply()
-                MouseArea { anchors.fill: parent; onClicked: root.cubit.room.clearReply() }
-            }
-        }
 
-        Row {
-            width: parent.width
-            spacing: 8
+            // The message being answered: whose, and what it says.
+            Rectangle {
+                objectName: "replyBox"
+                visible: root.cubit !== null && root.cubit.room.hasReply
+                width: parent.width
+                height: visible ? replyColumn.implicitHeight + 16 : 0
+                radius: 8
+                color: Colours.composerField
+                Column {
+                    id: replyColumn
+                    anchors.left: parent.left
+                    anchors.right: closeReply.left
+                    anchors.leftMargin: 10
+                    anchors.rightMargin: 6
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 4
+                    Row {
+                        width: parent.width
+                        spacing: 6
+                        AppSVGImage {
+                            objectName: "replyIcon"
+                            width: 16
+                            height: 16
+                            anchors.verticalCenter: parent.verticalCenter
+                            source: "qrc:/assets/icons/reply.svg"
+                            tint: Theme.primaryColor
+                        }
+                        Text {
+                            width: parent.width - 22
+                            text: qsTr("Replying to %1").arg(root.cubit ? root.cubit.room.replyName : "")
+                            textFormat: Text.PlainText
+                            elide: Text.ElideRight
+                            font.family: Theme.fontFamily
+                            font.pixelSize: 11
+                            font.weight: Font.Bold
+                            color: Theme.primaryColor
+                        }
+                    }
+                    Row {
+                        objectName: "replyKindRow"
+                        visible: root.cubit !== null && root.cubit.room.replyKind !== 0
+                        spacing: 6
+                        AppSVGImage {
+                            objectName: "replyKindIcon"
+                            width: 16
+                            height: 16
+                            anchors.verticalCenter: parent.verticalCenter
+                            source: root.cubit && root.cubit.room.replyKind === 1 ? "qrc:/assets/icons/microphone.svg"
+                                                                                  : "qrc:/assets/icons/image.svg"
+                            tint: Colours.bubbleMeta
+                        }
+                        Text {
+                            text: root.cubit && root.cubit.room.replyKind === 1 ? qsTr("Voice Message") : qsTr("Image")
+                            textFormat: Text.PlainText
+                            font.family: Theme.fontFamily
+                            font.pixelSize: 12
+                            color: Colours.bubbleMeta
+                        }
+                    }
+                    Text {
+                        objectName: "replyText"
+                        visible: root.cubit !== null && root.cubit.room.replyKind === 0
+                        width: parent.width
+                        text: root.cubit ? root.cubit.replyStyledText : ""
+                        textFormat: Text.StyledText
+                        linkColor: Theme.primaryColor
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 12
+                        color: Colours.bubbleMeta
+                    }
+                }
+                Item {
+                    id: closeReply
+                    objectName: "closeReply"
+                    anchors.right: parent.right
+                    anchors.rightMargin: 6
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 28
+                    height: 28
+                    AppSVGImage {
+                        anchors.centerIn: parent
+                        width: 18
+                        height: 18
+                        source: "qrc:/assets/icons/close.svg"
+                        tint: Colours.text
+                    }
+                    Accessible.role: Accessible.Button
+                    Accessible.name: qsTr("Cancel reply")
+                    Accessible.onPressAction: root.cubit.room.clearReply()
+                    MouseArea { anchors.fill: parent; onClicked: root.cubit.room.clearReply() }
+                }
+            }
 
             // While a voice message is recorded: drop it, its levels and time, and send it.
             Rectangle {
                 objectName: "recordingPanel"
                 visible: root.recording
-                width: visible ? parent.width - sendButton.width - 8 : 0
+                width: parent.width
                 height: 44
                 radius: 22
                 color: Colours.composerField
@@ -255,28 +391,35 @@ Rectangle {
                 }
             }
 
+            // The text field: one to three lines, then it scrolls.
             Rectangle {
                 visible: !root.recording
-                width: visible ? parent.width - sendButton.width - 8 : 0
-                height: Math.max(44, field.implicitHeight)
+                width: parent.width
+                height: visible ? Math.min(Math.max(44, field.implicitHeight), fieldScroll.threeLines) : 0
                 radius: 22
                 color: Colours.composerField
-                TextArea {
-                    id: field
-                    objectName: "messageField"
+                ScrollView {
+                    id: fieldScroll
+                    readonly property real threeLines: Math.ceil(fieldMetrics.height * 3) + 24
                     anchors.fill: parent
-                    anchors.leftMargin: 6
-                    anchors.rightMargin: pictureButton.visible ? pictureButton.width + 8 : 6
-                    placeholderText: qsTr("Message")
-                    wrapMode: TextEdit.Wrap
-                    font.family: Theme.fontFamily
-                    font.pixelSize: 14
-                    color: Colours.text
-                    background: null
-                    Accessible.name: qsTr("Message")
-                    onTextChanged: {
-                        if (!root.applying && root.composer)
-                            root.show(root.composer.edited(text, cursorPosition))
+                    anchors.rightMargin: pictureButton.visible ? pictureButton.width + 8 : 0
+                    clip: true
+                    FontMetrics { id: fieldMetrics; font: field.font }
+                    TextArea {
+                        id: field
+                        objectName: "messageField"
+                        padding: 12
+                        placeholderText: qsTr("Message")
+                        wrapMode: TextEdit.Wrap
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 14
+                        color: Colours.text
+                        background: null
+                        Accessible.name: qsTr("Message")
+                        onTextChanged: {
+                            if (!root.applying && root.composer)
+                                root.show(root.composer.edited(text, cursorPosition))
+                        }
                     }
                 }
                 Rectangle {
@@ -302,42 +445,6 @@ Rectangle {
                     Accessible.onPressAction: root.composer.selectImage()
                     MouseArea { anchors.fill: parent; onClicked: root.composer.selectImage() }
                 }
-            }
-
-            Rectangle {
-                id: sendButton
-                objectName: "sendButton"
-                width: 42
-                height: 42
-                radius: 21
-                color: Colours.composerField
-                Accessible.role: Accessible.Button
-                Accessible.name: root.composer && root.composer.recordsVoice ? qsTr("Record a voice message")
-                                                                       : qsTr("Send")
-                Accessible.onPressAction: root.composer.sendPressed()
-                AppSpinner {
-                    anchors.centerIn: parent
-                    size: 20
-                    color: Colours.brandAccent
-                    visible: root.sending
-                }
-                DirectionalIcon {
-                    anchors.centerIn: parent
-                    width: 18
-                    height: 18
-                    visible: !root.sending && !(root.composer && root.composer.recordsVoice)
-                    tint: Colours.brandAccent
-                }
-                AppSVGImage {
-                    objectName: "microphoneIcon"
-                    anchors.centerIn: parent
-                    width: 26
-                    height: 26
-                    visible: !root.sending && root.composer !== null && root.composer.recordsVoice
-                    source: "qrc:/assets/icons/microphone.svg"
-                    tint: Colours.brandAccent
-                }
-                MouseArea { anchors.fill: parent; onClicked: root.composer.sendPressed() }
             }
         }
     }

@@ -141,13 +141,8 @@ QCoro::Task<VoiceNoteRecorder::StartOutcome> TribeVoiceComposer::record()
         m_open = true;
         emit changed();
         break;
-    case VoiceNoteRecorder::StartOutcome::NoMicrophone:
-        m_toasts->show(tr("No microphone is available, or access to it was refused"),
-                       ToastStates::error);
-        break;
+    case VoiceNoteRecorder::StartOutcome::NoMicrophone: // refused: the panel stays closed, silently
     case VoiceNoteRecorder::StartOutcome::Failed:
-        m_toasts->show(tr("The recording could not start"), ToastStates::error);
-        break;
     case VoiceNoteRecorder::StartOutcome::Busy:
         break;
     }
