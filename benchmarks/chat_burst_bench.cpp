@@ -117,13 +117,13 @@ void BM_Pins(benchmark::State &state)
         test::pointChatServerAt(server.url());
         {
             ChatRoom room(nullptr, nullptr, nullptr);
-            TribePins pins(room.messages(), ChatRoomMessages::kBatchWindow);
+            TribePins pins(room.messages());
             int heard = 0;
             room.setRoomId(QStringLiteral("12"));
             room.connectRoom();
             room.subscribe<PinOf>(QStringLiteral("message_pinned"), [&](const PinOf &pin) {
                 ++heard;
-                pins.queue(pin.message, pin.message.isPinned.value_or(false));
+                pins.apply(pin.message, true);
             });
             const bool done = spinUntil([&] { return heard == kEvents && server.pongTimes().size() == 1; }, 60s);
             if (!done)

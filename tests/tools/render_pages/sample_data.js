@@ -65,11 +65,11 @@ var afterOpen = {
         if (scenario === "own-tribe")
             popup("myTribeSheet").open()
         else if (scenario === "member-actions")
-            popup("tribeMemberActionsSheet").openFor("1601", page.cubit.room.messages.value(2, "senderName"), "92")
+            popup("tribeRoomActions").openMember("1601", page.cubit.room.messages.value(2, "senderName"), "92")
         else if (scenario === "reactions")
-            popup("tribeReactionsSheet").openFor("91")
+            popup("tribeRoomActions").openReactions("91")
         else if (scenario === "emoji-table")
-            popup("tribeEmojiPicker").openFor("91", true)
+            popup("tribeRoomActions").openEmojis("91", true)
     },
     // The pinned page over a room whose history is loaded.
     "/tribePinnedMessages": function(page) {

@@ -37,11 +37,12 @@ QMediaPlayer *makePlayer(QObject *parent)
 } // namespace
 
 namespace {
-// Every player alive in the application (all made and used on the interface thread).
+// Every player alive in the application (all made and used on the interface thread). Never
+// destroyed: players held by the registry's singletons leave it after static destruction.
 QSet<AudioPlayer *> &livePlayers()
 {
-    static QSet<AudioPlayer *> players;
-    return players;
+    static auto *players = new QSet<AudioPlayer *>;
+    return *players;
 }
 } // namespace
 

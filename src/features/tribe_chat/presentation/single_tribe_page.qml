@@ -47,6 +47,7 @@ Page {
     // and the emoji picker.
     TribeRoomActions {
         id: roomActions
+        objectName: "tribeRoomActions"
         cubit: page.cubit
         myTribe: page.myTribe
         pins: page.pins
