@@ -1273,14 +1273,6 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
         <source>Champions list</source>
         <translation>لائحة الابطال</translation>
     </message>
-    <message>
-        <source>No champions yet</source>
-        <translation>لا يوجد أبطال بعد</translation>
-    </message>
-    <message>
-        <source>Results will be shown after end of current session</source>
-        <translation>سيتم الكشف عن النتائج في نهاية الموسم</translation>
-    </message>
 </context>
 <context>
     <name>challenge_details_sheet</name>
@@ -1326,15 +1318,22 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
     </message>
 </context>
 <context>
-    <name>challenge_task_card</name>
+    <name>challenge_options_button</name>
     <message>
-        <source>Delete</source>
-        <translation>حذف</translation>
+        <source>More options</source>
+        <translation>خيارات أخرى</translation>
     </message>
     <message>
         <source>Edit</source>
         <translation>تعديل</translation>
     </message>
+    <message>
+        <source>Delete</source>
+        <translation>حذف</translation>
+    </message>
+</context>
+<context>
+    <name>challenge_task_card</name>
     <message>
         <source>difficult challenge</source>
         <translation>مهمة خارقة</translation>
@@ -1385,10 +1384,6 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
         <translation>مهمة جديدة</translation>
     </message>
     <message>
-        <source>Promises</source>
-        <translation>البشريات</translation>
-    </message>
-    <message>
         <source>Tribes</source>
         <translation>القبائل</translation>
     </message>
@@ -1402,10 +1397,6 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
 </context>
 <context>
     <name>challenges_statistics_card</name>
-    <message>
-        <source>Challenges Rules</source>
-        <translation>&apos;قوانين التحديات</translation>
-    </message>
     <message>
         <source>Champions list</source>
         <translation>لائحة الابطال</translation>
@@ -4460,20 +4451,8 @@ We are proud of you and every step you’ve taken toward healing and achievement
 <context>
     <name>share_image_dialog</name>
     <message>
-        <source>Copy picture</source>
-        <translation>نسخ الصورة</translation>
-    </message>
-    <message>
-        <source>Open folder</source>
-        <translation>فتح المجلد</translation>
-    </message>
-    <message>
         <source>Share</source>
         <translation>مشاركة</translation>
-    </message>
-    <message>
-        <source>The picture is saved. Open its folder or copy it to share it.</source>
-        <translation>تم حفظ الصورة. افتح مجلدها أو انسخها لمشاركتها.</translation>
     </message>
 </context>
 <context>
@@ -5425,25 +5404,6 @@ We are proud of you and every step you’ve taken toward healing and achievement
     <message>
         <source>You do not have the permission to take this action</source>
         <translation>ليس لديك الصلاحية لأخذ هذا الإجراء</translation>
-    </message>
-</context>
-<context>
-    <name>tamsel::ShareImage</name>
-    <message>
-        <source>Copied</source>
-        <translation>تم النسخ</translation>
-    </message>
-    <message>
-        <source>Could not capture the picture</source>
-        <translation>تعذر التقاط الصورة</translation>
-    </message>
-    <message>
-        <source>Could not copy the picture</source>
-        <translation>تعذر نسخ الصورة</translation>
-    </message>
-    <message>
-        <source>Could not open the folder</source>
-        <translation>تعذر فتح المجلد</translation>
     </message>
 </context>
 <context>

@@ -65,6 +65,7 @@ class AppPalette : public QObject {
     Q_PROPERTY(QColor pageSlideShadow READ pageSlideShadow NOTIFY changed)
     Q_PROPERTY(QColor textShadowStrong READ textShadowStrong NOTIFY changed)
     Q_PROPERTY(QColor timeNumber READ timeNumber NOTIFY changed)
+    Q_PROPERTY(QColor timeNumberBox READ timeNumberBox NOTIFY changed)
     Q_PROPERTY(QColor text READ text NOTIFY changed)
     Q_PROPERTY(QColor secondaryText READ secondaryText NOTIFY changed)
     Q_PROPERTY(QColor linkPreviewBackground READ linkPreviewBackground NOTIFY changed)

@@ -26,7 +26,8 @@ Page {
         id: pageState
         cubit: page.route ? page.route.holder("challengesCubit") : null
         onTaskSaved: taskSheet.close()
-        onCupsWon: (text) => cupsBanner.show(text, "qrc:/assets/images/cup.png")
+        onCupsWon: (text) => cupsBanner.show(text, "qrc:/assets/icons/yellow_cup.svg")
+        onSeasonClosed: (start) => seasonDialog.openFor(start)
     }
     Component.onCompleted: pageState.start()
     Component.onDestruction: pageState.dispose()
@@ -40,6 +41,11 @@ Page {
     TopFlushBar { id: cupsBanner; objectName: "cupsBanner" }
     AddChallengeSheet { id: taskSheet; objectName: "challengeTaskSheet"; cubit: page.cubit }
     DeleteChallengeDialog { id: deleteDialog; objectName: "deleteChallengeDialog"; cubit: page.cubit }
+    LoadingDialog {
+        objectName: "deleteLoading"
+        closePolicy: Popup.NoAutoClose
+        visible: page.cubit !== null && page.cubit.deleting
+    }
 
     AppLoading { objectName: "challengesLoading"; visible: page.loading }
     ChallengesNoInternetWidget {
@@ -59,7 +65,7 @@ Page {
         visible: page.cubit !== null && page.cubit.status === LoadStatus.Loaded && !page.cubit.hasChallenge
     }
 
-    // In the layout's tab: the challenges (shown) and the ways to the tribes and the promises.
+    // In the layout's tab: the challenges (shown) and the way to the tribes.
     Row {
         id: tabBar
         objectName: "challengesTabBar"
@@ -71,8 +77,7 @@ Page {
         Repeater {
             model: [
                 { key: "challenges", title: qsTr("Challenges"), icon: "qrc:/assets/icons/challenges_nav_icon.svg", selected: true },
-                { key: "tribes", title: qsTr("Tribes"), icon: "qrc:/assets/icons/community_icon.svg", selected: false },
-                { key: "promises", title: qsTr("Promises"), icon: "qrc:/assets/icons/drawer_promises.svg", selected: false }
+                { key: "tribes", title: qsTr("Tribes"), icon: "qrc:/assets/icons/community_icon.svg", selected: false }
             ]
             delegate: Rectangle {
                 required property var modelData
@@ -131,7 +136,6 @@ Page {
                 ranking: page.cubit ? page.cubit.ranking : ""
                 cups: page.cubit ? page.cubit.cups : 0
                 onChampionsClicked: pageState.openChampions()
-                onRulesClicked: pageState.openRules()
             }
 
             Item {
@@ -149,19 +153,31 @@ Page {
                     id: newTask
                     objectName: "newTaskButton"
                     anchors.right: parent.right
-                    width: newTaskText.implicitWidth + 28
+                    width: newTaskRow.implicitWidth + 28
                     height: 34
                     radius: 17
                     color: Theme.primaryColor
                     Accessible.role: Accessible.Button
                     Accessible.name: newTaskText.text
-                    Text {
-                        id: newTaskText
+                    Row {
+                        id: newTaskRow
                         anchors.centerIn: parent
-                        text: "+ " + qsTr("New Challenge")
-                        textFormat: Text.PlainText
-                        font: Theme.font(13, 700)
-                        color: Colours.onAccent
+                        spacing: 4
+                        AppSVGImage {
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 16
+                            height: 16
+                            source: "qrc:/assets/icons/add_plus.svg"
+                            tint: Colours.onAccent
+                        }
+                        Text {
+                            id: newTaskText
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: qsTr("New Challenge")
+                            textFormat: Text.PlainText
+                            font: Theme.font(13, 700)
+                            color: Colours.onAccent
+                        }
                     }
                     Accessible.onPressAction: taskSheet.openFor(-1, "")
                     MouseArea { anchors.fill: parent; onClicked: taskSheet.openFor(-1, "") }
