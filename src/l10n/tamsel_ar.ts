@@ -974,6 +974,13 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
     </message>
 </context>
 <context>
+    <name>animated_info_icon</name>
+    <message>
+        <source>Guides and Rules</source>
+        <translation>الإرشادات والقواعد</translation>
+    </message>
+</context>
+<context>
     <name>announcement_country_sheet</name>
     <message>
         <source>Country</source>
@@ -2908,10 +2915,6 @@ Stay tuned daily to top the list of Tamsel Heroes</source>
         <translation>%1 بشرية</translation>
     </message>
     <message>
-        <source>Guides and Rules</source>
-        <translation>الإرشادات والقواعد</translation>
-    </message>
-    <message>
         <source>Healing Promises</source>
         <translation>بشريات التعافي</translation>
     </message>
@@ -3898,10 +3901,6 @@ We are proud of you and every step you’ve taken toward healing and achievement
         <translation>إعجاب</translation>
     </message>
     <message>
-        <source>Pin</source>
-        <translation>تثبيت</translation>
-    </message>
-    <message>
         <source>Pinned</source>
         <translation>مثبتة</translation>
     </message>
@@ -3913,9 +3912,20 @@ We are proud of you and every step you’ve taken toward healing and achievement
         <source>Share</source>
         <translation>مشاركة</translation>
     </message>
+</context>
+<context>
+    <name>promise_options_button</name>
+    <message>
+        <source>More options</source>
+        <translation>خيارات أخرى</translation>
+    </message>
     <message>
         <source>Unpin</source>
         <translation>إلغاء التثبيت</translation>
+    </message>
+    <message>
+        <source>Pin</source>
+        <translation>تثبيت</translation>
     </message>
 </context>
 <context>
@@ -3954,13 +3964,6 @@ We are proud of you and every step you’ve taken toward healing and achievement
     <message>
         <source>The very special promises beings are published in the various team accounts</source>
         <translation>يتم نشر البشريات المميزة جداً بحسابات الفريق المتنوعة</translation>
-    </message>
-</context>
-<context>
-    <name>promises_list</name>
-    <message>
-        <source>No promises yet</source>
-        <translation>لا توجد بشريات بعد</translation>
     </message>
 </context>
 <context>
@@ -5331,6 +5334,13 @@ We are proud of you and every step you’ve taken toward healing and achievement
     <message>
         <source>Your account is verified now</source>
         <translation>حسابك موثق الآن</translation>
+    </message>
+</context>
+<context>
+    <name>tamsel::PromisesPageState</name>
+    <message>
+        <source>Text Copied!</source>
+        <translation>تم نسخ النص !</translation>
     </message>
 </context>
 <context>

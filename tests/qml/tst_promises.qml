@@ -78,6 +78,42 @@ Item {
             compare(findChild(list.itemAtIndex(0), "promiseContent").textFormat, Text.PlainText)
         }
 
+        // An author who is no administrator shows the picture of his last shield; an
+        // administrator reaches Pin through the card's "more" menu, and his long press lights the
+        // text up and, let go, tells of the copy in the snack bar.
+        function test_cardShowsTheShieldAndGivesAnAdministratorItsMenuAndCopy() {
+            ViewTestSession.setAdministrator(true)
+            const shielded = promise(1, false)
+            shielded.user.last_shield_shown = 3
+            TestBackend.reply("GET", "/api/v2/stories", 200, feed([shielded]))
+            TestBackend.reply("POST", "/api/v2/stories/pin-posts", 200, { success: true, message: "pinned" })
+            open("/promises")
+            tryCompare(page.cubit.latest, "count", 1, 5000)
+            const list = findChild(page, "promises0List")
+            tryVerify(() => list.itemAtIndex(0) !== null, 3000)
+            const card = list.itemAtIndex(0)
+            const shield = findChild(card, "authorShield")
+            verify(shield.visible)
+            compare(String(shield.source), "qrc:/assets/shields/shield14.png")
+
+            waitForRendering(card)
+            mouseClick(findChild(card, "promiseOptions"))
+            const menu = findChild(card, "promiseOptionsMenu")
+            tryVerify(() => menu.opened, 3000)
+            const pin = findChild(menu.contentItem, "pinButton")
+            compare(pin.label, "Pin")
+            mouseClick(pin)
+            tryVerify(() => TestBackend.requestCount("POST", "/api/v2/stories/pin-posts") === 1, 3000)
+
+            const text = findChild(card, "promiseContent")
+            mousePress(text)
+            wait(1000)
+            mouseRelease(text)
+            const snack = findChild(page, "promiseCopiedSnack")
+            tryVerify(() => snack.opened, 3000)
+            compare(snack.text, "Text Copied!")
+        }
+
         function test_likeFlipsAtOnceAndFollowsTheServer() {
             TestBackend.reply("GET", "/api/v2/stories", 200, feed([promise(1, false)]))
             const liked = promise(1, false)

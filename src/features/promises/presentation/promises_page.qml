@@ -16,7 +16,13 @@ Page {
     background: Rectangle { color: Theme.scaffoldBackground }
     header: SidePageAppBar { title: page.title }
 
-    PromisesPageState { id: feedState; cubit: page.cubit; ownsHolder: true }
+    PromisesPageState {
+        id: feedState
+        cubit: page.cubit
+        ownsHolder: true
+        onTextCopied: (message) => copiedSnack.show(message)
+    }
+    SnackBar { id: copiedSnack; objectName: "promiseCopiedSnack" }
     Component.onCompleted: if (cubit) cubit.showTab(0)
     Component.onDestruction: feedState.dispose()
 
@@ -112,5 +118,9 @@ Page {
         }
         onClicked: page.cubit.requestComposer()
     }
-    AppLoading { visible: page.cubit !== null && page.cubit.checkingTimer }
+    LoadingDialog {
+        objectName: "promiseTimerLoading"
+        closePolicy: Popup.NoAutoClose
+        visible: page.cubit !== null && page.cubit.checkingTimer
+    }
 }
