@@ -2169,22 +2169,12 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
 <context>
     <name>create_promise_page</name>
     <message>
-        <source># %2  (%1 Story)</source>
-        <translation># %2  (%1 بشرية)</translation>
-    </message>
-    <message>
         <source>Add Hashtag</source>
         <translation>أضف هاشتاج</translation>
     </message>
     <message>
         <source>Create Promise</source>
         <translation>إنشاء بشرية</translation>
-    </message>
-    <message>
-        <source>Promise has been sent for review, and will be accepted if it is suitable for the general rules for human publications.</source>
-        <translation>تم ارسال البشرية للمراجعة ، وسيتم قبولها 
- في حالة كانت ملائمة للقواعد العامة 
- لمنشورات البشريات.</translation>
     </message>
     <message>
         <source>Publish as anonymous</source>
@@ -2209,6 +2199,10 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
     <message>
         <source>You have unsaved changes. Do you want to leave?</source>
         <translation>لديك تغييرات غير محفوظة. هل تريد المغادرة؟</translation>
+    </message>
+    <message>
+        <source>%1 Story</source>
+        <translation>%1 بشرية</translation>
     </message>
 </context>
 <context>
@@ -3999,6 +3993,12 @@ We are proud of you and every step you’ve taken toward healing and achievement
     <message>
         <source>Saved</source>
         <translation>المحفوظات</translation>
+    </message>
+    <message>
+        <source>Promise has been sent for review, and will be accepted if it is suitable for the general rules for human publications.</source>
+        <translation>تم ارسال البشرية للمراجعة ، وسيتم قبولها 
+ في حالة كانت ملائمة للقواعد العامة 
+ لمنشورات البشريات.</translation>
     </message>
 </context>
 <context>

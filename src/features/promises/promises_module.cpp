@@ -81,7 +81,8 @@ TAMSEL_ROUTES(promises)
     routes.add(QStringLiteral("/create-promises"), [](const GoRouterState &) {
         return RoutePage{GoRouterConfig::view(QStringLiteral("features/promises/presentation/create_promise_page.qml")),
                          {},
-                         {GoRouterConfig::newHolder<CreatePromiseCubit>(QStringLiteral("createPromiseCubit"))}};
+                         {GoRouterConfig::newHolder<CreatePromiseCubit>(QStringLiteral("createPromiseCubit")),
+                          GoRouterConfig::sharedHolder<PromisesCubit>(QStringLiteral("promisesCubit"))}};
     });
     routes.add(QStringLiteral("/promises-admin"), [](const GoRouterState &) {
         requireRight(*getIt().get<CurrentUser>(), QStringLiteral("community_story"), {QStringLiteral("approve"), QStringLiteral("reject")});

@@ -39,14 +39,19 @@ QVariantList hashtagsOf(const PromiseModel &p)
     return list;
 }
 
+QString shieldPictureAt(int level)
+{
+    const QString path = QString::fromLatin1(CounterCatalog::achievementPicture(level));
+    return path.isEmpty() ? QString() : QStringLiteral("qrc:/") + path;
+}
+
 // The last shield shown by a promise's author who is no administrator (an administrator shows
 // the badge instead); nothing without an author or outside the achievements.
 QString shieldPictureOf(const std::optional<PromisingUserModel> &user)
 {
     if (!user || user->isAdmin)
         return {};
-    const QString path = QString::fromLatin1(CounterCatalog::achievementPicture(user->lastShieldShown));
-    return path.isEmpty() ? QString() : QStringLiteral("qrc:/") + path;
+    return shieldPictureAt(user->lastShieldShown);
 }
 
 PromisesListModel::Roles promisesListRoles()
@@ -342,6 +347,14 @@ QVariantMap PromisesCubit::selectedHashtag() const
     return {{QStringLiteral("id"), m_selectedHashtag->id},
             {QStringLiteral("hashtag"), m_selectedHashtag->hashtag},
             {QStringLiteral("promisesNum"), m_selectedHashtag->promisesNum}};
+}
+
+QString PromisesCubit::ownShieldPicture() const
+{
+    const std::optional<ProfileModel> &profile = m_currentUser ? m_currentUser->profile() : std::optional<ProfileModel>();
+    if (!profile || profile->isAdmin.value_or(false) || !profile->tracker || !profile->tracker->lastShieldShown)
+        return {};
+    return shieldPictureAt(*profile->tracker->lastShieldShown);
 }
 
 } // namespace tamsel

@@ -30,6 +30,15 @@ Page {
         target: page.cubit
         function onPostingClosed() { closedDialog.open() }
         function onCreationNotAvailable(next) { timerDialog.openFor(next) }
+        function onSentForReview() { sentDialog.open() }
+    }
+    CounterMessageDialog {
+        id: sentDialog
+        objectName: "promiseSentDialog"
+        parent: Overlay.overlay
+        image: "qrc:/assets/images/create_promise_success.svg"
+        message: qsTr("Promise has been sent for review, and will be accepted if it is suitable for the general rules for human publications.")
+        onConfirmed: close()
     }
 
     ShareImageDialog { id: shareDialog; imageHeight: 100 }
