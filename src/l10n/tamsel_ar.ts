@@ -1366,6 +1366,24 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
     </message>
 </context>
 <context>
+    <name>challenges_layout</name>
+    <message>
+        <source>Challenges</source>
+        <translation>التحديات</translation>
+    </message>
+</context>
+<context>
+    <name>challenges_layout_tab_bar</name>
+    <message>
+        <source>Challenges</source>
+        <translation>التحديات</translation>
+    </message>
+    <message>
+        <source>Tribes</source>
+        <translation>القبائل</translation>
+    </message>
+</context>
+<context>
     <name>challenges_no_internet_widget</name>
     <message>
         <source>Challenges Require Internet</source>
@@ -1389,10 +1407,6 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
     <message>
         <source>New Challenge</source>
         <translation>مهمة جديدة</translation>
-    </message>
-    <message>
-        <source>Tribes</source>
-        <translation>القبائل</translation>
     </message>
 </context>
 <context>

@@ -222,15 +222,21 @@ Item {
             round.close()
         }
 
-        // The layout's tab bar: the challenges (shown) and the tribes, nothing else.
+        // The layout's tab: its bar holds the challenges and the tribes, nothing else, over the
+        // challenges page.
         function test_layoutTabHoldsTheChallengesAndTheTribes() {
             ViewTestSession.setChallengesActivated(true) // no season countdown over the page
             TestBackend.reply("GET", "/api/v2/challenges", 200, answer([]))
             open("/challenges")
-            verify(!findChild(page, "challengesTabBar").visible, "the bar belongs to the layout's tab")
-            page.inLayout = true
-            tryVerify(() => page.cubit.hasChallenge, 5000)
+            verify(findChild(page, "challengesTabBar") === null, "the bar belongs to the layout's tab")
+            Router.goTo("/app-layout")
+            const component = Qt.createComponent("qrc:/qt/qml/Tamsel/features/challenges/presentation/challenges_layout.qml")
+            verify(component.status === Component.Ready, component.errorString())
+            page = createTemporaryObject(component, root, { route: Router.top, width: root.width, height: root.height })
+            tryVerify(() => findChild(page, "challengesContent").visible, 5000)
             verify(findChild(page, "challengesTab").visible)
+            mouseClick(findChild(page, "challengesTab"))
+            compare(findChild(page, "challengesPager").currentIndex, 0)
             verify(findChild(page, "promisesTab") === null, "no way to the promises here")
             const tribes = findChild(page, "tribesTab")
             compare(tribes.Accessible.name, "Tribes")

@@ -30,6 +30,8 @@ Page {
         onSeasonClosed: (start) => seasonDialog.openFor(start)
     }
     Component.onCompleted: pageState.start()
+    // The tab bar's Tribes button: closed to a member banned from them.
+    function openTribes() { pageState.openTribes() }
     Component.onDestruction: pageState.dispose()
 
     Connections {
@@ -65,60 +67,10 @@ Page {
         visible: page.cubit !== null && page.cubit.status === LoadStatus.Loaded && !page.cubit.hasChallenge
     }
 
-    // In the layout's tab: the challenges (shown) and the way to the tribes.
-    Row {
-        id: tabBar
-        objectName: "challengesTabBar"
-        visible: page.inLayout
-        height: visible ? 44 : 0
-        x: 16
-        y: visible ? 8 : 0
-        spacing: 10
-        Repeater {
-            model: [
-                { key: "challenges", title: qsTr("Challenges"), icon: "qrc:/assets/icons/challenges_nav_icon.svg", selected: true },
-                { key: "tribes", title: qsTr("Tribes"), icon: "qrc:/assets/icons/community_icon.svg", selected: false }
-            ]
-            delegate: Rectangle {
-                required property var modelData
-                required property int index
-                objectName: modelData.key + "Tab"
-                width: tabRow.implicitWidth + 24
-                height: 40
-                radius: 20
-                color: modelData.selected ? Theme.primaryColor : Theme.cardColor
-                border.color: Theme.dividerColor
-                Accessible.role: Accessible.Button
-                Accessible.name: modelData.title
-                Row {
-                    id: tabRow
-                    anchors.centerIn: parent
-                    spacing: 6
-                    Image {
-                        width: 18; height: 18
-                        anchors.verticalCenter: parent.verticalCenter
-                        source: modelData.icon
-                        sourceSize: Qt.size(36, 36)
-                    }
-                    Text {
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: modelData.title
-                        textFormat: Text.PlainText
-                        font: Theme.font(13, 700)
-                        color: modelData.selected ? Colours.onAccent : Theme.textTheme.bodyMedium.color
-                    }
-                }
-                Accessible.onPressAction: pageState.openTab(modelData.key)
-                MouseArea { anchors.fill: parent; onClicked: pageState.openTab(modelData.key) }
-            }
-        }
-    }
-
     Flickable {
         id: flick
         objectName: "challengesContent"
         anchors.fill: parent
-        anchors.topMargin: tabBar.visible ? 56 : 0
         visible: page.cubit !== null && page.cubit.hasChallenge
         contentHeight: column.height + 32
         clip: true

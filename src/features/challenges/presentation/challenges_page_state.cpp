@@ -65,12 +65,6 @@ void ChallengesPageState::openTribes()
         navigator->push(QStringLiteral("/tribes"));
 }
 
-void ChallengesPageState::openTab(const QString &key)
-{
-    if (key == QLatin1String("tribes"))
-        openTribes();
-}
-
 void ChallengesPageState::openChampions()
 {
     if (cubit() && rootNavigator())

@@ -37,8 +37,6 @@ public:
     Q_INVOKABLE void openLink(const QString &url);
     // The tribes: closed to a member banned from them.
     Q_INVOKABLE void openTribes();
-    // A button of the layout tab's bar: "tribes"; "challenges" is the page itself.
-    Q_INVOKABLE void openTab(const QString &key);
     Q_INVOKABLE void openChampions();
 
     // What the challenges module hands over: how to make a holder of its own, and the
