@@ -71,6 +71,7 @@ Rectangle {
                     width: 20
                     height: 20
                     source: "qrc:/assets/icons/pinned_post.svg"
+                    tint: Colours.brandAccent
                     Accessible.role: Accessible.StaticText
                     Accessible.name: qsTr("Pinned")
                 }
