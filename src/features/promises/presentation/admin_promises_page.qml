@@ -98,18 +98,23 @@ Page {
                     bottomMargin: 16
                     sideMargin: 16
                     spacing: 10
-                    delegate: Rectangle {
+                    delegate: Item {
                         width: ListView.view.width - ListView.view.leftMargin - ListView.view.rightMargin
                         implicitHeight: cardColumn.implicitHeight + 28
-                        radius: 14
-                        color: Theme.cardColor
-                        // A faint shadow under the card.
-                        layer.enabled: true
-                        layer.effect: DropShadow {
+                        // A white rounded card on a faint shadow.
+                        DropShadow {
+                            anchors.fill: cardBox
+                            source: cardBox
                             verticalOffset: 2
                             radius: 8
                             samples: 17
                             color: Colours.outlineOnLight
+                        }
+                        Rectangle {
+                            id: cardBox
+                            anchors.fill: parent
+                            radius: 14
+                            color: Theme.cardColor
                         }
                         readonly property bool busy: page.cubit !== null && page.cubit.deciding.indexOf(model.promiseId) >= 0
                         Column {
