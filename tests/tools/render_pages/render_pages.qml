@@ -73,7 +73,7 @@ ApplicationWindow {
         Theme.primaryColorIndex = primaryIndex
 
         const sample = RouteSamples.samples[path] || {}
-        Router.goTo(path + (sample.query || ""), SampleData.localExtra(path, language === "ar", sample.extra))
+        Router.goTo(path + (sample.query || ""), SampleData.localExtra(path, language === "ar", sample.extra, scenario))
         const entry = Router.top
         if (!entry || entry.path !== path)
             return "the router did not open " + path
