@@ -6,6 +6,7 @@
 #include "features/articles/presentation/articles_cubit.h"
 #include "features/battle/presentation/battle_cubit.h"
 #include "features/challenges/presentation/challenges_cubit.h"
+#include "features/challenges/presentation/challenges_layout_cubit.h"
 #include "features/champions/presentation/tamsel_champions_cubit.h"
 #include "features/app_layout/presentation/community_cubit.h"
 #include "features/counter/presentation/counter_cubit.h"
@@ -33,6 +34,7 @@ public:
             C::sharedHolder<ProfileCubit>(QStringLiteral("profileCubit")),
             C::sharedHolder<CounterCubit>(QStringLiteral("counterCubit")),
             C::newHolder<ChallengesCubit>(QStringLiteral("challengesCubit")),
+            C::newHolder<ChallengesLayoutCubit>(QStringLiteral("challengesLayoutCubit")),
             // One advertisement holder serves the whole window, whose pop-up host outlives the layout.
             C::sharedHolder<AdvertisementCubit>(QStringLiteral("advertisementCubit")),
             C::newHolder<HomeCubit>(QStringLiteral("homeCubit")),

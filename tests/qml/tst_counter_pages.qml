@@ -143,26 +143,8 @@ Item {
             compare(picture.sourceSize.width, shownWidth, "the captured card at its own size")
             compare(picture.sourceSize.height, shownHeight)
             mouseClick(findChild(dialog.contentItem, "shareButton"))
-            tryVerify(() => dialog.saved, 3000)
-        }
-
-        // This desktop has no share sheet: "Share" saves the picture and offers its folder or a copy.
-        function test_sharedCounterIsSavedAndOfferedLikeTheOtherCards() {
-            ViewTestSession.setCounter(47, 31)
-            const counter = createTemporaryObject(counterComponent, root, { width: root.width, height: root.height })
-            const dialog = findChild(counter, "counterShareDialog")
-            waitForRendering(counter)
-            mouseClick(findChild(counter, "counterShareButton"))
-            tryVerify(() => dialog.opened && dialog.shareImage.hasImage)
-            mouseClick(findChild(dialog.contentItem, "shareButton"))
-            tryVerify(() => findChild(dialog.contentItem, "sharedSaved").visible, 3000)
-            verify(dialog.opened, "the dialog stays to offer the folder or a copy")
-            verify(dialog.shareImage.savedPath.indexOf("/tamsel-share-") > 0, dialog.shareImage.savedPath)
-            verify(findChild(dialog.contentItem, "shareCopy").visible)
-            ViewTestSession.clearToasts()
-            mouseClick(findChild(dialog.contentItem, "shareCopy"))
             tryVerify(() => !dialog.visible, 3000)
-            compare(ViewTestSession.toasts(), ["Copied"])
+            tryVerify(() => dialog.shareImage.savedPath.indexOf("/tamsel-share-") > 0, 3000)
         }
 
         function test_counter_info_page_plays_its_animation_and_offers_the_video() {

@@ -28,12 +28,17 @@ Item {
         function feed(items) {
             return { success: true, data: { items: items, paginate: { hasMore: false } } }
         }
-        function open(path, extra) {
+        // `over`: the page is pushed over that page, as a button of it opens it.
+        function open(path, extra, over) {
             Router.goTo("/app-layout")
-            if (extra === undefined)
+            if (over !== undefined) {
+                Router.goTo(over)
+                Router.pushWithCallback(path, extra === undefined ? null : extra, () => {})
+            } else if (extra === undefined) {
                 Router.goTo(path)
-            else
+            } else {
                 Router.goTo(path, extra)
+            }
             const entry = Router.top
             compare(entry.path, path)
             const component = Qt.createComponent(entry.view)
@@ -76,6 +81,42 @@ Item {
             // A member's name is shown as a paragraph of its own direction.
             verify(texts(list.itemAtIndex(1), []).indexOf("\u200E\u2068Omar Saleh\u2069") >= 0)
             compare(findChild(list.itemAtIndex(0), "promiseContent").textFormat, Text.PlainText)
+        }
+
+        // An author who is no administrator shows the picture of his last shield; an
+        // administrator reaches Pin through the card's "more" menu, and his long press lights the
+        // text up and, let go, tells of the copy in the snack bar.
+        function test_cardShowsTheShieldAndGivesAnAdministratorItsMenuAndCopy() {
+            ViewTestSession.setAdministrator(true)
+            const shielded = promise(1, false)
+            shielded.user.last_shield_shown = 3
+            TestBackend.reply("GET", "/api/v2/stories", 200, feed([shielded]))
+            TestBackend.reply("POST", "/api/v2/stories/pin-posts", 200, { success: true, message: "pinned" })
+            open("/promises")
+            tryCompare(page.cubit.latest, "count", 1, 5000)
+            const list = findChild(page, "promises0List")
+            tryVerify(() => list.itemAtIndex(0) !== null, 3000)
+            const card = list.itemAtIndex(0)
+            const shield = findChild(card, "authorShield")
+            verify(shield.visible)
+            compare(String(shield.source), "qrc:/assets/shields/shield14.png")
+
+            waitForRendering(card)
+            mouseClick(findChild(card, "promiseOptions"))
+            const menu = findChild(card, "promiseOptionsMenu")
+            tryVerify(() => menu.opened, 3000)
+            const pin = findChild(menu.contentItem, "pinButton")
+            compare(pin.label, "Pin")
+            mouseClick(pin)
+            tryVerify(() => TestBackend.requestCount("POST", "/api/v2/stories/pin-posts") === 1, 3000)
+
+            const text = findChild(card, "promiseContent")
+            mousePress(text)
+            wait(1000)
+            mouseRelease(text)
+            const snack = findChild(page, "promiseCopiedSnack")
+            tryVerify(() => snack.opened, 3000)
+            compare(snack.text, "Text Copied!")
         }
 
         function test_likeFlipsAtOnceAndFollowsTheServer() {
@@ -159,9 +200,9 @@ Item {
             tryVerify(() => menu.count === 2)
             // A hashtag chosen: the menu closes on it, and nothing under it hears the tap.
             waitForRendering(menu.contentItem)
-            TapThrough.tapOver(promisesTest, menu.itemAt(1), page, "hashtag", { ownControls: true, popupsChange: true, check: onComposer })
+            TapThrough.tapOver(promisesTest, menu.itemAt(0), page, "hashtag", { ownControls: true, popupsChange: true, check: onComposer })
             tryVerify(() => !menu.visible)
-            compare(page.cubit.selectedHashtag.hashtag, "Patience")
+            compare(page.cubit.selectedHashtag.hashtag, "FirstMonth")
         }
 
         // The heart assets are white: untinted, the like button vanished on the light card.
@@ -245,6 +286,25 @@ Item {
             page.cubit.anonymous = true
             const names = texts(page, [])
             verify(names.indexOf("Anonymous") >= 0, "the author line turns anonymous at once")
+        }
+
+        // A promise sent for review closes the composer at once; the feed's page tells of it.
+        function test_sentPromiseClosesTheComposer() {
+            TestBackend.reply("POST", "/api/v2/stories", 200, { success: true, message: "ok" })
+            open("/create-promises", undefined, "/promises")
+            const feed = page.feed
+            verify(feed !== null)
+            let told = 0
+            const tell = () => { ++told }
+            feed.sentForReview.connect(tell)
+            page.cubit.text = "I will keep going"
+            const send = findChild(page, "sendPromiseButton")
+            verify(send.isEnabled)
+            send.tap()
+            tryVerify(() => TestBackend.requestCount("POST", "/api/v2/stories") === 1, 3000)
+            tryVerify(() => told === 1, 5000)
+            tryCompare(Router.top, "path", "/promises", 5000)
+            feed.sentForReview.disconnect(tell)
         }
 
         // The shared profile holder gets a moderator who may accept promises but not reject them.

@@ -32,4 +32,18 @@ int validLevel(int level)
     return std::clamp(level, 0, kLevelCount - 1);
 }
 
+const char *achievementPicture(int level)
+{
+    static constexpr const char *kPictures[kLevelCount] = {
+        "assets/shields/shield0.png",   "assets/shields/shield3.png",   "assets/shields/shield7.png",
+        "assets/shields/shield14.png",  "assets/shields/shield21.png",  "assets/shields/cup30.png",
+        "assets/shields/shield50.png",  "assets/shields/cup60.png",     "assets/shields/shield75.png",
+        "assets/shields/cup90.png",     "assets/shields/shield100.png", "assets/shields/shield150.png",
+        "assets/shields/cup180.png",    "assets/shields/shield200.png", "assets/shields/cup270.png",
+        "assets/shields/shield300.png", "assets/shields/cup365.png",    "assets/shields/shield400.png",
+        "assets/shields/shield500.png",
+    };
+    return level >= 0 && level < kLevelCount ? kPictures[level] : "";
+}
+
 } // namespace tamsel::CounterCatalog

@@ -18,6 +18,9 @@ std::optional<int> certificateNumberOfLevel(int level);
 std::optional<int> levelOfCertificate(int number);
 // An achievement level clamped into 0..18.
 int validLevel(int level);
+// The picture of the achievement at a level (an asset path), or empty outside 0..18; shown
+// beside a member's name where the community shows the member's last shield.
+const char *achievementPicture(int level);
 } // namespace CounterCatalog
 
 } // namespace tamsel

@@ -67,6 +67,8 @@ class AppPalette : public QObject {
     Q_PROPERTY(QColor lightCardShadow READ lightCardShadow NOTIFY changed)
     Q_PROPERTY(QColor textShadowStrong READ textShadowStrong NOTIFY changed)
     Q_PROPERTY(QColor timeNumber READ timeNumber NOTIFY changed)
+    Q_PROPERTY(QColor timeNumberBox READ timeNumberBox NOTIFY changed)
+    Q_PROPERTY(QColor promiseTextPressed READ promiseTextPressed NOTIFY changed)
     Q_PROPERTY(QColor text READ text NOTIFY changed)
     Q_PROPERTY(QColor secondaryText READ secondaryText NOTIFY changed)
     Q_PROPERTY(QColor linkPreviewBackground READ linkPreviewBackground NOTIFY changed)

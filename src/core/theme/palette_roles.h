@@ -60,7 +60,9 @@
     /* the light shadow under the administrators' list cards */ \
     X(lightCardShadow, rgbaF(0, 0, 0, 0.05), rgbaF(0, 0, 0, 0.05)) \
     X(textShadowStrong, rgbaF(0, 0, 0, 0.63), rgbaF(0, 0, 0, 0.63)) \
-    X(timeNumber, rgb(0x2C2C2C), rgb(0xF2F2F2)) \
+    X(timeNumber, rgb(0x2C2C2C), rgb(0x2C2C2C)) \
+    X(timeNumberBox, rgb(0xF2F2F2), rgb(0xE6E6E6)) \
+    X(promiseTextPressed, rgb(0xE0E0E0), rgb(0x4A4A4A)) \
     /* texts and icons that follow the mode */ \
     X(text, rgb(0x000000), rgb(0xFFFFFF)) \
     X(secondaryText, rgb(0x7A7A7A), rgb(0xFFFFFF)) \

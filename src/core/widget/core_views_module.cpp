@@ -4,7 +4,6 @@
 #include "core/platform/audio_player/audio_player.h"
 #include "core/platform/share/share_sheet.h"
 #include "core/platform/url_launcher/outside_links.h"
-#include "core/utilities/toast_service.h"
 #include "core/widget/audio_player/custom_audio_player_controller.h"
 #include "core/widget/default_back_action.h"
 #include "core/widget/safe_html.h"
@@ -17,7 +16,7 @@ namespace tamsel {
 TAMSEL_DI_MODULE(di_order::Core, core_views)
 {
     ViewWiring::add<ShareImage>([&getIt](ShareImage &image) {
-        image.wire(getIt.get<ShareSheet>(), getIt.get<ToastService>());
+        image.wire(getIt.get<ShareSheet>());
     });
     ViewWiring::add<CustomAudioPlayerController>(
         [&getIt](CustomAudioPlayerController &controller) { controller.wire(getIt.get<AudioPlayer>()); });

@@ -13,13 +13,14 @@ MinuteCountdown::MinuteCountdown(QObject *parent)
 
 MinuteCountdown::Digits MinuteCountdown::digitsOf(qint64 milliseconds)
 {
-    if (milliseconds <= 0)
-        return {};
+    // Whole units truncate toward zero; hours and minutes are then taken as non-negative
+    // remainders, so a time already past reads as a wrapped value until the next tick.
     const qint64 totalMinutes = milliseconds / 60000;
+    const qint64 totalHours = totalMinutes / 60;
     Digits digits;
-    digits.days = static_cast<int>(qMin<qint64>(totalMinutes / (24 * 60), 999999));
-    digits.hours = static_cast<int>((totalMinutes / 60) % 24);
-    digits.minutes = static_cast<int>(totalMinutes % 60);
+    digits.days = static_cast<int>(qBound(qint64(-999999), totalHours / 24, qint64(999999)));
+    digits.hours = static_cast<int>(((totalHours % 24) + 24) % 24);
+    digits.minutes = static_cast<int>(((totalMinutes % 60) + 60) % 60);
     return digits;
 }
 
@@ -58,8 +59,7 @@ void MinuteCountdown::start(const QDateTime &end)
         publish(0);
         return;
     }
-    // The first value is not clamped: views clamp their digits, and the end is signalled
-    // only from a tick.
+    // The first value is not clamped; the end is signalled only from a tick.
     publish(clockNow().msecsTo(end));
     const bool wasRunning = m_timer.isActive();
     m_timer.start();

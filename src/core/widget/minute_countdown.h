@@ -10,7 +10,8 @@ namespace tamsel {
 // A countdown to a moment the server gave (a season's start, a round's end, the end of a
 // posting cool-down), read from the process clock (`Clock`) now and then once a minute.
 // It lives as long as the dialog that shows it: `start` once, `stop` (or destruction) ends
-// it. Views show `days`, `hours` and `minutes`, which never go below zero; `ended` is
+// it. Views show `days`, `hours` and `minutes` (a first value already past wraps until
+// the first tick, which publishes zero); `ended` is
 // signalled once, on the first tick at which all three read zero.
 class MinuteCountdown : public QObject {
     Q_OBJECT
@@ -50,7 +51,7 @@ public:
     void tick();
 
     // The digits of a remaining time: whole days, hours modulo 24 and minutes modulo 60;
-    // a negative time reads as zero everywhere.
+    // hours and minutes never negative (a time already past wraps).
     struct Digits {
         int days = 0;
         int hours = 0;

@@ -1,9 +1,9 @@
 #include "core/widget/share_image.h"
 
 #include "core/bloc/run_detached.h"
+#include "core/logging/app_log.h"
 #include "core/platform/share/share_sheet.h"
 #include "core/utilities/app_session.h"
-#include "core/utilities/toast_service.h"
 #include "core/widget/image_capture_helper.h"
 
 #include <QPointer>
@@ -18,16 +18,9 @@ ShareImage::ShareImage(QObject *parent)
 
 ShareImage::~ShareImage() = default;
 
-void ShareImage::wire(std::shared_ptr<ShareSheet> sheet, std::shared_ptr<ToastService> toasts)
+void ShareImage::wire(std::shared_ptr<ShareSheet> sheet)
 {
     m_sheet = std::move(sheet);
-    m_toasts = std::move(toasts);
-}
-
-void ShareImage::toast(const QString &text, bool failed) const
-{
-    if (m_toasts)
-        m_toasts->show(text, failed ? ToastStates::error : ToastStates::success);
 }
 
 QString ShareImage::preview() const
@@ -82,7 +75,6 @@ QCoro::Task<bool> ShareImage::captureItem(QQuickItem *item)
     if (!self)
         co_return false;
     if (!png || png->isEmpty()) {
-        toast(tr("Could not capture the picture"), true);
         emit captureFailed();
         co_return false;
     }
@@ -94,37 +86,19 @@ QCoro::Task<bool> ShareImage::captureItem(QQuickItem *item)
 
 bool ShareImage::share()
 {
+    if (!m_sheet)
+        return false;
     try {
         m_savedPath = ImageCaptureHelper::saveCapturedImage(m_png);
     } catch (const ImageShareError &e) {
-        if (m_toasts)
-            m_toasts->show(QString::fromUtf8(e.what()), ToastStates::error);
+        qCWarning(lcPlatform) << "could not save the picture to share:" << e.what();
         return false;
     }
     emit savedChanged();
-    return true;
-}
-
-bool ShareImage::openFolder()
-{
-    if (m_savedPath.isEmpty())
-        return false;
-    if (m_sheet && m_sheet->openFolderOf(m_savedPath))
-        return true;
-    // No file manager took the folder (none installed): the person is told, and may copy.
-    toast(tr("Could not open the folder"), true);
-    return false;
-}
-
-bool ShareImage::copyImage()
-{
-    if (m_savedPath.isEmpty())
-        return false;
-    if (!m_sheet || !m_sheet->copyImage(m_savedPath)) {
-        toast(tr("Could not copy the picture"), true);
+    if (!m_sheet->shareFiles({m_savedPath})) {
+        qCWarning(lcPlatform) << "the share sheet could not be opened";
         return false;
     }
-    toast(tr("Copied"), false);
     return true;
 }
 

@@ -15,13 +15,11 @@ class QQuickItem;
 namespace tamsel {
 
 class ShareSheet;
-class ToastService;
 
 // A card of a page captured as a picture to share (a won-cups trophy, a promise). The picture
-// is kept here for the preview; sharing writes it to a private temporary file and offers it
-// on. On this desktop the share service is the application's own: the saved file can then be
-// shown in its folder or copied to the clipboard. Views make it; the core views' wiring hands
-// it the share sheet and the toast queue.
+// is kept here for the preview; sharing writes it to a private temporary file and hands that
+// to the share sheet (on this desktop, the file opens with its default application). Views
+// make it; the core views' wiring hands it the share sheet.
 class ShareImage : public QObject, public WiredByModule {
     Q_OBJECT
     QML_ELEMENT
@@ -38,7 +36,7 @@ public:
     explicit ShareImage(QObject *parent = nullptr);
     ~ShareImage() override;
 
-    void wire(std::shared_ptr<ShareSheet> sheet, std::shared_ptr<ToastService> toasts);
+    void wire(std::shared_ptr<ShareSheet> sheet);
 
     bool hasImage() const { return !m_png.isEmpty(); }
     QString preview() const;
@@ -49,10 +47,9 @@ public:
     // item with a boolean `capturing` property has it set while it is captured.
     Q_INVOKABLE void capture(QQuickItem *item);
     QCoro::Task<bool> captureItem(QQuickItem *item);
-    // Saves the picture privately; false (with an error toast) when it could not be written.
+    // Saves the picture to a private temporary file and hands it to the share sheet; false
+    // when it could not be written or the sheet did not open.
     Q_INVOKABLE bool share();
-    Q_INVOKABLE bool openFolder();
-    Q_INVOKABLE bool copyImage();
     Q_INVOKABLE void clear();
 
 signals:
@@ -63,10 +60,7 @@ signals:
     void pixelRatioChanged();
 
 private:
-    void toast(const QString &text, bool failed) const;
-
     std::shared_ptr<ShareSheet> m_sheet;
-    std::shared_ptr<ToastService> m_toasts;
     QByteArray m_png;
     QString m_savedPath;
     qreal m_pixelRatio = 3.0;

@@ -2,17 +2,15 @@ import QtQuick
 import QtQuick.Controls
 import Tamsel
 
-// A captured card to share: the picture and "Share". Sharing saves it to a private temporary
-// file; this desktop's share service then offers to show the file in its folder or to copy
-// the picture. Opened by `capture(item)` once the picture is taken; nothing opens when the
-// capture gives nothing.
+// A captured card to share: the picture and "Share", which hands it to the share sheet and
+// closes the dialog at once. Opened by `capture(item)` once the picture is taken; nothing
+// opens when the capture gives nothing.
 Dialog {
     id: root
     PopupAccessibleName { popup: root; name: qsTr("Share") }
     property real imageHeight: 150
     property real pixelRatio: 3
     readonly property alias shareImage: image
-    readonly property bool saved: image.savedPath !== ""
 
     function capture(item) {
         image.clear()
@@ -46,40 +44,13 @@ Dialog {
         }
         CustomButton {
             objectName: "shareButton"
-            visible: !root.saved
             width: parent.width
             height: 48
             text: qsTr("Share")
-            onTap: image.share()
-        }
-        Text {
-            objectName: "sharedSaved"
-            visible: root.saved
-            width: parent.width
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.Wrap
-            text: qsTr("The picture is saved. Open its folder or copy it to share it.")
-            textFormat: Text.PlainText
-            font: Theme.font(14, 500)
-            color: Theme.textTheme.bodyMedium.color
-        }
-        Row {
-            visible: root.saved
-            width: parent.width
-            spacing: 10
-            CustomButton {
-                objectName: "shareOpenFolder"
-                width: (parent.width - 10) / 2
-                height: 46
-                text: qsTr("Open folder")
-                onTap: { image.openFolder(); root.close() }
-            }
-            CustomButton {
-                objectName: "shareCopy"
-                width: (parent.width - 10) / 2
-                height: 46
-                text: qsTr("Copy picture")
-                onTap: { image.copyImage(); root.close() }
+            // The sheet takes the picture on its own; the dialog does not wait for it.
+            onTap: {
+                Qt.callLater(image.share)
+                root.close()
             }
         }
     }

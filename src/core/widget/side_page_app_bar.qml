@@ -6,6 +6,7 @@ Rectangle {
     id: root
     property string title
     property bool showBack: true
+    property color titleColor: Theme.appBarForeground
     // False where the page is not a route of its own (a tab) or checks before it closes: back
     // only signals.
     property bool popsRoute: true
@@ -41,6 +42,6 @@ Rectangle {
         elide: Text.ElideRight
         horizontalAlignment: root.centreTitle ? Text.AlignHCenter : Text.AlignLeft
         font: root.title.length > 0 ? Theme.appBarTitle.font : Theme.font(16, 700)
-        color: Theme.appBarForeground
+        color: root.titleColor
     }
 }

@@ -1,7 +1,7 @@
 import QtQuick
 import Tamsel
 
-// One unit of a countdown: the number in a rounded card-coloured box and the unit's name
+// One unit of a countdown: the dark grey number in a rounded light card and the unit's name
 // under it. Shows what it is given and nothing else.
 Column {
     id: root
@@ -14,9 +14,7 @@ Column {
         width: ScreenUtil.w(56)
         height: width
         radius: ScreenUtil.r(10)
-        color: Theme.cardColor
-        border.width: 1
-        border.color: Theme.dividerColor
+        color: Colours.timeNumberBox
         anchors.horizontalCenter: parent.horizontalCenter
         Text {
             objectName: "timeNumberValue"

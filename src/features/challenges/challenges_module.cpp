@@ -13,6 +13,7 @@
 #include "features/challenges/domain/challenges_service.h"
 #include "features/challenges/presentation/challenge_champions_cubit.h"
 #include "features/challenges/presentation/challenges_cubit.h"
+#include "features/challenges/presentation/challenges_layout_cubit.h"
 #include "features/challenges/presentation/challenges_page_state.h"
 #include "features/challenges/presentation/challenges_rules_cubit.h"
 #include "shared/account/account_store.h"
@@ -31,6 +32,7 @@ TAMSEL_DI_MODULE(di_order::Features, challenges)
         return std::make_shared<ChallengesCubit>(getIt.get<ChallengesRepo>(), getIt.get<AccountStore>(),
                                                  getIt.get<ToastService>());
     });
+    getIt.registerFactory<ChallengesLayoutCubit>([] { return std::make_shared<ChallengesLayoutCubit>(); });
     getIt.registerFactory<ChallengeChampionsCubit>(
         [&getIt] { return std::make_shared<ChallengeChampionsCubit>(getIt.get<ChallengesRepo>()); });
     // The rules are fetched once for the whole process.

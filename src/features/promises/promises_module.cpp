@@ -5,7 +5,7 @@
 #include "core/di/injection.h"
 #include "core/helpers/database_helper.h"
 #include "core/network/dio_factory.h"
-#include "core/platform/clipboard/clipboard_copy.h"
+#include "core/platform/clipboard/clipboard.h"
 #include "core/router/go_router_config.h"
 #include "core/router/page_arguments.h"
 #include "features/promises/data/repo/admin_promises_repo.h"
@@ -58,7 +58,7 @@ TAMSEL_DI_MODULE(di_order::Features, promises)
     ViewWiring::add<PromisesPageState>([&getIt](PromisesPageState &page) {
         page.setToastService(getIt.get<ToastService>());
         page.setCurrentUser(getIt.get<CurrentUser>());
-        page.setClipboardCopy(getIt.get<ClipboardCopy>());
+        page.setClipboard(getIt.get<Clipboard>());
         page.setHolderRelease(sharedHolderRelease<PromisesCubit>(getIt));
     });
     wirePageToasts<CreatePromisePageState>(getIt);
@@ -81,7 +81,8 @@ TAMSEL_ROUTES(promises)
     routes.add(QStringLiteral("/create-promises"), [](const GoRouterState &) {
         return RoutePage{GoRouterConfig::view(QStringLiteral("features/promises/presentation/create_promise_page.qml")),
                          {},
-                         {GoRouterConfig::newHolder<CreatePromiseCubit>(QStringLiteral("createPromiseCubit"))}};
+                         {GoRouterConfig::newHolder<CreatePromiseCubit>(QStringLiteral("createPromiseCubit")),
+                          GoRouterConfig::sharedHolder<PromisesCubit>(QStringLiteral("promisesCubit"))}};
     });
     routes.add(QStringLiteral("/promises-admin"), [](const GoRouterState &) {
         requireRight(*getIt().get<CurrentUser>(), QStringLiteral("community_story"), {QStringLiteral("approve"), QStringLiteral("reject")});

@@ -77,7 +77,7 @@ ApplicationWindow {
             Router.goTo("/forum")
             Router.top.holder("forumCubit").open()
         }
-        Router.goTo(path + (sample.query || ""), SampleData.localExtra(path, language === "ar", sample.extra))
+        Router.goTo(path + (sample.query || ""), SampleData.localExtra(path, language === "ar", sample.extra, scenario))
         const entry = Router.top
         if (!entry || entry.path !== path)
             return "the router did not open " + path

@@ -75,15 +75,6 @@ var afterOpen = {
     "/tribePinnedMessages": function(page) {
         page.cubit.open("7")
     },
-    // A round that ends in three hours: the results under the blurred panel.
-    "/challenges-champions": function(page, scenario) {
-        if (scenario !== "round")
-            return
-        const args = page.args
-        args.roundEndAt = Qt.formatDateTime(new Date(Date.now() + 3 * 3600 * 1000), "yyyy-MM-ddTHH:mm:ss")
-        page.cubit.start(args)
-        page.cubit.pull(-1000)
-    },
     // The first calm session playing from its category's list.
     "/records-player": function(page) {
         const category = mediaSessions(installed.ar, installed.media).data[0]
@@ -102,9 +93,12 @@ var afterOpen = {
 
 // Route arguments in the language of the pages, where the route table's sample (in English)
 // carries server text: the reader's book, as the Arabic library lists it.
-function localExtra(path, ar, extra) {
+function localExtra(path, ar, extra, scenario) {
     if (path === "/single-book" && ar)
         return Object.assign({}, extra, { title: "التسعون يوما الأولى" })
+    // A round that ends in three hours: the results under the blurred panel.
+    if (path === "/challenges-champions" && scenario === "round")
+        return Object.assign({}, extra, { roundEndAt: Qt.formatDateTime(new Date(Date.now() + 3 * 3600 * 1000), "yyyy-MM-ddTHH:mm:ss") })
     return extra
 }
 

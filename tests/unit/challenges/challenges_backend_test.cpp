@@ -58,7 +58,7 @@ TEST(ChallengesBackend, TasksCupsOwnTasksAndChampions)
     test::runTask(cubit->completeTask(104));
     ASSERT_NE(cubit->stateAs<challenges::CompleteTaskSuccess>(), nullptr) << cubit->stateName().toStdString();
     EXPECT_EQ(cubit->cups(), 17);
-    EXPECT_EQ(test::account().counters().cups, 17);
+    EXPECT_EQ(test::account().counters().cups, 0) << "only the page's copy of the standing changes";
     test::runTask(cubit->completeTask(104)); // done already: refused with the server's message
     ASSERT_NE(cubit->stateAs<challenges::CompleteTasksError>(), nullptr);
     EXPECT_FALSE(cubit->stateAs<challenges::CompleteTasksError>()->message.isEmpty());

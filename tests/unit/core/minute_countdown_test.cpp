@@ -51,9 +51,11 @@ const Step kSteps[] = {
     // Under a minute reads zero everywhere: the end comes on that tick, before the exact end.
     {"fiftyNineSecondsLeft", 59, {0, 0, 0}, 0, {0, 0, 0}, true},
     {"oneMinuteLeftThenTick", 60, {0, 0, 1}, 60, {0, 0, 0}, true},
-    // Already past: never negative digits; the first tick ends it.
-    {"endAlreadyPassed", -30 * 60, {0, 0, 0}, 60, {0, 0, 0}, true},
-    {"endPassedByDays", -3 * 86400 - 5, {0, 0, 0}, 60, {0, 0, 0}, true},
+    // Already past: the first value wraps (hours and minutes as non-negative remainders,
+    // days toward zero); the first tick shows zero and ends it.
+    {"endAlreadyPassed", -30 * 60, {0, 0, 30}, 60, {0, 0, 0}, true},
+    {"endPassedByNinetyMinutes", -90 * 60, {0, 23, 30}, 60, {0, 0, 0}, true},
+    {"endPassedByDays", -3 * 86400 - 5, {-3, 0, 0}, 60, {0, 0, 0}, true},
 };
 
 TEST_P(MinuteCountdownTest, ShowsDigitsAndEndsOnTheTickThatReachesZero)

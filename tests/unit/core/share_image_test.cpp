@@ -1,5 +1,4 @@
 #include "core/di/injection.h"
-#include "core/utilities/toast_service.h"
 #include "core/widget/image_capture_helper.h"
 #include "core/widget/share_image.h"
 #include "support/doubles/share_sheet_double.h"
@@ -60,38 +59,27 @@ TEST(ShareImageTest, PictureIsSavedPrivately)
     EXPECT_THROW(ImageCaptureHelper::saveCapturedImage(QByteArray()), ImageShareError);
 }
 
-TEST(ShareImageTest, SavedPictureCanBeShownInItsFolderOrCopied)
+// "Share" hands the saved picture to the share sheet; nothing captured, nothing is handed on.
+TEST(ShareImageTest, SharedPictureGoesToTheShareSheet)
 {
     configureDependencies(PlatformEnvironment::Test);
     auto &sheet = static_cast<FakeShareSheet &>(*getIt().get<ShareSheet>());
     ShareImage image;
     image.wireByModule();
     EXPECT_FALSE(image.share()) << "nothing captured, nothing saved";
-    EXPECT_FALSE(image.openFolder());
-    EXPECT_TRUE(sheet.openedFolders.isEmpty());
-}
+    EXPECT_TRUE(sheet.shared.isEmpty());
 
-// Regression: "Open folder" without a file manager (none installed) closed the dialog without a
-// word; a failed copy likewise.
-TEST(ShareImageTest, RegressionAFolderThatDoesNotOpenSaysSo)
-{
-    configureDependencies(PlatformEnvironment::Test);
     QQmlEngine engine;
     const std::unique_ptr<QObject> window = shownWindow(engine, "import QtQuick\nWindow { width: 50; height: 50; visible: true\n"
                                                                 "  Rectangle { objectName: 'card'; width: 10; height: 10; color: 'red' } }");
     ASSERT_TRUE(window);
-    ShareImage image;
-    image.wireByModule();
     ASSERT_TRUE(tamsel::test::runTask(image.captureItem(window->findChild<QQuickItem *>("card"))));
     ASSERT_TRUE(image.share());
-    auto &sheet = static_cast<FakeShareSheet &>(*getIt().get<ShareSheet>());
-    auto toasts = getIt().get<ToastService>();
+    ASSERT_EQ(sheet.shared.size(), 1);
+    EXPECT_EQ(sheet.shared.front(), QStringList{image.savedPath()});
+    EXPECT_TRUE(QFileInfo::exists(image.savedPath()));
     sheet.succeeds = false;
-    EXPECT_FALSE(image.openFolder());
-    ASSERT_EQ(toasts->pending().size(), 1);
-    EXPECT_EQ(toasts->pending().back().state, ToastStates::error);
-    EXPECT_FALSE(image.copyImage());
-    EXPECT_EQ(toasts->pending().size(), 2);
+    EXPECT_FALSE(image.share()) << "a sheet that does not open is not a share";
     QFile::remove(image.savedPath());
 }
 

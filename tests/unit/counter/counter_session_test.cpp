@@ -277,8 +277,7 @@ TEST_F(CounterSessionTest, SharedCounterPictureIsTheCapturedPartWrittenToANewFil
     QFile file(second);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), image.png()) << "the file holds exactly the captured picture";
-    EXPECT_TRUE(image.copyImage());
-    EXPECT_EQ(sheet->copiedImages, QStringList{second});
+    EXPECT_EQ(sheet->shared.back(), QStringList{second}) << "handed to the share sheet";
     QFile::remove(first);
     QFile::remove(second);
 

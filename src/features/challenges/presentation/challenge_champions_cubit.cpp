@@ -87,15 +87,6 @@ QCoro::Task<FetchedPage<ChallengeUserModel>> ChallengeChampionsCubit::fetchChamp
     co_return fetched;
 }
 
-QCoro::Task<void> ChallengeChampionsCubit::refresh()
-{
-    const auto op = begin();
-    m_podium.clear();
-    emit topRankedChanged();
-    QCoro::Task<void> loading = m_feed.restart();
-    co_await std::move(loading);
-}
-
 bool ChallengeChampionsCubit::checkRoundEnded()
 {
     if (!m_roundEndAt)
@@ -117,12 +108,6 @@ void ChallengeChampionsCubit::start(const ChampionsArgs &args)
 void ChallengeChampionsCubit::loadChampions()
 {
     runDetached(getChampions(), "challenge champions page");
-}
-
-void ChallengeChampionsCubit::pull(qreal position)
-{
-    if (paging::isPulledToRefresh(position))
-        runDetached(refresh(), "challenge champions refresh");
 }
 
 void ChallengeChampionsCubit::changeChampionsAvailability()

@@ -53,7 +53,6 @@ public:
     ~ChallengeChampionsCubit() override;
 
     QCoro::Task<void> getChampions();
-    QCoro::Task<void> refresh();
     // Whether the round has ended (or has no end): less than a minute left counts as ended.
     bool checkRoundEnded();
 
@@ -61,7 +60,6 @@ public:
     // The route's argument; loads the first page.
     Q_INVOKABLE void start(const tamsel::ChampionsArgs &args);
     Q_INVOKABLE void loadChampions();
-    Q_INVOKABLE void pull(qreal position);
     // The round countdown ended: the results show.
     Q_INVOKABLE void changeChampionsAvailability();
 

@@ -1,4 +1,5 @@
 import QtQuick
+import Qt5Compat.GraphicalEffects
 import QtQuick.Controls
 import Tamsel
 
@@ -40,7 +41,6 @@ Page {
         loading: page.loading
         failed: page.failed
         errorMessage: page.cubit ? page.cubit.errorMessage : ""
-        emptyText: qsTr("No champions yet")
         model: page.cubit ? page.cubit.champions : null
         interactive: page.available
         topMargin: 12
@@ -74,12 +74,10 @@ Page {
             cups: model.cups
             Accessible.ignored: !page.available
         }
-        onPulled: (position) => { if (page.cubit) page.cubit.pull(position) }
     }
 
-    // While the round runs, the podium and the list lie under a blurred, lightly tinted panel
-    // and do not scroll. The panel draws that part of the list into a texture an eighth of its
-    // size and scales it back up smoothly: one small offscreen picture, no shader of our own.
+    // While the round runs, the podium and the list lie under a blurred (Gaussian, deviation 4),
+    // lightly tinted panel and do not scroll.
     Item {
         id: cover
         objectName: "championsCover"
@@ -93,27 +91,22 @@ Page {
 
         Rectangle { anchors.fill: parent; color: Theme.scaffoldBackground }
         ShaderEffectSource {
-            objectName: "championsBlur"
+            id: coveredPart
             anchors.fill: parent
+            visible: false
             sourceItem: cover.visible ? list.list : null
             sourceRect: Qt.rect(0, cover.y - list.y, cover.width, cover.height)
-            textureSize: Qt.size(Math.max(1, Math.ceil(width / 8)), Math.max(1, Math.ceil(height / 8)))
-            smooth: true
             hideSource: false
         }
-        Rectangle { anchors.fill: parent; color: Qt.alpha(Theme.cardColor, 0.3) }
-        Text {
-            objectName: "championsHiddenNotice"
-            x: 24
-            y: 90
-            width: parent.width - 48
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.Wrap
-            text: qsTr("Results will be shown after end of current session")
-            textFormat: Text.PlainText
-            font: Theme.font(15, 700)
-            color: Theme.textTheme.bodyMedium.color
+        GaussianBlur {
+            objectName: "championsBlur"
+            anchors.fill: parent
+            source: coveredPart
+            radius: 8
+            samples: 17
+            deviation: 4
         }
+        Rectangle { anchors.fill: parent; color: Qt.alpha(Theme.cardColor, 0.3) }
         // Nothing under the panel is reached by a tap or a wheel.
         MouseArea {
             anchors.fill: parent

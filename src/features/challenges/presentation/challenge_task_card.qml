@@ -2,7 +2,7 @@ import QtQuick
 import Tamsel
 
 // One task: the done circle, the text, the link when it has one, the "difficult" badge, the
-// cups and, for the member's own tasks, Edit and Delete. A press goes to the holder, which
+// cups and, for the member's own tasks, the options button (Edit, Delete). A press goes to the holder, which
 // decides (closed season, already done) and marks it.
 Rectangle {
     id: root
@@ -95,17 +95,27 @@ Rectangle {
                 spacing: 8
                 Rectangle {
                     visible: root.difficult
-                    width: difficultText.implicitWidth + 16
+                    width: difficultRow.implicitWidth + 16
                     height: 26
                     radius: 13
                     color: Colours.challengePointsBackground
-                    Text {
-                        id: difficultText
+                    Row {
+                        id: difficultRow
                         anchors.centerIn: parent
-                        text: "⚡ " + qsTr("difficult challenge")
-                        textFormat: Text.PlainText
-                        font: Theme.font(11, 700)
-                        color: Colours.challengePoints
+                        spacing: 3
+                        AppSVGImage {
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 14
+                            height: 14
+                            source: "qrc:/assets/icons/power_bolt.svg"
+                        }
+                        Text {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: qsTr("difficult challenge")
+                            textFormat: Text.PlainText
+                            font: Theme.font(11, 700)
+                            color: Colours.challengePoints
+                        }
                     }
                 }
                 Rectangle {
@@ -129,36 +139,16 @@ Rectangle {
                             width: 14
                             height: 14
                             anchors.verticalCenter: parent.verticalCenter
-                            source: "qrc:/assets/images/cup.png"
+                            source: "qrc:/assets/icons/yellow_cup.svg"
                             fillMode: Image.PreserveAspectFit
                         }
                     }
                 }
-                Text {
-                    objectName: "editTask"
+                ChallengeOptionsButton {
                     visible: root.additional
                     anchors.verticalCenter: parent.verticalCenter
-                    text: qsTr("Edit")
-                    textFormat: Text.PlainText
-                    font: Theme.font(12, 700)
-                    color: Theme.primaryColor
-                    Accessible.role: Accessible.Button
-                    Accessible.name: text
-                    Accessible.onPressAction: root.editClicked()
-                    MouseArea { anchors.fill: parent; onClicked: root.editClicked() }
-                }
-                Text {
-                    objectName: "deleteTask"
-                    visible: root.additional
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: qsTr("Delete")
-                    textFormat: Text.PlainText
-                    font: Theme.font(12, 700)
-                    color: Colours.warning
-                    Accessible.role: Accessible.Button
-                    Accessible.name: text
-                    Accessible.onPressAction: root.deleteClicked()
-                    MouseArea { anchors.fill: parent; onClicked: root.deleteClicked() }
+                    onEditChosen: root.editClicked()
+                    onDeleteChosen: root.deleteClicked()
                 }
             }
         }

@@ -40,17 +40,25 @@ Page {
                     color: Colours.absenceText
                 }
             }
-            Text {
+            // "has deducted" in light red, then the cups as the message gives them.
+            Row {
                 objectName: "absenceCups"
-                width: parent.width
-                horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.Wrap
-                textFormat: Text.StyledText
-                // Built of plain pieces: the cups are a number from our own argument.
-                text: "<font color=\"#E48E8E\">" + qsTr("has deducted") + "</font>"
-                      + qsTr(" %1 Cup").arg(Number(page.cups) || 0)
-                font: Theme.font(20, 800)
-                color: Theme.textTheme.bodyMedium.color
+                readonly property string text: deducted.text + cupsText.text
+                anchors.horizontalCenter: parent.horizontalCenter
+                Text {
+                    id: deducted
+                    text: qsTr("has deducted")
+                    textFormat: Text.PlainText
+                    font: Theme.font(20, 800)
+                    color: Colours.absenceText
+                }
+                Text {
+                    id: cupsText
+                    text: qsTr(" %1 Cup").arg(page.cups)
+                    textFormat: Text.PlainText
+                    font: Theme.font(20, 800)
+                    color: Theme.textTheme.bodyMedium.color
+                }
             }
             Text {
                 objectName: "absenceTitle"

@@ -52,7 +52,6 @@ ChallengesCubit::ChallengesCubit(std::shared_ptr<ChallengesRepo> repository,
 {
     m_basic->setHasMore(false);
     m_additional->setHasMore(false);
-    connect(&session().appLanguage, &SessionValueSignal::changed, this, &ChallengesCubit::languageChanged);
 }
 
 ChallengesCubit::~ChallengesCubit() = default;
@@ -69,36 +68,13 @@ void ChallengesCubit::openSeason()
     m_accountStore->change([](ProfileModel &p) { p.challengesActivated = true; });
 }
 
-void ChallengesCubit::languageChanged()
-{
-    if (m_status == LoadStatus::Idle)
-        return; // nothing asked for yet: the first load comes in the new language
-    if (m_status == LoadStatus::Loading) {
-        m_reloadForLanguage = true;
-        return;
-    }
-    runDetached(fetch(false), "challenges in the new language");
-}
-
 QCoro::Task<void> ChallengesCubit::getChallenges()
-{
-    QCoro::Task<void> loading = fetch(true);
-    co_await std::move(loading);
-}
-
-QCoro::Task<void> ChallengesCubit::fetch(bool announceSeason)
 {
     if (m_status == LoadStatus::Loading)
         co_return; // one load at a time
-    m_reloadForLanguage = false;
     const auto op = beginLoad(m_status, &ChallengesCubit::statusChanged, LoadStatus::Loading, LoadStatus::Failed);
     emitNew<GetChallengesLoad>();
-    NetworkResult<ChallengesResponse> result = co_await m_repository->getChallenges();
-    while (m_reloadForLanguage && !isClosed()) {
-        // Asked for in the old language: asked for again in the new one.
-        m_reloadForLanguage = false;
-        result = co_await m_repository->getChallenges();
-    }
+    const NetworkResult<ChallengesResponse> result = co_await m_repository->getChallenges();
     if (result.isFailure()) {
         m_errorMessage = NetworkExceptions::getErrorMessage(result.error());
         m_noInternet = result.error().is(NetworkExceptions::Case::noInternetConnection);
@@ -125,9 +101,6 @@ QCoro::Task<void> ChallengesCubit::fetch(bool announceSeason)
     emit contentChanged();
     setStatus(m_status, LoadStatus::Loaded, &ChallengesCubit::statusChanged);
     emitNew<GetChallengesSuccess>();
-    // A closed season shows its countdown once the page is drawn.
-    if (announceSeason && !seasonOpen() && !checkActivation())
-        emit seasonClosed(m_upcomingRoundAt);
 }
 
 bool ChallengesCubit::checkActivation()
@@ -204,13 +177,12 @@ QCoro::Task<void> ChallengesCubit::complete(int taskId, bool additional)
         co_return;
     }
     const CompleteChallengeData data = response.data.value_or(CompleteChallengeData{});
-    // An answer without the new total keeps the one shown.
+    // Only this page's copy of the standing changes; a total that is no number keeps the
+    // one shown.
     bool ok = false;
-    const int total = data.userCups ? data.userCups->toInt(&ok) : 0;
-    if (ok) {
-        if (m_profile)
-            m_profile->challengeCups = total;
-        m_accountStore->changeCounters([total](AccountStore::Counters &c) { c.cups = total; });
+    const int total = data.userCups.toInt(&ok);
+    if (ok && m_profile) {
+        m_profile->challengeCups = total;
         emit contentChanged();
     }
     emitNew<CompleteTaskSuccess>(data.cups);

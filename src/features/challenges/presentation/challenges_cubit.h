@@ -57,8 +57,6 @@ public:
 
 // The daily challenges page: the member's standing, the day's tasks and the member's own
 // tasks, the season check, and every change to them. Every "now" is the process clock.
-// The server writes the tasks and its messages in the interface language: a held page is
-// asked for again when the language changes.
 class ChallengesCubit : public Cubit {
     Q_OBJECT
     QML_ELEMENT
@@ -129,15 +127,11 @@ signals:
     void contentChanged();
     void addingChanged();
     void deletingChanged();
-    // A press while the season is closed, or a load that found it closed: the view opens the
-    // season countdown towards `start` (invalid when unknown).
+    // A press while the season is closed: the view opens the season countdown towards `start`
+    // (invalid when unknown).
     void seasonClosed(const QDateTime &start);
 
 private:
-    // One load; `announceSeason` tells the view of a closed season (not on a reload for
-    // another language, which keeps the page the person is looking at).
-    QCoro::Task<void> fetch(bool announceSeason);
-    void languageChanged();
     bool seasonOpen() const;
     void openSeason();
     QCoro::Task<void> complete(int taskId, bool additional);
@@ -156,8 +150,6 @@ private:
     bool m_noInternet = false;
     bool m_adding = false;
     bool m_deleting = false;
-    // The language changed while a load was on its way: its answer is in the old one.
-    bool m_reloadForLanguage = false;
     std::shared_ptr<ToastService> m_toasts;
 };
 

@@ -26,9 +26,12 @@ Page {
         id: pageState
         cubit: page.route ? page.route.holder("challengesCubit") : null
         onTaskSaved: taskSheet.close()
-        onCupsWon: (text) => cupsBanner.show(text, "qrc:/assets/images/cup.png")
+        onCupsWon: (text) => cupsBanner.show(text, "qrc:/assets/icons/yellow_cup.svg")
+        onSeasonClosed: (start) => seasonDialog.openFor(start)
     }
     Component.onCompleted: pageState.start()
+    // The tab bar's Tribes button: closed to a member banned from them.
+    function openTribes() { pageState.openTribes() }
     Component.onDestruction: pageState.dispose()
 
     Connections {
@@ -40,6 +43,11 @@ Page {
     TopFlushBar { id: cupsBanner; objectName: "cupsBanner" }
     AddChallengeSheet { id: taskSheet; objectName: "challengeTaskSheet"; cubit: page.cubit }
     DeleteChallengeDialog { id: deleteDialog; objectName: "deleteChallengeDialog"; cubit: page.cubit }
+    LoadingDialog {
+        objectName: "deleteLoading"
+        closePolicy: Popup.NoAutoClose
+        visible: page.cubit !== null && page.cubit.deleting
+    }
 
     AppLoading { objectName: "challengesLoading"; visible: page.loading }
     ChallengesNoInternetWidget {
@@ -59,61 +67,10 @@ Page {
         visible: page.cubit !== null && page.cubit.status === LoadStatus.Loaded && !page.cubit.hasChallenge
     }
 
-    // In the layout's tab: the challenges (shown) and the ways to the tribes and the promises.
-    Row {
-        id: tabBar
-        objectName: "challengesTabBar"
-        visible: page.inLayout
-        height: visible ? 44 : 0
-        x: 16
-        y: visible ? 8 : 0
-        spacing: 10
-        Repeater {
-            model: [
-                { key: "challenges", title: qsTr("Challenges"), icon: "qrc:/assets/icons/challenges_nav_icon.svg", selected: true },
-                { key: "tribes", title: qsTr("Tribes"), icon: "qrc:/assets/icons/community_icon.svg", selected: false },
-                { key: "promises", title: qsTr("Promises"), icon: "qrc:/assets/icons/drawer_promises.svg", selected: false }
-            ]
-            delegate: Rectangle {
-                required property var modelData
-                required property int index
-                objectName: modelData.key + "Tab"
-                width: tabRow.implicitWidth + 24
-                height: 40
-                radius: 20
-                color: modelData.selected ? Theme.primaryColor : Theme.cardColor
-                border.color: Theme.dividerColor
-                Accessible.role: Accessible.Button
-                Accessible.name: modelData.title
-                Row {
-                    id: tabRow
-                    anchors.centerIn: parent
-                    spacing: 6
-                    Image {
-                        width: 18; height: 18
-                        anchors.verticalCenter: parent.verticalCenter
-                        source: modelData.icon
-                        sourceSize: Qt.size(36, 36)
-                    }
-                    Text {
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: modelData.title
-                        textFormat: Text.PlainText
-                        font: Theme.font(13, 700)
-                        color: modelData.selected ? Colours.onAccent : Theme.textTheme.bodyMedium.color
-                    }
-                }
-                Accessible.onPressAction: pageState.openTab(modelData.key)
-                MouseArea { anchors.fill: parent; onClicked: pageState.openTab(modelData.key) }
-            }
-        }
-    }
-
     Flickable {
         id: flick
         objectName: "challengesContent"
         anchors.fill: parent
-        anchors.topMargin: tabBar.visible ? 56 : 0
         visible: page.cubit !== null && page.cubit.hasChallenge
         contentHeight: column.height + 32
         clip: true
@@ -131,7 +88,6 @@ Page {
                 ranking: page.cubit ? page.cubit.ranking : ""
                 cups: page.cubit ? page.cubit.cups : 0
                 onChampionsClicked: pageState.openChampions()
-                onRulesClicked: pageState.openRules()
             }
 
             Item {
@@ -149,19 +105,31 @@ Page {
                     id: newTask
                     objectName: "newTaskButton"
                     anchors.right: parent.right
-                    width: newTaskText.implicitWidth + 28
+                    width: newTaskRow.implicitWidth + 28
                     height: 34
                     radius: 17
                     color: Theme.primaryColor
                     Accessible.role: Accessible.Button
                     Accessible.name: newTaskText.text
-                    Text {
-                        id: newTaskText
+                    Row {
+                        id: newTaskRow
                         anchors.centerIn: parent
-                        text: "+ " + qsTr("New Challenge")
-                        textFormat: Text.PlainText
-                        font: Theme.font(13, 700)
-                        color: Colours.onAccent
+                        spacing: 4
+                        AppSVGImage {
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 16
+                            height: 16
+                            source: "qrc:/assets/icons/add_plus.svg"
+                            tint: Colours.onAccent
+                        }
+                        Text {
+                            id: newTaskText
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: qsTr("New Challenge")
+                            textFormat: Text.PlainText
+                            font: Theme.font(13, 700)
+                            color: Colours.onAccent
+                        }
                     }
                     Accessible.onPressAction: taskSheet.openFor(-1, "")
                     MouseArea { anchors.fill: parent; onClicked: taskSheet.openFor(-1, "") }

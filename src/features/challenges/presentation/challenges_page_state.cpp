@@ -44,10 +44,6 @@ void ChallengesPageState::start()
     }
     if (!cubit())
         return;
-    // The next season's start is an instant: its zone is kept.
-    const std::optional<ProfileModel> &profile = m_user ? m_user->profile() : std::optional<ProfileModel>();
-    if (profile && profile->upcomingRoundAt)
-        cubit()->setUpcomingRoundAt(*profile->upcomingRoundAt);
     cubit()->load();
 }
 
@@ -69,36 +65,25 @@ void ChallengesPageState::openTribes()
         navigator->push(QStringLiteral("/tribes"));
 }
 
-void ChallengesPageState::openPromises()
-{
-    if (RootNavigator *navigator = rootNavigator())
-        navigator->push(QStringLiteral("/promises"));
-}
-
-void ChallengesPageState::openTab(const QString &key)
-{
-    if (key == QLatin1String("tribes"))
-        openTribes();
-    else if (key == QLatin1String("promises"))
-        openPromises();
-}
-
 void ChallengesPageState::openChampions()
 {
     if (cubit() && rootNavigator())
         rootNavigator()->push(QStringLiteral("/challenges-champions"), cubit()->championsArgs());
 }
 
-void ChallengesPageState::openRules()
-{
-    if (RootNavigator *navigator = rootNavigator())
-        navigator->push(QStringLiteral("/challenges-rules"));
-}
-
 void ChallengesPageState::onState(const QString &)
 {
     ChallengesCubit *const holder = cubit();
-    if (const auto *s = holder->stateAs<CompleteTaskSuccess>()) {
+    if (holder->isIn<GetChallengesSuccess>()) {
+        // After every load, while the season is closed: the next season's start (an instant,
+        // its zone kept) from the profile, and its countdown unless it is less than a minute away.
+        const std::optional<ProfileModel> &profile = m_user ? m_user->profile() : std::optional<ProfileModel>();
+        if (!profile || profile->challengesActivated)
+            return;
+        holder->setUpcomingRoundAt(profile->upcomingRoundAt.value_or(QDateTime()));
+        if (!holder->checkActivation())
+            emit seasonClosed(holder->upcomingRoundAt());
+    } else if (const auto *s = holder->stateAs<CompleteTaskSuccess>()) {
         emit cupsWon(tr("You have got %1 cups").arg(s->cups));
     } else if (const auto *s = holder->stateAs<CompleteTasksError>()) {
         toast(s->message, ToastStates::error);

@@ -15,9 +15,8 @@ class CurrentUser;
 class OutsideLinks;
 
 // What the challenges page does on its holder's one-off states (toasts, the cups banner,
-// closing the task sheet), and the page's start: the holder the route gives, or one of its
-// own in the layout's tab; the next season's start from the current user's profile before the
-// first load.
+// closing the task sheet, the season countdown after a load while the season is closed), and
+// the page's start: the holder the route gives, or one of its own in the layout's tab.
 class ChallengesPageState : public CubitPageState, public WiredByModule {
     Q_OBJECT
     QML_ELEMENT
@@ -38,12 +37,7 @@ public:
     Q_INVOKABLE void openLink(const QString &url);
     // The tribes: closed to a member banned from them.
     Q_INVOKABLE void openTribes();
-    // The promises feed.
-    Q_INVOKABLE void openPromises();
-    // A pill of the layout tab's bar: "tribes" or "promises"; "challenges" is the page itself.
-    Q_INVOKABLE void openTab(const QString &key);
     Q_INVOKABLE void openChampions();
-    Q_INVOKABLE void openRules();
 
     // What the challenges module hands over: how to make a holder of its own, and the
     // signed-in user, and the opener of outside links.
@@ -57,6 +51,8 @@ signals:
     void taskSaved();
     // A task was done: the banner at the top says how many cups it won.
     void cupsWon(const QString &text);
+    // A load found the season closed: the view opens its countdown towards `start`.
+    void seasonClosed(const QDateTime &start);
 
 private:
     void onState(const QString &name) override;

@@ -47,7 +47,6 @@ private:
     std::shared_ptr<ChallengesRepo> m_repository;
     QStringList m_rules;
     // The language the rules held were written in.
-    QString m_language;
     LoadStatus m_status = LoadStatus::Idle;
 };
 

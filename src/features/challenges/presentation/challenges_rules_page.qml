@@ -17,39 +17,33 @@ Page {
 
     AppLoading { visible: page.cubit !== null && page.cubit.status === LoadStatus.Loading }
 
+    // A bouncing list of the rules, one forum rule row each, a thin line between them.
     ListView {
         objectName: "challengesRules"
         anchors.fill: parent
         anchors.margins: 16
         visible: page.cubit !== null && page.cubit.status === LoadStatus.Loaded
         model: page.cubit ? page.cubit.rules : []
-        spacing: 0
+        boundsBehavior: Flickable.DragAndOvershootBounds
         clip: true
         delegate: Item {
             required property string modelData
             required property int index
             width: ListView.view.width
-            height: ruleText.implicitHeight + 24
-            Row {
+            height: rule.implicitHeight + 24
+            ForumRuleText {
+                id: rule
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width
-                spacing: 10
-                Rectangle {
-                    width: 26; height: 26; radius: 13
-                    color: Theme.primaryColor
-                    Text { anchors.centerIn: parent; text: index + 1; font: Theme.font(12, 700); color: Colours.onAccent }
-                }
-                Text {
-                    id: ruleText
-                    width: parent.width - 36
-                    text: modelData
-                    textFormat: Text.PlainText
-                    wrapMode: Text.Wrap
-                    font: Theme.font(14, 500)
-                    color: Theme.textTheme.bodyMedium.color
-                }
+                text: modelData
             }
-            Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.dividerColor }
+            Rectangle {
+                visible: index > 0
+                anchors.top: parent.top
+                width: parent.width
+                height: 1
+                color: Theme.dividerColor
+            }
         }
     }
 }

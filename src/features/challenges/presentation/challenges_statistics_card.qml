@@ -1,13 +1,12 @@
 import QtQuick
 import Tamsel
 
-// "Statistics": the member's rank and cups, and the way to the champions and the rules.
+// "Statistics": the member's rank and cups, and the way to the champions.
 Rectangle {
     id: root
     property string ranking
     property int cups: 0
     signal championsClicked()
-    signal rulesClicked()
 
     implicitHeight: column.implicitHeight + 28
     radius: 14
@@ -31,34 +30,21 @@ Rectangle {
                 font: Theme.font(16, 700)
                 color: Theme.textTheme.bodyMedium.color
             }
-            Row {
+            Rectangle {
+                objectName: "championsButton"
                 anchors.right: parent.right
-                spacing: 8
-                Rectangle {
-                    objectName: "rulesButton"
-                    width: 32; height: 32; radius: 16
-                    color: Qt.alpha(Theme.primaryColor, 0.15)
-                    Accessible.role: Accessible.Button
-                    Accessible.name: qsTr("Challenges Rules")
-                    Text { anchors.centerIn: parent; text: "?"; font: Theme.font(15, 800); color: Theme.primaryColor }
-                    Accessible.onPressAction: root.rulesClicked()
-                    MouseArea { anchors.fill: parent; onClicked: root.rulesClicked() }
+                width: 32; height: 32; radius: 16
+                color: Qt.alpha(Theme.primaryColor, 0.15)
+                Accessible.role: Accessible.Button
+                Accessible.name: qsTr("Champions list")
+                Image {
+                    anchors.centerIn: parent
+                    width: 18; height: 18
+                    source: "qrc:/assets/icons/prize.svg"
+                    sourceSize: Qt.size(36, 36)
                 }
-                Rectangle {
-                    objectName: "championsButton"
-                    width: 32; height: 32; radius: 16
-                    color: Qt.alpha(Theme.primaryColor, 0.15)
-                    Accessible.role: Accessible.Button
-                    Accessible.name: qsTr("Champions list")
-                    Image {
-                        anchors.centerIn: parent
-                        width: 18; height: 18
-                        source: "qrc:/assets/icons/prize.svg"
-                        sourceSize: Qt.size(36, 36)
-                    }
-                    Accessible.onPressAction: root.championsClicked()
-                    MouseArea { anchors.fill: parent; onClicked: root.championsClicked() }
-                }
+                Accessible.onPressAction: root.championsClicked()
+                MouseArea { anchors.fill: parent; onClicked: root.championsClicked() }
             }
         }
         Row {

@@ -26,7 +26,7 @@ Dialog {
     background: Rectangle { color: Theme.cardColor; radius: 20 }
     onClosed: countdown.stop()
 
-    MinuteCountdown {
+    ChallengesTimerCubit {
         id: countdown
         onEnded: {
             if (root.cubit)
@@ -71,7 +71,7 @@ Dialog {
             font: Theme.font(14, 600)
             color: Theme.primaryColor
         }
-        CountdownRow {
+        ChallengesTimerRow {
             objectName: "seasonCountdown"
             width: parent.width
             countdown: root.countdown

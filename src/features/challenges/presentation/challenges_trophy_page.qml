@@ -95,18 +95,15 @@ Page {
                     font: Theme.font(14, 400)
                     color: Theme.textTheme.bodyMedium.color
                 }
+                CustomButton {
+                    objectName: "trophyOk"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: 220
+                    height: 50
+                    text: qsTr("Ok")
+                    onTap: Router.popRoute()
+                }
             }
         }
-    }
-
-    CustomButton {
-        objectName: "trophyOk"
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 24
-        anchors.horizontalCenter: parent.horizontalCenter
-        width: 220
-        height: 50
-        text: qsTr("Ok")
-        onTap: Router.popRoute()
     }
 }

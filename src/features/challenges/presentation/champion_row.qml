@@ -39,14 +39,28 @@ Item {
             font: Theme.font(14, 600)
             color: Theme.textTheme.bodyMedium.color
         }
-        Text {
+        Item {
             width: 70
+            height: championCups.implicitHeight
             anchors.verticalCenter: parent.verticalCenter
-            horizontalAlignment: Text.AlignHCenter
-            text: root.cups + " 🏆"
-            textFormat: Text.PlainText
-            font: Theme.font(13, 700)
-            color: Colours.championPoints
+            Row {
+                id: championCups
+                anchors.centerIn: parent
+                spacing: 4
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: root.cups
+                    textFormat: Text.PlainText
+                    font: Theme.font(13, 700)
+                    color: Colours.championPoints
+                }
+                AppSVGImage {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 16
+                    height: 16
+                    source: "qrc:/assets/icons/yellow_cup.svg"
+                }
+            }
         }
     }
     Rectangle {

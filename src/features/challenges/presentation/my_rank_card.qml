@@ -33,12 +33,22 @@ Rectangle {
                 font: Theme.font(15, 700)
                 color: Theme.textTheme.bodyMedium.color
             }
-            Text {
-                objectName: "myCups"
-                text: "🏆 " + qsTr("%1 Cup").arg(root.args ? root.args.cups : 0)
-                textFormat: Text.PlainText
-                font: Theme.font(13, 600)
-                color: Colours.championPoints
+            Row {
+                spacing: 4
+                AppSVGImage {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 16
+                    height: 16
+                    source: "qrc:/assets/icons/yellow_cup.svg"
+                }
+                Text {
+                    objectName: "myCups"
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: qsTr("%1 Cup").arg(root.args ? root.args.cups : 0)
+                    textFormat: Text.PlainText
+                    font: Theme.font(13, 600)
+                    color: Colours.championPoints
+                }
             }
         }
         Rectangle {

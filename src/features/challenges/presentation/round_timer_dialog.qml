@@ -23,7 +23,7 @@ Dialog {
     background: Rectangle { color: Theme.cardColor; radius: 20 }
     onClosed: countdown.stop()
 
-    MinuteCountdown {
+    ChallengesTimerCubit {
         id: countdown
         onEnded: {
             root.close()
@@ -49,7 +49,7 @@ Dialog {
             font: Theme.font(16, 700)
             color: Theme.textTheme.bodyMedium.color
         }
-        CountdownRow {
+        ChallengesTimerRow {
             objectName: "roundCountdown"
             width: parent.width
             countdown: root.countdown

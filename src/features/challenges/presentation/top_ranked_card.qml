@@ -76,18 +76,28 @@ Rectangle {
                     }
                     Rectangle {
                         anchors.horizontalCenter: parent.horizontalCenter
-                        width: cupsText.implicitWidth + 16
+                        width: cupsRow.implicitWidth + 16
                         height: 22
                         radius: 11
                         color: Colours.rankBadgeBackground
                         border.color: Colours.rankBadgeBorder
-                        Text {
-                            id: cupsText
+                        Row {
+                            id: cupsRow
                             anchors.centerIn: parent
-                            text: user.cups + " 🏆"
-                            textFormat: Text.PlainText
-                            font: Theme.font(11, 700)
-                            color: Colours.rankBadgeText
+                            spacing: 3
+                            Text {
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: user.cups
+                                textFormat: Text.PlainText
+                                font: Theme.font(11, 700)
+                                color: Colours.rankBadgeText
+                            }
+                            AppSVGImage {
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: 13
+                                height: 13
+                                source: "qrc:/assets/icons/yellow_cup.svg"
+                            }
                         }
                     }
                 }

@@ -1,4 +1,5 @@
 import QtQuick
+import Qt5Compat.GraphicalEffects
 import QtQuick.Controls
 import QtQuick.Layouts
 import Tamsel
@@ -97,12 +98,24 @@ Page {
                     bottomMargin: 16
                     sideMargin: 16
                     spacing: 10
-                    delegate: Rectangle {
+                    delegate: Item {
                         width: ListView.view.width - ListView.view.leftMargin - ListView.view.rightMargin
                         implicitHeight: cardColumn.implicitHeight + 28
-                        radius: 14
-                        color: Theme.cardColor
-                        border.color: Colours.outlineOnLight
+                        // A white rounded card on a faint shadow.
+                        DropShadow {
+                            anchors.fill: cardBox
+                            source: cardBox
+                            verticalOffset: 2
+                            radius: 8
+                            samples: 17
+                            color: Colours.outlineOnLight
+                        }
+                        Rectangle {
+                            id: cardBox
+                            anchors.fill: parent
+                            radius: 14
+                            color: Theme.cardColor
+                        }
                         readonly property bool busy: page.cubit !== null && page.cubit.deciding.indexOf(model.promiseId) >= 0
                         Column {
                             id: cardColumn
@@ -119,13 +132,14 @@ Page {
                                 isMale: model.authorIsMale
                                 isBadged: model.isBadged
                                 badgeName: model.badgeName
+                                shieldPicture: model.shieldPicture
                             }
                             Text {
                                 width: parent.width
                                 text: model.content
                                 textFormat: Text.PlainText
                                 wrapMode: Text.Wrap
-                                lineHeight: 1.3
+                                lineHeight: 1.6
                                 font: Theme.font(14, 400)
                                 color: Theme.textTheme.bodyMedium.color
                             }
@@ -158,7 +172,6 @@ Page {
                                     width: (parent.width - 10 * (parent.shown - 1)) / Math.max(1, parent.shown)
                                     height: 44
                                     fillColor: Qt.alpha(Colours.warning, 0.2)
-                                    isEnabled: !parent.parent.parent.busy
                                     textStyle: ({ font: Theme.font(14, 700), color: Colours.warning })
                                     text: qsTr("Reject Promise")
                                     onTap: page.cubit.rejectPromise(model.promiseId, pending.male)
@@ -169,5 +182,12 @@ Page {
                 }
             }
         }
+    }
+
+    // A decision on its way: the modal loading dialog.
+    LoadingDialog {
+        objectName: "decisionLoading"
+        closePolicy: Popup.NoAutoClose
+        visible: page.cubit !== null && page.cubit.deciding.length > 0
     }
 }

@@ -11,6 +11,8 @@ Page {
 
     property var route
     readonly property CreatePromiseCubit cubit: route ? route.holder("createPromiseCubit") : null
+    // The feed's holder, whose page tells of a promise sent for review once this page is closed.
+    readonly property PromisesCubit feed: route ? route.holder("promisesCubit") : null
 
     function leave() {
         if (cubit && cubit.leaveNeedsConfirmation())
@@ -32,7 +34,11 @@ Page {
     Connections {
         target: page.cubit
         function onHashtagsReady() { hashtagMenu.open() }
-        function onPosted() { successDialog.open() }
+        function onPosted() {
+            if (page.feed)
+                page.feed.announceSentForReview()
+            Router.popRoute()
+        }
     }
 
     ConfirmBackDialog {
@@ -41,14 +47,11 @@ Page {
         message: qsTr("You have unsaved changes. Do you want to leave?")
         onAnswered: (result) => { if (result) Router.popRoute() }
     }
-    CounterMessageDialog {
-        id: successDialog
-        parent: Overlay.overlay
-        image: "qrc:/assets/images/create_promise_success.svg"
-        message: qsTr("Promise has been sent for review, and will be accepted if it is suitable for the general rules for human publications.")
-        onConfirmed: { close(); Router.popRoute() }
+    LoadingDialog {
+        objectName: "composerLoading"
+        closePolicy: Popup.NoAutoClose
+        visible: page.cubit !== null && (page.cubit.posting || page.cubit.loadingHashtags)
     }
-    AppLoading { visible: page.cubit !== null && (page.cubit.posting || page.cubit.loadingHashtags) }
 
     Flickable {
         anchors.fill: parent
@@ -74,13 +77,15 @@ Page {
                     isMale: CurrentUser.gender === "M"
                     isBadged: CurrentUser.isBadged
                     badgeName: CurrentUser.badgeName
+                    shieldPicture: page.feed ? page.feed.ownShieldPicture() : ""
                 }
                 CustomButton {
                     objectName: "sendPromiseButton"
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
-                    width: 120
-                    height: 46
+                    width: ScreenUtil.w(160)
+                    height: ScreenUtil.h(66)
+                    radius: ScreenUtil.r(12)
                     text: qsTr("Send")
                     isEnabled: page.cubit !== null && page.cubit.canSend
                     isLoading: page.cubit !== null && page.cubit.posting
@@ -152,10 +157,27 @@ Page {
                         y: hashtagButton.height
                         Repeater {
                             model: page.cubit ? page.cubit.hashtags : []
+                            // "# " and the hashtag in green, its number of promises under it.
                             delegate: MenuItem {
+                                id: entry
                                 required property var modelData
                                 required property int index
-                                text: qsTr("# %2  (%1 Story)").arg(modelData.promisesNum).arg(modelData.hashtag)
+                                text: "# " + modelData.hashtag
+                                contentItem: Column {
+                                    spacing: 2
+                                    Text {
+                                        text: entry.text
+                                        textFormat: Text.PlainText
+                                        font: Theme.font(14, 700)
+                                        color: Colours.promiseCount
+                                    }
+                                    Text {
+                                        text: qsTr("%1 Story").arg(entry.modelData.promisesNum)
+                                        textFormat: Text.PlainText
+                                        font: Theme.font(12, 400)
+                                        color: Theme.hintColor
+                                    }
+                                }
                                 onTriggered: page.cubit.selectHashtag(index)
                             }
                         }
@@ -223,11 +245,13 @@ Page {
                     font: Theme.font(14, 700)
                     color: Colours.promiseCount
                 }
-                Text {
+                AppSVGImage {
                     objectName: "removeHashtag"
-                    text: "✕"
-                    font: Theme.font(13, 700)
-                    color: Theme.hintColor
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 16
+                    height: 16
+                    source: "qrc:/assets/icons/close.svg"
+                    tint: Theme.hintColor
                     Accessible.role: Accessible.Button
                     Accessible.name: qsTr("Remove")
                     Accessible.onPressAction: page.cubit.removeHashtag()

@@ -15,31 +15,18 @@ Page {
     background: Rectangle { color: Theme.scaffoldBackground }
     header: SidePageAppBar {
         title: page.title
-        // The posting rules, behind a pulsing information mark.
-        Rectangle {
-            id: info
+        // The posting rules, behind the pulsing information icon.
+        AnimatedInfoIcon {
             objectName: "promisesInfo"
             anchors.verticalCenter: parent.verticalCenter
             anchors.right: parent.right
             anchors.rightMargin: 14
-            width: 30; height: 30; radius: 15
-            color: Qt.alpha(Colours.brandAccent, 0.15)
-            Accessible.role: Accessible.Button
-            Accessible.name: qsTr("Guides and Rules")
-            Text { anchors.centerIn: parent; text: "i"; font: Theme.font(16, 800); color: Colours.brandAccent }
-            SequentialAnimation on scale {
-                running: pulseGate.running
-                loops: 3
-                NumberAnimation { from: 1.0; to: 1.2; duration: 1000 }
-                NumberAnimation { from: 1.2; to: 1.0; duration: 1000 }
-            }
-            PlaybackGate { id: pulseGate; target: info }
-            Accessible.onPressAction: feedState.openInstructions()
-            MouseArea { anchors.fill: parent; onClicked: feedState.openInstructions() }
+            onTap: feedState.openInstructions()
         }
     }
 
-    PromisesPageState { id: feedState; cubit: page.cubit }
+    PromisesPageState { id: feedState; cubit: page.cubit; onTextCopied: (message) => copiedSnack.show(message) }
+    SnackBar { id: copiedSnack; objectName: "promiseCopiedSnack" }
     Component.onCompleted: if (cubit) cubit.selectHashtagOf(hashtag)
     Component.onDestruction: {
         if (cubit)

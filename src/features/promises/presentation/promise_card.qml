@@ -4,7 +4,7 @@ import Tamsel
 // One promise: its author (nothing of the author for an anonymous one), the text, its
 // hashtags, and like, share and save with the time it was written. The card is what a share
 // captures: while it is captured (`capturing`, set by the capture) it carries the
-// application's logo in place of the administrators' pin button.
+// application's logo in place of the administrators' options button.
 Rectangle {
     id: root
     property int promiseId
@@ -20,6 +20,7 @@ Rectangle {
     property bool authorIsMale: false
     property bool isBadged: false
     property string badgeName
+    property string shieldPicture
     property var hashtags: []
     property string createdAt
     property bool canPin: false
@@ -57,18 +58,22 @@ Rectangle {
                 isMale: root.authorIsMale
                 isBadged: root.isBadged
                 badgeName: root.badgeName
+                shieldPicture: root.shieldPicture
             }
             Row {
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 8
-                Text {
+                AppSVGImage {
                     objectName: "pinMark"
                     visible: root.pinned
-                    text: qsTr("Pinned")
-                    textFormat: Text.PlainText
-                    font: Theme.font(11, 700)
-                    color: Colours.brandAccent
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 20
+                    height: 20
+                    source: "qrc:/assets/icons/pinned_post.svg"
+                    tint: Colours.brandAccent
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: qsTr("Pinned")
                 }
                 Image {
                     objectName: "captureLogo"
@@ -79,34 +84,50 @@ Rectangle {
                     sourceSize: Qt.size(96, 96)
                     smooth: true
                 }
-                Text {
-                    objectName: "pinButton"
+                PromiseOptionsButton {
                     visible: root.canPin && !root.capturing
-                    text: root.pinned ? qsTr("Unpin") : qsTr("Pin")
-                    textFormat: Text.PlainText
-                    font: Theme.font(12, 700)
-                    color: Theme.primaryColor
-                    Accessible.role: Accessible.Button
-                    Accessible.name: text
-                    Accessible.onPressAction: root.pinClicked()
-                    MouseArea { anchors.fill: parent; onClicked: root.pinClicked() }
+                    anchors.verticalCenter: parent.verticalCenter
+                    pinned: root.pinned
+                    onPinChosen: root.pinClicked()
                 }
             }
         }
 
-        Text {
-            objectName: "promiseContent"
+        // An administrator's long press lights the text up and copies it when let go; a
+        // cancelled press only puts the light out.
+        Rectangle {
+            id: contentBox
             width: parent.width
-            text: root.content
-            textFormat: Text.PlainText
-            wrapMode: Text.Wrap
-            font: Theme.font(14, 400)
-            color: Theme.textTheme.bodyMedium.color
-            // An administrator copies the text with a long press.
-            Accessible.role: Accessible.Button
-            Accessible.name: text
-            Accessible.onPressAction: root.textLongPressed()
-            MouseArea { anchors.fill: parent; enabled: root.canPin; onPressAndHold: root.textLongPressed() }
+            height: contentText.implicitHeight
+            radius: 4
+            color: Qt.alpha(Colours.promiseTextPressed, textPress.held ? 1 : 0)
+            Behavior on color { ColorAnimation { duration: 100 } }
+            Text {
+                id: contentText
+                objectName: "promiseContent"
+                width: parent.width
+                text: root.content
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                font: Theme.font(14, 400)
+                color: Theme.textTheme.bodyMedium.color
+                Accessible.role: Accessible.Button
+                Accessible.name: text
+                Accessible.onPressAction: root.textLongPressed()
+            }
+            MouseArea {
+                id: textPress
+                property bool held: false
+                anchors.fill: parent
+                enabled: root.canPin
+                onPressAndHold: held = true
+                onReleased: {
+                    if (held)
+                        root.textLongPressed()
+                    held = false
+                }
+                onCanceled: held = false
+            }
         }
 
         Flow {
@@ -173,24 +194,37 @@ Rectangle {
                     Accessible.onPressAction: root.shareClicked()
                     MouseArea { anchors.fill: parent; onClicked: root.shareClicked() }
                 }
-                Text {
+                AppSVGImage {
                     objectName: "bookmarkButton"
-                    text: root.bookmarked ? "★" : "☆"
-                    font: Theme.font(20, 700)
-                    color: root.bookmarked ? Colours.brandAccent : Theme.hintColor
+                    width: 20
+                    height: 20
+                    source: "qrc:/assets/icons/bookmark.svg"
+                    tint: root.bookmarked ? Colours.brandAccent : Theme.hintColor
                     Accessible.role: Accessible.Button
                     Accessible.name: qsTr("Save")
                     Accessible.onPressAction: root.bookmarkClicked()
                     MouseArea { anchors.fill: parent; onClicked: root.bookmarkClicked() }
                 }
             }
-            Text {
+            Row {
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
-                text: "🕒 " + root.createdAt
-                textFormat: Text.PlainText
-                font: Theme.font(11, 400)
-                color: Theme.hintColor
+                spacing: 4
+                AppSVGImage {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 14
+                    height: 14
+                    source: "qrc:/assets/icons/promises_time_icon.svg"
+                    tint: Theme.hintColor
+                }
+                Text {
+                    objectName: "promiseDate"
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: root.createdAt
+                    textFormat: Text.PlainText
+                    font: Theme.font(11, 400)
+                    color: Theme.hintColor
+                }
             }
         }
     }

@@ -26,7 +26,7 @@ Dialog {
     background: Rectangle { color: Theme.cardColor; radius: 20 }
     onClosed: countdown.stop()
 
-    MinuteCountdown {
+    PromisesTimerCubit {
         id: countdown
         onEnded: {
             root.close()
@@ -54,7 +54,7 @@ Dialog {
             font: Theme.font(16, 700)
             color: Theme.textTheme.bodyMedium.color
         }
-        CountdownRow {
+        PromiseTimerRow {
             objectName: "promiseCountdown"
             width: parent.width
             countdown: root.countdown

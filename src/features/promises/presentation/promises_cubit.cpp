@@ -1,6 +1,7 @@
 #include "features/promises/presentation/promises_cubit.h"
 
 #include "core/bloc/run_detached.h"
+#include "core/counter/counter_levels.h"
 #include "core/utilities/app_date_formatter.h"
 #include "core/utilities/app_session.h"
 #include "core/utilities/clock.h"
@@ -38,6 +39,21 @@ QVariantList hashtagsOf(const PromiseModel &p)
     return list;
 }
 
+QString shieldPictureAt(int level)
+{
+    const QString path = QString::fromLatin1(CounterCatalog::achievementPicture(level));
+    return path.isEmpty() ? QString() : QStringLiteral("qrc:/") + path;
+}
+
+// The last shield shown by a promise's author who is no administrator (an administrator shows
+// the badge instead); nothing without an author or outside the achievements.
+QString shieldPictureOf(const std::optional<PromisingUserModel> &user)
+{
+    if (!user || user->isAdmin)
+        return {};
+    return shieldPictureAt(user->lastShieldShown);
+}
+
 PromisesListModel::Roles promisesListRoles()
 {
     return {{"promiseId", [](const PromiseModel &p) { return p.id; }},
@@ -52,6 +68,7 @@ PromisesListModel::Roles promisesListRoles()
             {"authorIsAdmin", [](const PromiseModel &p) { return !p.anonymous && p.user && p.user->isAdmin; }},
             {"authorIsMale", [](const PromiseModel &p) { return p.authorIsMale(); }},
             {"lastShieldShown", [](const PromiseModel &p) { return p.anonymous || !p.user ? -1 : p.user->lastShieldShown; }},
+            {"shieldPicture", [](const PromiseModel &p) { return shieldPictureOf(p.anonymous ? std::nullopt : p.user); }},
             {"isBadged", [](const PromiseModel &p) { return !p.anonymous && p.user && p.user->isBadged; }},
             {"badgeName", [](const PromiseModel &p) { return p.anonymous || !p.user ? QString() : p.user->badgeName; }},
             {"hashtags", [](const PromiseModel &p) { return hashtagsOf(p); }},
@@ -330,6 +347,14 @@ QVariantMap PromisesCubit::selectedHashtag() const
     return {{QStringLiteral("id"), m_selectedHashtag->id},
             {QStringLiteral("hashtag"), m_selectedHashtag->hashtag},
             {QStringLiteral("promisesNum"), m_selectedHashtag->promisesNum}};
+}
+
+QString PromisesCubit::ownShieldPicture() const
+{
+    const std::optional<ProfileModel> &profile = m_currentUser ? m_currentUser->profile() : std::optional<ProfileModel>();
+    if (!profile || profile->isAdmin.value_or(false) || !profile->tracker || !profile->tracker->lastShieldShown)
+        return {};
+    return shieldPictureAt(*profile->tracker->lastShieldShown);
 }
 
 } // namespace tamsel

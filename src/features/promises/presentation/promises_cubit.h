@@ -102,6 +102,11 @@ public:
     Q_INVOKABLE void requestComposer();
     Q_INVOKABLE void selectHashtagOf(const QVariantMap &hashtag);
     Q_INVOKABLE void removeSelectedHashtag();
+    // The picture of the signed-in member's last shield, as his promises will show it; empty
+    // for an administrator or without a counter.
+    Q_INVOKABLE QString ownShieldPicture() const;
+    // The composer sent a promise for review and closed: the feed's page shows the notice.
+    Q_INVOKABLE void announceSentForReview() { emit sentForReview(); }
 
     PagedListModelBase *latestList() const { return m_lists[0]; }
     PagedListModelBase *mostLikedList() const { return m_lists[1]; }
@@ -123,6 +128,7 @@ signals:
     void creationAvailable();
     // Still cooling down: the view counts down to `nextPublish`.
     void creationNotAvailable(const QDateTime &nextPublish);
+    void sentForReview();
 
 private:
     QCoro::Task<FetchedPage<PromiseModel>> fetchPromises(Kind kind, int page);

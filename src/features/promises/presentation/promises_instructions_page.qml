@@ -12,7 +12,7 @@ Page {
     readonly property PromisesInstructionsCubit cubit: route ? route.holder("promisesInstructionsCubit") : null
 
     background: Rectangle { color: Theme.scaffoldBackground }
-    header: SidePageAppBar { title: page.title }
+    header: SidePageAppBar { title: page.title; titleColor: Colours.brandAccent }
     Component.onCompleted: if (cubit) cubit.load()
 
     AppLoading { visible: page.cubit !== null && page.cubit.status === LoadStatus.Loading }
@@ -50,7 +50,7 @@ Page {
                         text: modelData
                         textFormat: Text.PlainText
                         wrapMode: Text.Wrap
-                        lineHeight: 1.4
+                        lineHeight: 1.8
                         font: Theme.font(14, 500)
                         color: Theme.textTheme.bodyMedium.color
                     }
@@ -83,7 +83,7 @@ Page {
                         text: modelData
                         textFormat: Text.PlainText
                         wrapMode: Text.Wrap
-                        lineHeight: 1.4
+                        lineHeight: 1.8
                         font: Theme.font(14, 500)
                         color: Theme.textTheme.bodyMedium.color
                     }

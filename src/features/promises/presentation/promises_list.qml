@@ -16,7 +16,6 @@ PagedListView {
     count: listModel ? listModel.count : 0
     loading: listModel !== null && listModel.loading
     // A list that could not be loaded shows the empty picture, which a pull loads again.
-    emptyText: qsTr("No promises yet")
     model: listModel
     topMargin: 12
     bottomMargin: 80
@@ -39,6 +38,7 @@ PagedListView {
         authorIsMale: model.authorIsMale
         isBadged: model.isBadged
         badgeName: model.badgeName
+        shieldPicture: model.shieldPicture
         hashtags: model.hashtags
         createdAt: model.createdAt
         canPin: CurrentUser.signedIn && CurrentUser.isAdmin

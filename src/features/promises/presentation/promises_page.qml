@@ -16,7 +16,13 @@ Page {
     background: Rectangle { color: Theme.scaffoldBackground }
     header: SidePageAppBar { title: page.title }
 
-    PromisesPageState { id: feedState; cubit: page.cubit; ownsHolder: true }
+    PromisesPageState {
+        id: feedState
+        cubit: page.cubit
+        ownsHolder: true
+        onTextCopied: (message) => copiedSnack.show(message)
+    }
+    SnackBar { id: copiedSnack; objectName: "promiseCopiedSnack" }
     Component.onCompleted: if (cubit) cubit.showTab(0)
     Component.onDestruction: feedState.dispose()
 
@@ -24,6 +30,15 @@ Page {
         target: page.cubit
         function onPostingClosed() { closedDialog.open() }
         function onCreationNotAvailable(next) { timerDialog.openFor(next) }
+        function onSentForReview() { sentDialog.open() }
+    }
+    CounterMessageDialog {
+        id: sentDialog
+        objectName: "promiseSentDialog"
+        parent: Overlay.overlay
+        image: "qrc:/assets/images/create_promise_success.svg"
+        message: qsTr("Promise has been sent for review, and will be accepted if it is suitable for the general rules for human publications.")
+        onConfirmed: close()
     }
 
     ShareImageDialog { id: shareDialog; imageHeight: 100 }
@@ -112,5 +127,9 @@ Page {
         }
         onClicked: page.cubit.requestComposer()
     }
-    AppLoading { visible: page.cubit !== null && page.cubit.checkingTimer }
+    LoadingDialog {
+        objectName: "promiseTimerLoading"
+        closePolicy: Popup.NoAutoClose
+        visible: page.cubit !== null && page.cubit.checkingTimer
+    }
 }

@@ -1,6 +1,6 @@
 #include "features/promises/presentation/promises_page_state.h"
 
-#include "core/platform/clipboard/clipboard_copy.h"
+#include "core/platform/clipboard/clipboard.h"
 #include "core/router/root_navigator.h"
 #include "features/promises/presentation/promises_cubit.h"
 #include "shared/account/current_user.h"
@@ -52,9 +52,10 @@ void PromisesPageState::openComposer()
 
 void PromisesPageState::copyText(const QString &text)
 {
-    if (!m_user || !m_user->isAdmin() || !m_copy)
+    if (!m_user || !m_user->isAdmin() || !m_clipboard)
         return;
-    m_copy->copyText(text);
+    m_clipboard->setText(text);
+    emit textCopied(tr("Text Copied!"));
 }
 
 void PromisesPageState::onState(const QString &)

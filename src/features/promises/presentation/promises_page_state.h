@@ -10,7 +10,7 @@
 
 namespace tamsel {
 
-class ClipboardCopy;
+class Clipboard;
 class CurrentUser;
 class PromisesCubit;
 
@@ -42,11 +42,13 @@ public:
     // What the promises module hands over: the signed-in user, and how the feed page ends the
     // shared holder.
     void setCurrentUser(std::shared_ptr<CurrentUser> user) { m_user = std::move(user); }
-    void setClipboardCopy(std::shared_ptr<ClipboardCopy> copy) { m_copy = std::move(copy); }
+    void setClipboard(std::shared_ptr<Clipboard> clipboard) { m_clipboard = std::move(clipboard); }
     void setHolderRelease(std::function<void(PromisesCubit *)> release) { m_releaseHolder = std::move(release); }
 
 signals:
     void cubitChanged();
+    // An administrator copied a promise's text: the snack bar says so.
+    void textCopied(const QString &message);
 
 private:
     void onState(const QString &name) override;
@@ -54,7 +56,7 @@ private:
 
     bool m_ownsHolder = false;
     std::shared_ptr<CurrentUser> m_user;
-    std::shared_ptr<ClipboardCopy> m_copy;
+    std::shared_ptr<Clipboard> m_clipboard;
     std::function<void(PromisesCubit *)> m_releaseHolder;
 };
 

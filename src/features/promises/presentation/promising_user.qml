@@ -2,7 +2,8 @@ import QtQuick
 import Tamsel
 
 // The author line of a promise: for an anonymous promise the anonymous mark and "Anonymous"
-// only, else the picture, the name and an administrator's badge.
+// only, else the picture, the name and an administrator's badge, or any other author's last
+// shield.
 Row {
     id: root
     property bool anonymous: false
@@ -12,18 +13,19 @@ Row {
     property bool isMale: true
     property bool isBadged: false
     property string badgeName
+    // The author's last shield (an asset address); empty for none.
+    property string shieldPicture
     spacing: 8
 
     Rectangle {
         width: 40; height: 40; radius: 20
         color: Qt.alpha(Theme.primaryColor, 0.15)
-        Text {
+        AppSVGImage {
             objectName: "anonymousMark"
-            anchors.centerIn: parent
+            width: 40
+            height: 40
             visible: root.anonymous
-            text: "?"
-            font: Theme.font(18, 800)
-            color: Theme.primaryColor
+            source: "qrc:/assets/icons/anonymous.svg"
         }
         CachedImage {
             objectName: "authorPicture"
@@ -49,5 +51,15 @@ Row {
         isMale: root.isMale
         isBadged: root.isBadged
         badgeName: root.badgeName
+    }
+    Image {
+        objectName: "authorShield"
+        anchors.verticalCenter: parent.verticalCenter
+        visible: !root.anonymous && !root.isAdmin && root.shieldPicture !== ""
+        width: 24
+        height: 24
+        source: visible ? root.shieldPicture : ""
+        sourceSize: Qt.size(72, 72)
+        fillMode: Image.PreserveAspectFit
     }
 }

@@ -114,20 +114,17 @@ ChallengesData readChallenges(const Object &json)
 template <class Object>
 CompleteChallengeData readCompletion(const Object &json)
 {
-    // The value as text; a blank text is no number of cups and reads as absent, so the toast
-    // never says "You have got  cups".
-    const auto text = [&json](const char *key) -> std::optional<QString> {
+    // The value as text; absent reads "0", and so does a blank text, which is no number of
+    // cups (the toast would say "You have got  cups").
+    const auto text = [&json](const char *key) -> QString {
         const auto value = json::field(json, key);
         if (json::absent(value))
-            return std::nullopt;
+            return QStringLiteral("0");
         QString written = json::anyText(value);
-        if (written.trimmed().isEmpty())
-            return std::nullopt;
-        return written;
+        return written.trimmed().isEmpty() ? QStringLiteral("0") : written;
     };
     CompleteChallengeData data;
-    if (std::optional<QString> cups = text("cups"))
-        data.cups = std::move(*cups);
+    data.cups = text("cups");
     data.userCups = text("user_cups");
     return data;
 }

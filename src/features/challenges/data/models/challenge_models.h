@@ -76,9 +76,9 @@ struct ChallengesData {
 
 // The `data` of a completion: the cups it earned and the member's new total.
 struct CompleteChallengeData {
+    // Each the value as text; "0" when absent (or without `data`).
     QString cups = QStringLiteral("0");
-    // Absent when the answer does not carry it: the shown total then stays as it is.
-    std::optional<QString> userCups;
+    QString userCups = QStringLiteral("0");
 
     static CompleteChallengeData fromJson(const QJsonObject &json);
     static CompleteChallengeData fromJson(const json::ByteObject &json);
