@@ -49,6 +49,17 @@ Item {
         active: image.status === Image.Error || (image.status === Image.Null && root.imageUrl.length > 0)
         sourceComponent: root.errorWidget !== null ? root.errorWidget : appIcon
     }
+    // An empty address shows the placeholder picture.
+    Loader {
+        anchors.fill: parent
+        active: root.imageUrl.length === 0 && root.localPicture.length === 0
+        sourceComponent: Image {
+            objectName: "cachedImageEmpty"
+            source: PictureEffects.picture("", "qrc:/assets/images/profile_place_holder.png", root.circle, root.borderRadius,
+                                           root.width, root.height, Screen.devicePixelRatio, root.fit)
+            fillMode: root.fit
+        }
+    }
     Component {
         id: appIcon
         Image {
