@@ -220,6 +220,22 @@ Item {
             tryVerify(() => page.cubit.posts.count === 0)
         }
 
+        // A long press on a pending post's text copies it and says so in the snack bar.
+        function test_aLongPressOnAPendingPostsTextShowsTheSnackBar() {
+            moderator()
+            TestBackend.reply("GET", "/api/v2/posts", 200, { success: true, message: "", data: {
+                items: [post([], { status: "pending" }).data], paginate: { hasMore: false } } })
+            open("/adminPosts")
+            tryVerify(() => visibleNamed("adminPost_5"))
+            const text = findChild(findChild(page, "adminPost_5"), "adminPostBody")
+            ViewTestSession.clearToasts()
+            mousePress(text, 10, 10)
+            wait(700)
+            mouseRelease(text, 10, 10)
+            tryVerify(() => { const t = findChild(root.Overlay.overlay, "snackBarText"); return t !== null && t.text === "Text Copied!" })
+            compare(ViewTestSession.toasts(), [])
+        }
+
         // The thread's rows came in before the card had its height: the page opened scrolled
         // down to the comments, with the post above the top.
         function test_thePageOpensOnThePostNotScrolledToTheThread() {

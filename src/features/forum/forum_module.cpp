@@ -106,6 +106,7 @@ TAMSEL_DI_MODULE(di_order::Features, forum_threads)
     ViewWiring::add<AdminPostsPageState>([&getIt](AdminPostsPageState &page) {
         page.setToastService(getIt.get<ToastService>());
         page.setOutsideLinks(getIt.get<OutsideLinks>());
+        page.setClipboard(getIt.get<ClipboardCopy>());
     });
 }
 

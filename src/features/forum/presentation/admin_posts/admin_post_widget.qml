@@ -11,6 +11,8 @@ Rectangle {
     readonly property bool busy: cubit !== null && cubit.processingPostId >= 0
 
     signal linkActivated(string href)
+    // A long press on the text: the whole text to copy.
+    signal copyRequested(string text)
 
     objectName: "adminPost_" + postId
     width: ListView.view ? ListView.view.width - ListView.view.leftMargin - ListView.view.rightMargin : 320
@@ -75,6 +77,7 @@ Rectangle {
             width: parent.width
             text: root.model.content.length > 0 ? root.model.content : " "
             onLinkActivated: (href) => root.linkActivated(href)
+            onCopyRequested: root.copyRequested(root.model.content.length > 0 ? root.model.content : " ")
         }
         Loader {
             width: parent.width

@@ -107,6 +107,13 @@ Page {
         delegate: AdminPostWidget {
             cubit: page.cubit
             onLinkActivated: (href) => pageState.openLink(href)
+            onCopyRequested: (text) => {
+                pageState.copyPressedText(text)
+                copied.active = true
+                copied.item.show(qsTr("Text Copied!"))
+            }
         }
     }
+    // Made at the first long press.
+    Loader { id: copied; active: false; sourceComponent: SnackBar {} }
 }

@@ -1,5 +1,6 @@
 #include "features/forum/presentation/admin_posts/admin_posts_page_state.h"
 
+#include "core/platform/clipboard/clipboard_copy.h"
 #include "core/router/post_links.h"
 #include "core/widget/linkified_text.h"
 #include "features/forum/presentation/admin_posts/admin_posts_cubit.h"
@@ -27,6 +28,12 @@ void AdminPostsPageState::openLink(const QString &href)
         return;
     if (m_links)
         PostLinks::launchPostUrl(href, *m_links);
+}
+
+void AdminPostsPageState::copyPressedText(const QString &text)
+{
+    if (m_clipboard)
+        m_clipboard->copyQuietly(text);
 }
 
 void AdminPostsPageState::onState(const QString &)
