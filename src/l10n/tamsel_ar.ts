@@ -903,6 +903,10 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
         <source>Category</source>
         <translation>القسم</translation>
     </message>
+    <message>
+        <source>Text Copied!</source>
+        <translation>تم نسخ النص !</translation>
+    </message>
 </context>
 <context>
     <name>admin_promises_page</name>
