@@ -5485,7 +5485,7 @@ We are proud of you and every step you’ve taken toward healing and achievement
         <translation>لا يمكنك طلب انضمام كؤوسك أقل من المطلوب</translation>
     </message>
     <message>
-        <source>You cannot request to join this tribe</source>
+        <source>You cannot request tojoin this tribe</source>
         <translation>لا يمكنك طلب انضمام لهذه القبيلة</translation>
     </message>
     <message>

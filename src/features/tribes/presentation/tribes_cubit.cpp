@@ -317,7 +317,7 @@ bool TribesCubit::tapJoin(const QString &defaultMessage)
         m_toasts->show(tr("Tribe is full"), ToastStates::error);
         return false;
     case JoinRefusal::NotAllowed:
-        m_toasts->show(tr("You cannot request to join this tribe"),
+        m_toasts->show(tr("You cannot request tojoin this tribe"),
                        ToastStates::error);
         return false;
     case JoinRefusal::NotEnoughCups:
