@@ -18,6 +18,14 @@ Popup {
     readonly property real windowMargin: 8
 
     margins: windowMargin
+    // The menus' own card: a rounded box outlined by the divider colour.
+    padding: 8
+    background: Rectangle {
+        radius: 8
+        color: Theme.colors.cardBackground
+        border.width: 1
+        border.color: Theme.dividerColor
+    }
     onAboutToShow: place()
     onImplicitWidthChanged: if (opened) place()
     onImplicitHeightChanged: if (opened) place()

@@ -85,14 +85,7 @@ Item {
                 AnchoredMenu {
                     id: menu
                     objectName: "advertisementMenuList"
-                    padding: 8
                     modal: false
-                    background: Rectangle {
-                        radius: 8
-                        color: Theme.colors.cardBackground
-                        border.width: 1
-                        border.color: Theme.dividerColor
-                    }
                     PopupAccessibleName { popup: menu; name: qsTr("Advertisement actions") }
                     contentItem: Column {
                         CustomMenuButton {

@@ -102,14 +102,7 @@ Item {
                 AnchoredMenu {
                     id: menu
                     objectName: "announcementMenuList"
-                    padding: 8
                     modal: false
-                    background: Rectangle {
-                        radius: 8
-                        color: Theme.colors.cardBackground
-                        border.width: 1
-                        border.color: Theme.dividerColor
-                    }
                     PopupAccessibleName { popup: menu; name: qsTr("Announcement actions") }
                     contentItem: Column {
                         spacing: 4

@@ -23,14 +23,7 @@ Item {
     AnchoredMenu {
         id: menu
         objectName: "articleOptionsMenu"
-        padding: 8
         modal: false
-        background: Rectangle {
-            radius: 8
-            color: Theme.colors.cardBackground
-            border.width: 1
-            border.color: Theme.dividerColor
-        }
         PopupAccessibleName { popup: menu; name: qsTr("Article options") }
         contentItem: Column {
             spacing: 4

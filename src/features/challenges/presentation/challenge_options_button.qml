@@ -21,13 +21,6 @@ Item {
     AnchoredMenu {
         id: menu
         objectName: "challengeOptionsMenu"
-        padding: 8
-        background: Rectangle {
-            radius: 8
-            color: Theme.colors.cardBackground
-            border.width: 1
-            border.color: Theme.dividerColor
-        }
         PopupAccessibleName { popup: menu; name: qsTr("More options") }
         contentItem: Column {
             spacing: 4

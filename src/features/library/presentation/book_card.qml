@@ -79,13 +79,6 @@ Item {
             AnchoredMenu {
                 id: menu
                 objectName: "bookOptionsMenu"
-                padding: 8
-                background: Rectangle {
-                    radius: 8
-                    color: Theme.colors.cardBackground
-                    border.width: 1
-                    border.color: Theme.dividerColor
-                }
                 PopupAccessibleName { popup: menu; name: qsTr("Book options") }
                 contentItem: Column {
                     spacing: 4

@@ -22,13 +22,6 @@ Item {
     AnchoredMenu {
         id: menu
         objectName: "promiseOptionsMenu"
-        padding: 8
-        background: Rectangle {
-            radius: 8
-            color: Theme.colors.cardBackground
-            border.width: 1
-            border.color: Theme.dividerColor
-        }
         PopupAccessibleName { popup: menu; name: qsTr("More options") }
         contentItem: Column {
             CustomMenuButton {
