@@ -3,7 +3,6 @@
 #include "core/di/injection.h"
 #include "core/network/dio_factory.h"
 #include "core/router/go_router_config.h"
-#include "core/utilities/toast_service.h"
 #include "shared/account/admin_route_guard.h"
 #include "features/verification_requests/data/repo/verification_requests_repo.h"
 #include "features/verification_requests/domain/verification_requests_service.h"
@@ -22,7 +21,7 @@ TAMSEL_DI_MODULE(di_order::Features, verification_requests)
     getIt.registerFactory<AdminVerificationRequestsCubit>([&getIt] {
         return std::make_shared<AdminVerificationRequestsCubit>(
             getIt.get<VerificationRequestsRepo>(),
-            getIt.isRegistered<PendingCounters>() ? getIt.get<PendingCounters>() : nullptr, getIt.get<ToastService>());
+            getIt.isRegistered<PendingCounters>() ? getIt.get<PendingCounters>() : nullptr);
     });
 }
 

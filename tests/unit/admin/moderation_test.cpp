@@ -81,7 +81,7 @@ protected:
     }
     std::shared_ptr<AdminVerificationRequestsCubit> requests()
     {
-        return std::make_shared<AdminVerificationRequestsCubit>(getIt().get<VerificationRequestsRepo>(), counters, toasts);
+        return std::make_shared<AdminVerificationRequestsCubit>(getIt().get<VerificationRequestsRepo>(), counters);
     }
     std::shared_ptr<ReportsCubit> reports()
     {

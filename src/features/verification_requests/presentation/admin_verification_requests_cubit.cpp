@@ -2,7 +2,6 @@
 
 #include "core/network/network_exceptions.h"
 #include "core/utilities/app_session.h"
-#include "core/utilities/toast_service.h"
 #include "shared/account/pending_counters.h"
 
 namespace tamsel {
@@ -22,8 +21,7 @@ VerificationRequestsListModel::VerificationRequestsListModel(QObject *parent)
 }
 
 AdminVerificationRequestsCubit::AdminVerificationRequestsCubit(std::shared_ptr<VerificationRequestsRepo> repository,
-                                                               std::shared_ptr<PendingCounters> counters,
-                                                               std::shared_ptr<ToastService> toasts)
+                                                               std::shared_ptr<PendingCounters> counters)
     : Cubit(std::make_shared<const AdminVerificationRequestsInitial>())
     , m_repository(std::move(repository))
     , m_counters(std::move(counters))
@@ -31,7 +29,6 @@ AdminVerificationRequestsCubit::AdminVerificationRequestsCubit(std::shared_ptr<V
     , m_feed(
           m_model, [this] { return begin(); }, [this](int page) { return fetchRequests(page); },
           "verification requests page")
-    , m_toasts(std::move(toasts))
 {
     connect(m_model, &PagedListModelBase::statusChanged, this, &AdminVerificationRequestsCubit::statusChanged);
 }

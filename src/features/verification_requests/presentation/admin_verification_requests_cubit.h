@@ -14,7 +14,6 @@
 
 namespace tamsel {
 
-class ToastService;
 class PendingCounters;
 
 namespace verification_requests {
@@ -65,8 +64,7 @@ class AdminVerificationRequestsCubit : public Cubit {
 
 public:
     AdminVerificationRequestsCubit(std::shared_ptr<VerificationRequestsRepo> repository,
-                                   std::shared_ptr<PendingCounters> counters,
-                                   std::shared_ptr<ToastService> toasts);
+                                   std::shared_ptr<PendingCounters> counters);
     ~AdminVerificationRequestsCubit() override;
 
     QCoro::Task<void> getVerificationRequests() { return m_feed.load(); }
@@ -101,7 +99,6 @@ private:
     PagedFeed<VerificationRequestModel> m_feed;
     bool m_toRevise = false;
     QSet<QString> m_busy;
-    std::shared_ptr<ToastService> m_toasts;
 };
 
 } // namespace tamsel
