@@ -99,6 +99,14 @@ Item {
                 compare(bubble.transform[0].x, 0, "back in its place")
             }
             verify(!findChild(list.itemAtIndex(0), "universalMessageOptions").visible)
+            // The send bar names the answered message's sender beside the reply icon; the close
+            // icon lets it go.
+            const replyBox = findChild(page, "universalReplyBox")
+            tryVerify(() => replyBox.visible)
+            tryCompare(findChild(findChild(replyBox, "universalReplyIcon"), "svgImage"), "status", Image.Ready)
+            waitForRendering(replyBox)
+            mouseClick(findChild(replyBox, "closeUniversalReply"))
+            tryCompare(page.cubit.room, "hasReply", false)
         }
 
         function test_aReportNeedsAReasonThenShowsTheConfirmation() {
