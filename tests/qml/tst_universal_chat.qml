@@ -109,6 +109,15 @@ Item {
             tryCompare(page.cubit.room, "hasReply", false)
         }
 
+        // The system's back (Escape on the desktop) replaces the page with the tribes.
+        function test_theSystemBackLeadsToTheTribes() {
+            openRoom()
+            page.forceActiveFocus()
+            keyClick(Qt.Key_Escape)
+            tryCompare(Router, "location", "/tribes")
+            compare(Router.top.path, "/tribes")
+        }
+
         function test_aReportNeedsAReasonThenShowsTheConfirmation() {
             const list = openRoom()
             TestBackend.reply("POST", "/api/v2/report-tribe-message", 200, { success: true, message: "Thank you" })

@@ -159,9 +159,9 @@ Drawer {
                             width: parent.width
                             spacing: 12
                             CachedImage {
+                                objectName: "myTribeBadge"
                                 width: 64
                                 height: 64
-                                circle: true
                                 imageUrl: root.cubit ? root.cubit.icon : ""
                             }
                             Column {

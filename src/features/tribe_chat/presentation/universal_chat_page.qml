@@ -20,6 +20,9 @@ Page {
     background: TribeRoomBackground {}
 
     Component.onCompleted: if (cubit) cubit.open()
+    // The system's back leads to the tribes, not to the room the user came from.
+    Keys.onBackPressed: (event) => { event.accepted = true; Context.pushReplacementNamed("/tribes") }
+    Keys.onEscapePressed: (event) => { event.accepted = true; Context.pushReplacementNamed("/tribes") }
     Component.onDestruction: pageState.dispose()
 
     header: Rectangle {
