@@ -405,7 +405,8 @@ Item {
             mouseClick(settings)
             const edit = findChild(sheet, "editTribeSheet")
             tryVerify(() => edit.opened)
-            tryVerify(() => !sheet.visible)
+            // Over the own-tribe sheet, which stays.
+            verify(sheet.visible)
             tryVerify(() => edit.cubit !== null && edit.cubit.editing)
             compare(edit.cubit.name, "Steadfast tribe")
             compare(edit.cubit.requiredCups, 600)
@@ -419,6 +420,8 @@ Item {
             tryVerify(() => TestBackend.requestCount("POST", "/api/v2/tribes/7") === 1)
             tryVerify(() => !edit.visible)
             tryVerify(() => TestBackend.requestCount("GET", "/api/v2/tribes/7") > reads)
+            verify(sheet.visible)
+            sheet.close()
         }
 
         function test_anotherMembersMessageOffersTheirActionsAndNoEditOrPin() {

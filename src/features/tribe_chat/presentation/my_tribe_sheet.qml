@@ -281,7 +281,6 @@ Drawer {
                         Accessible.onPressAction: tap()
                         function tap() {
                             root.cubit.clearNewLeader()
-                            root.close()
                             editSheet.tribeId = root.cubit.tribeId
                             editSheet.open()
                         }
