@@ -661,9 +661,15 @@ Item {
             open()
             tryCompare(findChild(page, "tribeEventsList"), "count", 1)
             waitForRendering(page)
-            const menu = createTemporaryObject(optionsMenu, root, { cubit: page.cubit, messageId: "1", roomActions: roomActions })
-            menu.open()
+            const menu = createTemporaryObject(optionsMenu, root, { cubit: page.cubit, roomActions: roomActions })
+            const bubble = findChild(page, "messageBubble")
+            menu.openFor("1", bubble)
             tryVerify(() => menu.opened)
+            // Anchored without an offset: under the bubble, at its start.
+            const under = bubble.mapToItem(null, 0, bubble.height)
+            const shown = menu.contentItem.parent.mapToItem(null, 0, 0)
+            verify(Math.abs(shown.y - under.y) < 1, "the menu's top " + shown.y + " at the bubble's bottom " + under.y)
+            verify(Math.abs(shown.x - Math.max(8, under.x)) < 1, "the menu's start " + shown.x + " at the bubble's " + under.x)
             compare(findChild(menu.contentItem, "replyOption"), null)
             compare(findChild(menu.contentItem, "quickReactions"), null)
             const names = ["reactionsOption", "copyOption", "settingsOption", "editPinOption", "pinOption"]

@@ -182,11 +182,10 @@ Item {
         }
     }
 
-    Menu {
+    TribeMessageActionsAnchor {
         id: options
         objectName: "universalMessageOptions"
-        modal: true
-        dim: false
+        anchorItem: bubble
         PopupAccessibleName { popup: options; name: qsTr("Message options") }
         TribeMessageOptionsMenuTile {
             objectName: "universalCopyOption"
