@@ -590,8 +590,16 @@ Drawer {
                             CachedImage { width: 40; height: 40; circle: true; imageUrl: candidate.modelData.picture }
                             Column {
                                 anchors.verticalCenter: parent.verticalCenter
-                                Text { text: candidate.modelData.firstName; textFormat: Text.PlainText; font: Theme.font(14, 700); color: Theme.colors.strongText }
-                                Text { text: candidate.modelData.userName + "  ·  " + candidate.modelData.cups; textFormat: Text.PlainText; font: Theme.font(12, 400); color: Theme.colors.mutedText }
+                                width: parent.width - 40 - candidateCups.width - 20
+                                Text { width: parent.width; text: candidate.modelData.firstName; textFormat: Text.PlainText; elide: Text.ElideRight; font: Theme.font(14, 700); color: Theme.colors.strongText }
+                                Text { width: parent.width; text: candidate.modelData.userName; textFormat: Text.PlainText; elide: Text.ElideRight; font: Theme.font(12, 400); color: Theme.colors.mutedText }
+                            }
+                            Row {
+                                id: candidateCups
+                                anchors.verticalCenter: parent.verticalCenter
+                                spacing: 4
+                                AppSVGImage { anchors.verticalCenter: parent.verticalCenter; width: 16; height: 16; source: "qrc:/assets/icons/outlined_cup.svg"; tint: Colours.cupIcon }
+                                Text { anchors.verticalCenter: parent.verticalCenter; text: String(candidate.modelData.cups); textFormat: Text.PlainText; font: Theme.font(13, 700); color: Theme.colors.strongText }
                             }
                         }
                         MouseArea { anchors.fill: parent; onClicked: root.cubit.selectNewLeader(candidate.modelData.userId) }
