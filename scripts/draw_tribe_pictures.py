@@ -163,6 +163,12 @@ def room_icons():
           f'<path d="M15.6 9v4.2a2.7 2.7 0 0 0 5.4 0V12a9 9 0 1 0-3.6 7.2"/></g>')
     # The way down to the newest message: two chevrons.
     asset('icons/double_arrow_down.svg', 24, 24, f'<path d="m6 6 6 6 6-6M6 12l6 6 6-6" {line}/>')
+    # A member's online mark: a round dot.
+    asset('icons/circle.svg', 24, 24, '<circle cx="12" cy="12" r="10" fill="#000000"/>')
+    # The report reasons' radio marks: a ring, and the ring around a dot for the chosen one.
+    ring = '<circle cx="12" cy="12" r="8.5" fill="none" stroke="#000000" stroke-width="2"/>'
+    asset('icons/radio_button_unchecked.svg', 24, 24, ring)
+    asset('icons/radio_button_checked.svg', 24, 24, ring + '<circle cx="12" cy="12" r="5" fill="#000000"/>')
 
 
 def png_icons():

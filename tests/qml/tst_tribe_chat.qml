@@ -350,10 +350,18 @@ Item {
             open()
             const sheet = findChild(page, "myTribeSheet")
             tryVerify(() => page.myTribe.name === "Steadfast tribe")
+            // The send bar's field has the keyboard; the sheet's closing takes it away for good.
+            const field = findChild(page, "messageField")
+            field.forceActiveFocus()
+            verify(field.activeFocus)
             mouseClick(findChild(page, "tribeNameBox"))
             tryVerify(() => sheet.opened)
             compare(findChild(sheet.contentItem, "myTribeName").text, "Steadfast tribe")
-            for (const name of ["myTribeCupsImage", "copyIdentifier"])
+            // Khalid is connected: his row carries the online mark.
+            const online = findChild(sheet.contentItem, "memberOnlineMark")
+            verify(online.visible)
+            compare(String(online.source), "qrc:/assets/icons/circle.svg")
+            for (const name of ["myTribeCupsImage", "copyIdentifier", "memberOnlineMark"])
                 tryCompare(findChild(findChild(sheet.contentItem, name), "svgImage"), "status", Image.Ready)
             tryCompare(findChild(sheet.contentItem, "memberCountImage"), "status", Image.Ready)
             verify(findChild(sheet.contentItem, "leaveTribeButton").visible)
@@ -361,6 +369,7 @@ Item {
             verify(!findChild(sheet.contentItem, "tribeMessageButton").visible)
             sheet.close()
             tryVerify(() => !sheet.visible)
+            verify(!field.activeFocus)
             // The globe beside the name leads to the room everyone shares, in this room's place.
             const globe = findChild(page, "universalChatButton")
             compare(globe.Accessible.name, "Universal Chat")
@@ -396,7 +405,8 @@ Item {
             mouseClick(settings)
             const edit = findChild(sheet, "editTribeSheet")
             tryVerify(() => edit.opened)
-            tryVerify(() => !sheet.visible)
+            // Over the own-tribe sheet, which stays.
+            verify(sheet.visible)
             tryVerify(() => edit.cubit !== null && edit.cubit.editing)
             compare(edit.cubit.name, "Steadfast tribe")
             compare(edit.cubit.requiredCups, 600)
@@ -410,6 +420,8 @@ Item {
             tryVerify(() => TestBackend.requestCount("POST", "/api/v2/tribes/7") === 1)
             tryVerify(() => !edit.visible)
             tryVerify(() => TestBackend.requestCount("GET", "/api/v2/tribes/7") > reads)
+            verify(sheet.visible)
+            sheet.close()
         }
 
         function test_anotherMembersMessageOffersTheirActionsAndNoEditOrPin() {
@@ -427,13 +439,19 @@ Item {
             TestBackend.reply("GET", "/api/v2/tribes/7/users/1600/titles", 200, { success: true, message: "",
                 data: { current_title: { id: "2", name: "Warrior" }, previous_title: { id: "1", name: "Elder" } } })
             const sheet = findChild(page, "tribeMemberActionsSheet")
-            sheet.openFor("1600", "Khalid", "1")
+            // The sheet opens without the keyboard, and its closing does not give it back.
+            const field = findChild(page, "messageField")
+            field.forceActiveFocus()
+            findChild(page, "tribeRoomActions").openMember("1600", "Khalid", "1")
+            verify(!field.activeFocus)
             tryVerify(() => sheet.opened)
             tryCompare(findChild(sheet.contentItem, "memberName"), "text", "\u2068Khalid\u2069")
             verify(findChild(sheet.contentItem, "reportButton").visible)
             verify(!findChild(sheet.contentItem, "promoteButton").visible)
             verify(!findChild(sheet.contentItem, "kickButton").visible)
             sheet.close()
+            tryVerify(() => !sheet.visible)
+            verify(!field.activeFocus)
         }
     
         // Reactions: the sheet lists who reacted with what, by tab; the picker's whole table
@@ -643,9 +661,15 @@ Item {
             open()
             tryCompare(findChild(page, "tribeEventsList"), "count", 1)
             waitForRendering(page)
-            const menu = createTemporaryObject(optionsMenu, root, { cubit: page.cubit, messageId: "1", roomActions: roomActions })
-            menu.open()
+            const menu = createTemporaryObject(optionsMenu, root, { cubit: page.cubit, roomActions: roomActions })
+            const bubble = findChild(page, "messageBubble")
+            menu.openFor("1", bubble)
             tryVerify(() => menu.opened)
+            // Anchored without an offset: under the bubble, at its start.
+            const under = bubble.mapToItem(null, 0, bubble.height)
+            const shown = menu.contentItem.parent.mapToItem(null, 0, 0)
+            verify(Math.abs(shown.y - under.y) < 1, "the menu's top " + shown.y + " at the bubble's bottom " + under.y)
+            verify(Math.abs(shown.x - Math.max(8, under.x)) < 1, "the menu's start " + shown.x + " at the bubble's " + under.x)
             compare(findChild(menu.contentItem, "replyOption"), null)
             compare(findChild(menu.contentItem, "quickReactions"), null)
             const names = ["reactionsOption", "copyOption", "settingsOption", "editPinOption", "pinOption"]
@@ -1146,8 +1170,15 @@ Item {
             mouseClick(reportButton)
             const reportSheet = findChild(page, "tribeReportSheet")
             tryVerify(() => reportSheet.opened)
+            // The reasons' radio marks are the drawn icons, the chosen one checked.
+            const marks = [findChild(findChild(reportSheet.contentItem, "reportReason0"), "reportReasonMark"),
+                           findChild(findChild(reportSheet.contentItem, "reportReason1"), "reportReasonMark")]
+            compare(String(marks[0].source), "qrc:/assets/icons/radio_button_unchecked.svg")
             reportSheet.reasonPicked(reportSheet.reasons[0])
             tryCompare(reportSheet, "chosenReason", reportSheet.reasons[0])
+            compare(String(marks[0].source), "qrc:/assets/icons/radio_button_checked.svg")
+            compare(String(marks[1].source), "qrc:/assets/icons/radio_button_unchecked.svg")
+            tryCompare(findChild(marks[0], "svgImage"), "status", Image.Ready)
             waitForRendering(reportSheet.contentItem)
             mouseClick(findChild(reportSheet.contentItem, "reportSend"))
             const confirmation = findChild(page, "tribeReportSuccess")

@@ -99,6 +99,23 @@ Item {
                 compare(bubble.transform[0].x, 0, "back in its place")
             }
             verify(!findChild(list.itemAtIndex(0), "universalMessageOptions").visible)
+            // The send bar names the answered message's sender beside the reply icon; the close
+            // icon lets it go.
+            const replyBox = findChild(page, "universalReplyBox")
+            tryVerify(() => replyBox.visible)
+            tryCompare(findChild(findChild(replyBox, "universalReplyIcon"), "svgImage"), "status", Image.Ready)
+            waitForRendering(replyBox)
+            mouseClick(findChild(replyBox, "closeUniversalReply"))
+            tryCompare(page.cubit.room, "hasReply", false)
+        }
+
+        // The system's back (Escape on the desktop) replaces the page with the tribes.
+        function test_theSystemBackLeadsToTheTribes() {
+            openRoom()
+            page.forceActiveFocus()
+            keyClick(Qt.Key_Escape)
+            tryCompare(Router, "location", "/tribes")
+            compare(Router.top.path, "/tribes")
         }
 
         function test_aReportNeedsAReasonThenShowsTheConfirmation() {

@@ -5,24 +5,33 @@ import Tamsel
 // A message's options: the reactions list, copy, the author's actions, editing the pin of one's
 // own pinned message, pin or unpin; each entry (its icon and label) only as the room offers it
 // (messageOptions). `roomActions` opens the page's pin dialog, member sheet and reactions
-// sheet. While it is open, a tap outside closes it and reaches nothing under it.
-Menu {
+// sheet.
+TribeMessageActionsAnchor {
     id: root
     objectName: "messageOptionsMenu"
     property SingleTribeCubit cubit
     property string messageId
     property var roomActions: null
-    // {reactions, copy, settings, edit, pin, unpin}, read when the menu opens.
+    // {reactions, copy, settings, edit, pin, unpin}, read as the menu opens.
     property var options: ({})
-    modal: true
-    dim: false
-    onAboutToShow: options = cubit ? cubit.messageOptions(messageId) : ({})
 
-    // Opens for a message of a list, over its row `row` (where a tap on it asked for it).
+    // Opens for a message of a list, under the bubble of its row `row` (where a tap asked for it).
     function openFor(messageId, row) {
         root.messageId = messageId
+        root.options = cubit ? cubit.messageOptions(messageId) : ({})
         root.parent = row
+        root.anchorItem = bubbleOf(row) || row
         open()
+    }
+    function bubbleOf(item) {
+        if (item.objectName === "messageBubble")
+            return item
+        for (let i = 0; i < item.children.length; ++i) {
+            const found = bubbleOf(item.children[i])
+            if (found)
+                return found
+        }
+        return null
     }
 
     PopupAccessibleName { popup: root; name: qsTr("Message options") }

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import Qt5Compat.GraphicalEffects
 import Tamsel
 
 // The member's own tribe, from the room header: its badge, name, cups, description, tag,
@@ -23,7 +22,19 @@ Drawer {
     width: parent ? parent.width : 360
     height: parent ? parent.height * 0.85 : 600
     modal: true
-    background: Rectangle { color: Colours.myTribeBackdrop; radius: 20 }
+    // Rounded at the top only: the box reaches a radius below the sheet's bottom.
+    background: Item {
+        clip: true
+        Rectangle {
+            objectName: "myTribeSheetBox"
+            width: parent.width
+            height: parent.height + radius
+            radius: 20
+            color: Colours.myTribeBackdrop
+        }
+    }
+    // Closing takes the keyboard focus away, so the send bar's field does not win it back.
+    onClosed: WidgetKit.unfocus()
     onAboutToShow: {
         if (!cubit)
             return
@@ -54,24 +65,34 @@ Drawer {
         onUpdated: root.tribeEdited()
     }
 
+    // The tribes' sheet handle, above the scrolling tabs.
+    Rectangle {
+        id: handle
+        objectName: "myTribeSheetHandle"
+        anchors.top: parent.top
+        anchors.topMargin: 12
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: 128
+        height: 6
+        radius: 6
+        color: Colours.tribeAccent
+    }
     Flickable {
-        anchors.fill: parent
-        anchors.margins: 16
+        anchors.top: handle.bottom
+        anchors.bottom: parent.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        topMargin: 16
+        bottomMargin: 16
+        leftMargin: 16
+        rightMargin: 16
+        contentWidth: width - 32
         contentHeight: body.implicitHeight
         clip: true
         Column {
             id: body
             width: parent.width
             spacing: 16
-            // The tribes' sheet handle.
-            Rectangle {
-                objectName: "myTribeSheetHandle"
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: 128
-                height: 6
-                radius: 6
-                color: Colours.tribeAccent
-            }
             Row {
                 id: tabs
                 width: parent.width
@@ -138,9 +159,9 @@ Drawer {
                             width: parent.width
                             spacing: 12
                             CachedImage {
+                                objectName: "myTribeBadge"
                                 width: 64
                                 height: 64
-                                circle: true
                                 imageUrl: root.cubit ? root.cubit.icon : ""
                             }
                             Column {
@@ -260,7 +281,6 @@ Drawer {
                         Accessible.onPressAction: tap()
                         function tap() {
                             root.cubit.clearNewLeader()
-                            root.close()
                             editSheet.tribeId = root.cubit.tribeId
                             editSheet.open()
                         }
@@ -293,68 +313,104 @@ Drawer {
                         onTap: leaveDialog.open()
                     }
                 }
-                Text {
-                    text: qsTr("Tribe Members")
-                    textFormat: Text.PlainText
-                    font: Theme.font(15, 700)
-                    color: Colours.onAccent
-                }
-                Repeater {
-                    objectName: "myTribeMembers"
-                    model: root.cubit ? root.cubit.members : []
-                    delegate: Rectangle {
-                        id: row
-                        required property var modelData
-                        required property int index
-                        width: body.width
-                        height: 56
-                        radius: 10
-                        color: Colours.roomSheet
-                        // The user's own row glows gold from its middle.
-                        RadialGradient {
-                            objectName: "ownMemberGlow"
-                            anchors.fill: parent
-                            visible: row.modelData.isSelf
-                            horizontalRadius: width / 2
-                            verticalRadius: width / 2
-                            source: Rectangle { width: row.width; height: row.height; radius: row.radius }
-                            gradient: Gradient {
-                                GradientStop { position: 0; color: Colours.bestTribesHeaderTop }
-                                GradientStop { position: 0.5; color: Colours.bestTribesHeaderBottom }
+                // The members' title over their rows.
+                Column {
+                    width: parent.width
+                    spacing: 12
+                    Text {
+                        text: qsTr("Tribe Members")
+                        textFormat: Text.PlainText
+                        font: Theme.font(15, 700)
+                        color: Colours.onAccent
+                    }
+                    Repeater {
+                        objectName: "myTribeMembers"
+                        model: root.cubit ? root.cubit.members : []
+                        delegate: Rectangle {
+                            id: row
+                            required property var modelData
+                            required property int index
+                            width: body.width
+                            height: 60
+                            radius: 10
+                            color: row.modelData.isSelf ? Colours.leaderRow : Colours.tribeRow
+                            border.color: Colours.tribeRowBorder
+                            // The user's own row glows gold from its middle.
+                            RadialFill {
+                                objectName: "ownMemberGlow"
+                                anchors.fill: parent
+                                anchors.margins: 1
+                                visible: row.modelData.isSelf
+                                radius: row.radius - 1
+                                centre: Colours.leaderRow
+                                edge: Colours.leaderRowEdge
                             }
-                        }
-                        Accessible.role: Accessible.Button
-                        Accessible.name: row.modelData.firstName
-                        Accessible.onPressAction: if (row.modelData.opensActions) root.memberTapped(row.modelData.userId, row.modelData.firstName)
-                        Row {
-                            anchors.fill: parent
-                            anchors.margins: 8
-                            spacing: 10
-                            Text { anchors.verticalCenter: parent.verticalCenter; text: String(row.index + 1); textFormat: Text.PlainText; font: Theme.font(13, 700); color: Theme.colors.strongText }
-                            CachedImage { width: 40; height: 40; circle: true; imageUrl: row.modelData.picture }
-                            Column {
-                                anchors.verticalCenter: parent.verticalCenter
-                                width: parent.width - 150
-                                Text { width: parent.width; text: row.modelData.firstName; textFormat: Text.PlainText; elide: Text.ElideRight; font: Theme.font(14, 700); color: Theme.colors.strongText }
-                                Row {
-                                    spacing: 4
-                                    Rectangle { anchors.verticalCenter: parent.verticalCenter; width: 8; height: 8; radius: 4; color: Colours.onlineDot; visible: row.modelData.online }
+                            Accessible.role: Accessible.Button
+                            Accessible.name: row.modelData.firstName
+                            Accessible.onPressAction: if (row.modelData.opensActions) root.memberTapped(row.modelData.userId, row.modelData.firstName)
+                            Row {
+                                anchors.fill: parent
+                                anchors.margins: 8
+                                spacing: 12
+                                Text {
+                                    width: 24
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    horizontalAlignment: Text.AlignHCenter
+                                    text: String(row.index + 1)
+                                    textFormat: Text.PlainText
+                                    font: Theme.font(15, 800)
+                                    color: row.modelData.isSelf ? Colours.textOnLight : Colours.tribeText
+                                }
+                                CachedImage { anchors.verticalCenter: parent.verticalCenter; width: 44; height: 44; circle: true; imageUrl: row.modelData.picture }
+                                Column {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    width: parent.width - 24 - 44 - cupsRow.width - 36
                                     Text {
-                                        text: row.modelData.title
+                                        width: parent.width
+                                        text: row.modelData.firstName
                                         textFormat: Text.PlainText
-                                        font: Theme.font(12, 500)
-                                        color: row.modelData.isSelf ? Colours.selfName : Colours.text
+                                        elide: Text.ElideRight
+                                        font: Theme.font(14, 700)
+                                        color: row.modelData.isSelf ? Colours.textOnLight : Colours.tribeText
+                                    }
+                                    Row {
+                                        width: parent.width
+                                        spacing: 4
+                                        AppSVGImage {
+                                            objectName: "memberOnlineMark"
+                                            anchors.verticalCenter: parent.verticalCenter
+                                            width: 10
+                                            height: 10
+                                            visible: row.modelData.online
+                                            source: "qrc:/assets/icons/circle.svg"
+                                            tint: Colours.onlineDot
+                                        }
+                                        Text {
+                                            width: parent.width - 14
+                                            text: row.modelData.title
+                                            textFormat: Text.PlainText
+                                            elide: Text.ElideRight
+                                            font: Theme.font(11, 500)
+                                            color: row.modelData.isSelf ? Colours.selfName : Colours.text
+                                        }
+                                    }
+                                }
+                                Row {
+                                    id: cupsRow
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    spacing: 4
+                                    AppSVGImage { anchors.verticalCenter: parent.verticalCenter; width: 16; height: 16; source: "qrc:/assets/icons/outlined_cup.svg"; tint: Colours.cupIcon }
+                                    Text {
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        text: String(row.modelData.cups)
+                                        textFormat: Text.PlainText
+                                        font: Theme.font(13, 700)
+                                        color: row.modelData.isSelf ? Colours.textOnLight : Colours.tribeText
                                     }
                                 }
                             }
-                            Row {
-                                anchors.verticalCenter: parent.verticalCenter
-                                spacing: 4
-                                AppSVGImage { width: 14; height: 14; source: "qrc:/assets/icons/outlined_cup.svg" }
-                                Text { text: String(row.modelData.cups); textFormat: Text.PlainText; font: Theme.font(12, 600); color: Theme.colors.strongText }
-                            }
+                            MouseArea { anchors.fill: parent; onClicked: if (row.modelData.opensActions) root.memberTapped(row.modelData.userId, row.modelData.firstName) }
                         }
-                        MouseArea { anchors.fill: parent; onClicked: if (row.modelData.opensActions) root.memberTapped(row.modelData.userId, row.modelData.firstName) }
                     }
                 }
             }
@@ -534,8 +590,16 @@ Drawer {
                             CachedImage { width: 40; height: 40; circle: true; imageUrl: candidate.modelData.picture }
                             Column {
                                 anchors.verticalCenter: parent.verticalCenter
-                                Text { text: candidate.modelData.firstName; textFormat: Text.PlainText; font: Theme.font(14, 700); color: Theme.colors.strongText }
-                                Text { text: candidate.modelData.userName + "  ·  " + candidate.modelData.cups; textFormat: Text.PlainText; font: Theme.font(12, 400); color: Theme.colors.mutedText }
+                                width: parent.width - 40 - candidateCups.width - 20
+                                Text { width: parent.width; text: candidate.modelData.firstName; textFormat: Text.PlainText; elide: Text.ElideRight; font: Theme.font(14, 700); color: Theme.colors.strongText }
+                                Text { width: parent.width; text: candidate.modelData.userName; textFormat: Text.PlainText; elide: Text.ElideRight; font: Theme.font(12, 400); color: Theme.colors.mutedText }
+                            }
+                            Row {
+                                id: candidateCups
+                                anchors.verticalCenter: parent.verticalCenter
+                                spacing: 4
+                                AppSVGImage { anchors.verticalCenter: parent.verticalCenter; width: 16; height: 16; source: "qrc:/assets/icons/outlined_cup.svg"; tint: Colours.cupIcon }
+                                Text { anchors.verticalCenter: parent.verticalCenter; text: String(candidate.modelData.cups); textFormat: Text.PlainText; font: Theme.font(13, 700); color: Theme.colors.strongText }
                             }
                         }
                         MouseArea { anchors.fill: parent; onClicked: root.cubit.selectNewLeader(candidate.modelData.userId) }

@@ -19,7 +19,17 @@ Drawer {
     width: parent ? parent.width : 360
     height: content.implicitHeight + 40
     modal: true
-    background: Rectangle { color: Theme.cardColor; radius: 16 }
+    // Rounded at the top only: the box reaches a radius below the sheet's bottom.
+    background: Item {
+        clip: true
+        Rectangle {
+            objectName: "reportSheetBox"
+            width: parent.width
+            height: parent.height + radius
+            radius: 16
+            color: Theme.cardColor
+        }
+    }
 
     Column {
         id: content
@@ -74,15 +84,14 @@ Drawer {
                     Row {
                         anchors.verticalCenter: parent.verticalCenter
                         spacing: 8
-                        Rectangle {
-                            width: 18
-                            height: 18
-                            radius: 9
+                        AppSVGImage {
+                            objectName: "reportReasonMark"
                             anchors.verticalCenter: parent.verticalCenter
-                            border.width: 2
-                            border.color: Colours.brandAccent
-                            color: "transparent"
-                            Rectangle { anchors.centerIn: parent; width: 8; height: 8; radius: 4; color: Colours.brandAccent; visible: reason.chosen }
+                            width: 24
+                            height: 24
+                            source: reason.chosen ? "qrc:/assets/icons/radio_button_checked.svg"
+                                                  : "qrc:/assets/icons/radio_button_unchecked.svg"
+                            tint: Colours.brandAccent
                         }
                         Text {
                             anchors.verticalCenter: parent.verticalCenter

@@ -13,14 +13,21 @@ Item {
     property TribeMessageReactionsCubit reactions
 
     function openPin(messageId, edit) { pinDialog.openFor(messageId, edit) }
-    function openMember(userId, firstName, messageId) { memberSheet.openFor(userId, firstName, messageId) }
+    function openMember(userId, firstName, messageId) {
+        unfocus()
+        memberSheet.openFor(userId, firstName, messageId)
+    }
     function openReactions(messageId) { reactionsSheet.openFor(messageId) }
+    // Takes the keyboard focus away (the send bar's field): before the member's sheet opens,
+    // and as it or the reactions sheet closes, when the window would hand the field its focus back.
+    function unfocus() { WidgetKit.unfocus() }
     function openEmojis(messageId, all, atY) { emojiPicker.openFor(messageId, all, atY) }
 
     TribeMessageReactionsSheet {
         id: reactionsSheet
         parent: Overlay.overlay
         cubit: root.reactions
+        onClosed: root.unfocus()
     }
     TribeEmojiPicker {
         id: emojiPicker
@@ -36,5 +43,6 @@ Item {
         id: memberSheet
         parent: Overlay.overlay
         actions: root.myTribe ? root.myTribe.memberActions : null
+        onClosed: root.unfocus()
     }
 }

@@ -40,9 +40,11 @@ Page {
         clip: true
         visible: !page.loading
         model: page.cubit ? page.cubit.memberMessages : null
+        // Padded 24 on every side.
         delegate: TribeEventWidget {
             id: row
-            width: list.width
+            x: 24
+            width: list.width - 48
             onOptionsAsked: rowActions.options(row)
             onEmojisAsked: (y) => rowActions.emojis(row, y)
             onReplySwiped: rowActions.swiped(row)

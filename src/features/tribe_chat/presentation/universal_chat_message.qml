@@ -40,7 +40,6 @@ Item {
         id: picture
         visible: !root.mine
         anchors.left: parent.left
-        anchors.leftMargin: 12
         anchors.bottom: bubble.bottom
         width: 32
         height: 32
@@ -55,7 +54,6 @@ Item {
         anchors.left: root.mine ? undefined : picture.right
         anchors.right: root.mine ? parent.right : undefined
         anchors.leftMargin: 8
-        anchors.rightMargin: 12
         width: root.hasParent ? maxWidth : Math.min(maxWidth, Math.max(textMetrics.advanceWidth + 4, nameMetrics.advanceWidth + 4, 60) + 20)
         height: column.implicitHeight + 16
         radius: 12
@@ -184,11 +182,10 @@ Item {
         }
     }
 
-    Menu {
+    TribeMessageActionsAnchor {
         id: options
         objectName: "universalMessageOptions"
-        modal: true
-        dim: false
+        anchorItem: bubble
         PopupAccessibleName { popup: options; name: qsTr("Message options") }
         TribeMessageOptionsMenuTile {
             objectName: "universalCopyOption"

@@ -20,6 +20,9 @@ Page {
     background: TribeRoomBackground {}
 
     Component.onCompleted: if (cubit) cubit.open()
+    // The system's back leads to the tribes, not to the room the user came from.
+    Keys.onBackPressed: (event) => { event.accepted = true; Context.pushReplacementNamed("/tribes") }
+    Keys.onEscapePressed: (event) => { event.accepted = true; Context.pushReplacementNamed("/tribes") }
     Component.onDestruction: pageState.dispose()
 
     header: Rectangle {
@@ -88,8 +91,8 @@ Page {
             model: page.cubit ? page.cubit.room.messages : null
             clip: true
             spacing: 8
-            topMargin: 16
-            bottomMargin: 16
+            topMargin: 24
+            bottomMargin: 24
             boundsBehavior: Flickable.StopAtBounds
             ScrollBar.vertical: ScrollBar {}
             // A reader at the newest message follows new ones; one further up keeps their place.
@@ -104,8 +107,10 @@ Page {
                 if (atNewest && !reading)
                     positionViewAtEnd()
             }
+            // Padded 24 on every side, as the messages' list is.
             delegate: UniversalChatMessage {
-                width: list.width
+                x: 24
+                width: list.width - 48
                 onReportAsked: (messageId) => reportSheet.openFor(messageId)
                 onReplyAsked: page.cubit.room.selectReply(messageId)
                 onCopyAsked: page.cubit.room.copyMessage(messageId)
@@ -122,25 +127,41 @@ Page {
         }
     }
 
-    footer: Rectangle {
+    // The send bar over the room's pattern: the reply preview above the field, the send button
+    // beside it.
+    footer: Item {
         width: page.width
         height: sendColumn.implicitHeight + 16
-        color: Colours.roomBackground
+        Image {
+            anchors.fill: parent
+            source: Theme.darkMode ? "qrc:/assets/images/tribes_chat_dark_bg.jpg" : "qrc:/assets/images/tribe_bg.png"
+            fillMode: Image.PreserveAspectCrop
+            sourceSize.width: width * Screen.devicePixelRatio
+            asynchronous: true
+            Accessible.ignored: true
+        }
         Column {
             id: sendColumn
-            x: 8
-            y: 8
-            width: parent.width - 16
+            x: 16
+            width: parent.width - 32
             spacing: 6
             Row {
                 objectName: "universalReplyBox"
                 width: parent.width
-                height: visible ? 24 : 0
+                height: visible ? 28 : 0
                 visible: page.cubit !== null && page.cubit.room.hasReply
                 spacing: 6
+                AppSVGImage {
+                    objectName: "universalReplyIcon"
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 18
+                    height: 18
+                    source: "qrc:/assets/icons/reply.svg"
+                    tint: Colours.text
+                }
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
-                    width: parent.width - 30
+                    width: parent.width - 54
                     text: qsTr("Replying to %1").arg(page.cubit ? page.cubit.room.replyName : "")
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
@@ -164,29 +185,36 @@ Page {
             Row {
                 width: parent.width
                 spacing: 8
+                // The text field: one to three lines, then it scrolls.
                 Rectangle {
                     width: parent.width - sendButton.width - 8
-                    height: Math.max(44, field.implicitHeight)
+                    height: Math.min(Math.max(44, field.implicitHeight), fieldScroll.threeLines)
                     radius: 22
                     color: Colours.composerField
-                    TextArea {
-                        id: field
-                        objectName: "universalMessageField"
+                    ScrollView {
+                        id: fieldScroll
+                        readonly property real threeLines: Math.ceil(fieldMetrics.height * 3) + 24
                         anchors.fill: parent
-                        anchors.leftMargin: 6
-                        anchors.rightMargin: 6
-                        placeholderText: qsTr("Message")
-                        wrapMode: TextEdit.Wrap
-                        font.family: Theme.fontFamily
-                        font.pixelSize: 14
-                        color: Colours.text
-                        background: null
-                        Accessible.name: qsTr("Message")
+                        clip: true
+                        FontMetrics { id: fieldMetrics; font: field.font }
+                        TextArea {
+                            id: field
+                            objectName: "universalMessageField"
+                            padding: 12
+                            placeholderText: qsTr("Message")
+                            wrapMode: TextEdit.Wrap
+                            font.family: Theme.fontFamily
+                            font.pixelSize: 14
+                            color: Colours.text
+                            background: null
+                            Accessible.name: qsTr("Message")
+                        }
                     }
                 }
                 Rectangle {
                     id: sendButton
                     objectName: "universalSendButton"
+                    anchors.bottom: parent.bottom
                     width: 42
                     height: 42
                     radius: 21
