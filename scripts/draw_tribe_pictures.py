@@ -163,6 +163,10 @@ def room_icons():
           f'<path d="M15.6 9v4.2a2.7 2.7 0 0 0 5.4 0V12a9 9 0 1 0-3.6 7.2"/></g>')
     # The way down to the newest message: two chevrons.
     asset('icons/double_arrow_down.svg', 24, 24, f'<path d="m6 6 6 6 6-6M6 12l6 6 6-6" {line}/>')
+    # A voice message that could not be played: an exclamation mark in a ring.
+    asset('icons/error_outline.svg', 24, 24,
+          f'<circle cx="12" cy="12" r="9" {line}/><path d="M12 7.5v5.5" {line}/>'
+          '<circle cx="12" cy="16.6" r="1.25" fill="#000000"/>')
 
 
 def png_icons():
