@@ -717,6 +717,9 @@ Item {
             compare(picker.selectedId, page.cubit.reactions.selectedEmojiId("1"))
             const pressed = bubble.mapToItem(picker.parent, bubble.width / 2, bubble.height / 2)
             verify(picker.y + picker.height <= pressed.y, "the picker lies above the press")
+            if (pressed.y - picker.height - ScreenUtil.h(10) >= 0)
+                fuzzyCompare(pressed.y - (picker.y + picker.height), ScreenUtil.h(10), 0.5)
+            verify(!picker.dim, "the layer under the picker is transparent")
             picker.close()
         }
 
@@ -1128,6 +1131,30 @@ Item {
             tryCompare(bars[2], "height", findChild(page, "voiceTrack").height)
             verify(bars[0].height < bars[2].height)
             verify(!bars[0].played) // nothing played yet
+
+            // Another member's message reads from its rate button to its play button.
+            const play = findChild(page, "voicePlayButton")
+            const rateX = findChild(page, "voiceRateButton").mapToItem(null, 0, 0).x
+            const playX = play.mapToItem(null, 0, 0).x
+            verify(play.LayoutMirroring.enabled ? rateX > playX : rateX < playX, "the rate button comes first")
+        }
+
+        // A voice message whose file cannot be had shows the error mark and the dashed line;
+        // the next tap tries again.
+        function test_aVoiceMessageThatCannotBeFetchedShowsItsErrorMark() {
+            TestBackend.reply("GET", "/api/tribes/7/messages", 200, history([
+                message(1, 1650, "Sami", "sami_m", 0, "", { voice_message_url: "https://chat.tamsel.test/voice/missing.m4a" })]))
+            open()
+            tryCompare(findChild(page, "tribeEventsList"), "count", 1)
+            waitForRendering(page)
+            compare(findChild(page, "voiceTime").text, "00:00 ")
+            mouseClick(findChild(page, "voicePlayButton"))
+            const icon = findChild(page, "voicePlayIcon")
+            tryVerify(() => icon.source.toString().endsWith("error_outline.svg"), 3000)
+            verify(icon.visible)
+            verify(findChild(page, "voiceDashes").visible)
+            verify(!findChild(page, "voiceWaveform").visible)
+            verify(!optionsShown(), "the play button opened the options too")
         }
 
         // Regression: a report of a tribe message ended without its confirmation.
