@@ -96,6 +96,32 @@ Item {
             Router.goTo("/")
         }
 
+        // The list pads every entry by 24 on either side: a notice spans the rest, the
+        // sender's picture starts and an own bubble ends 24 from the edges.
+        function test_theListPadsItsEntriesBy24() {
+            TestBackend.reply("GET", "/api/tribes/7/messages", 200, history([
+                message(1, 1600, "Khalid", "khalid_h", 0, "Anas joined the tribe", { user_join_leave: 1 }),
+                message(2, 1600, "Khalid", "khalid_h", 1, "Good morning"),
+                message(3, 1650, "Sami", "sami_m", 2, "Morning")]))
+            open()
+            const list = findChild(page, "tribeEventsList")
+            tryCompare(list, "count", 3)
+            waitForRendering(page)
+            const left = item => item.mapToItem(list, 0, 0).x
+            const notice = findChild(list.itemAtIndex(0), "joinLeaveNotice")
+            compare(left(notice), 24)
+            compare(notice.width, list.width - 48)
+            const picture = findChild(list.itemAtIndex(1), "senderPicture")
+            const own = findChild(list.itemAtIndex(2), "messageBubble")
+            if (picture.LayoutMirroring.enabled) {
+                compare(left(picture) + picture.width, list.width - 24)
+                compare(left(own), 24)
+            } else {
+                compare(left(picture), 24)
+                compare(left(own) + own.width, list.width - 24)
+            }
+        }
+
         function test_showsTheHistoryOldestFirstWithMentionsAndThePin() {
             const pinned = message(3, 1600, "Khalid", "khalid_h", 2, "Rules of the room", { is_pinned: true })
             TestBackend.reply("GET", "/api/tribes/7/messages", 200, history([
