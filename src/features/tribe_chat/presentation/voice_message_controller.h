@@ -45,15 +45,13 @@ class VoiceMessageController : public QObject, public WiredByModule {
     Q_PROPERTY(QString timeText READ timeText NOTIFY timeChanged)
     // The share played, 0 to 1.
     Q_PROPERTY(double progress READ progress NOTIFY timeChanged)
-    // The file's loudness outline, `kWaveformBars` values from 0 to 1 (empty until read, and
-    // for a file that could not be read).
+    // The file's loudness outline, `VoiceMessagePlayback::waveformBars()` values from 0 to 1
+    // (empty until read, and for a file that could not be read).
     Q_PROPERTY(QList<qreal> peaks READ peaks NOTIFY peaksChanged)
     // The playback rate as the rate button shows it ("1.0x", "1.5x", "2.0x").
     Q_PROPERTY(QString rateText READ rateText NOTIFY rateChanged)
 
 public:
-    static constexpr int kWaveformBars = VoiceMessagePlayback::kWaveformBars;
-
     explicit VoiceMessageController(QObject *parent = nullptr);
     ~VoiceMessageController() override;
 

@@ -4,11 +4,13 @@
 #include "core/helpers/cache_manager_helper.h"
 #include "core/platform/audio_player/audio_player.h"
 #include "core/platform/audio_waveform/audio_waveform.h"
+#include "core/utilities/screen_util.h"
 #include "core/utilities/web_address.h"
 
 #include <QPointer>
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <stdexcept>
 
@@ -17,6 +19,12 @@ namespace tamsel {
 namespace {
 constexpr double kVoiceRates[] = {1.0, 1.5, 2.0};
 } // namespace
+
+int VoiceMessagePlayback::waveformBars()
+{
+    const double width = ScreenUtil::instance()->screenWidth();
+    return width > 0 ? std::max(1, int(std::lround(width * 0.6 / kBarPitch))) : kWaveformBars;
+}
 
 VoiceMessagePlayback::VoiceMessagePlayback(QString url, QObject *parent) : QObject(parent), m_url(std::move(url)) {}
 
@@ -132,7 +140,7 @@ QCoro::Task<void> VoiceMessagePlayback::readPeaks(QString path, std::shared_ptr<
     QPointer<VoiceMessagePlayback> self(this);
     if (!waveform)
         co_return;
-    QList<qreal> peaks = co_await waveform->peaks(path, kWaveformBars);
+    QList<qreal> peaks = co_await waveform->peaks(path, waveformBars());
     if (!self)
         co_return;
     self->m_peaks = std::move(peaks);

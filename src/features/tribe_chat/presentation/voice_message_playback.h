@@ -31,7 +31,11 @@ public:
         std::function<std::shared_ptr<AudioPlayer>()> makePlayer;
         std::shared_ptr<AudioWaveform> waveform;
     };
+    // The waveform's bars: one every `kBarPitch` px over 0.6 of the screen's width (36 on the
+    // 360 px design), `kWaveformBars` while the screen's size is not known.
     static constexpr int kWaveformBars = 36;
+    static constexpr double kBarPitch = 6.0;
+    static int waveformBars();
 
     explicit VoiceMessagePlayback(QString url, QObject *parent = nullptr);
     ~VoiceMessagePlayback() override;
