@@ -905,12 +905,17 @@ Item {
             // Direction controls around a member's text are not seen.
             const seen = text => text.replace(/[\u200e\u200f\u202a-\u202e\u2066-\u2069]/g, "")
             tryVerify(() => list.itemAtIndex(1) !== null && list.itemAtIndex(0) !== null)
-            // The preview draws the mention as the answered message's bubble does, and reads it
-            // as a person sees it.
+            // The preview draws the mention as the answered message's bubble does (in the
+            // primary colour, not underlined), on its one line, and reads it as a person sees it.
             const preview = findChild(list.itemAtIndex(1), "replyPreviewText")
-            compare(preview.text, list.itemAtIndex(0).styledText)
-            verify(seen(preview.text).indexOf("<span style=\"font-weight:600\">@Khalid</span>") > 0, preview.text)
-            compare(preview.linkColor, Theme.primaryColor)
+            const bubbleText = findChild(list.itemAtIndex(0), "messageText")
+            compare(bubbleText.textFormat, Text.RichText)
+            verify(bubbleText.text.indexOf("text-decoration:none") > 0, bubbleText.text)
+            verify(seen(bubbleText.text).indexOf("<span style=\"font-weight:600\">@Khalid</span>") > 0, bubbleText.text)
+            compare(preview.textFormat, Text.StyledText)
+            verify(seen(preview.text).indexOf("<b><font color=\"" + Theme.primaryColor + "\"><span style=\"font-weight:600\">@Khalid</span></font></b>") > 0,
+                   preview.text)
+            verify(preview.text.indexOf("<a ") < 0, "a link is underlined")
             compare(seen(preview.Accessible.name), "Thanks @Khalid for this")
             compare(seen(findChild(list.itemAtIndex(0), "messageBubble").Accessible.name), "Yousef: Thanks @Khalid for this")
         }

@@ -182,6 +182,7 @@ Item {
 
             MessageText {
                 id: messageText
+                objectName: "messageText"
                 visible: root.event.content.length > 0
                 width: parent.width
                 styledText: root.event.styledText
