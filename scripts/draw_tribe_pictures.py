@@ -169,6 +169,10 @@ def room_icons():
     ring = '<circle cx="12" cy="12" r="8.5" fill="none" stroke="#000000" stroke-width="2"/>'
     asset('icons/radio_button_unchecked.svg', 24, 24, ring)
     asset('icons/radio_button_checked.svg', 24, 24, ring + '<circle cx="12" cy="12" r="5" fill="#000000"/>')
+    # A voice message that could not be played: an exclamation mark in a ring.
+    asset('icons/error_outline.svg', 24, 24,
+          f'<circle cx="12" cy="12" r="9" {line}/><path d="M12 7.5v5.5" {line}/>'
+          '<circle cx="12" cy="16.6" r="1.25" fill="#000000"/>')
 
 
 def png_icons():

@@ -5741,7 +5741,7 @@ We are proud of you and every step you’ve taken toward healing and achievement
     </message>
 </context>
 <context>
-    <name>tamsel::VoiceMessageController</name>
+    <name>tamsel::VoiceMessagePlayback</name>
     <message>
         <source>The voice message could not be played</source>
         <translation>تعذر تشغيل الرسالة الصوتية</translation>

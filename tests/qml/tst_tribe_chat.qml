@@ -96,6 +96,32 @@ Item {
             Router.goTo("/")
         }
 
+        // The list pads every entry by 24 on either side: a notice spans the rest, the
+        // sender's picture starts and an own bubble ends 24 from the edges.
+        function test_theListPadsItsEntriesBy24() {
+            TestBackend.reply("GET", "/api/tribes/7/messages", 200, history([
+                message(1, 1600, "Khalid", "khalid_h", 0, "Anas joined the tribe", { user_join_leave: 1 }),
+                message(2, 1600, "Khalid", "khalid_h", 1, "Good morning"),
+                message(3, 1650, "Sami", "sami_m", 2, "Morning")]))
+            open()
+            const list = findChild(page, "tribeEventsList")
+            tryCompare(list, "count", 3)
+            waitForRendering(page)
+            const left = item => item.mapToItem(list, 0, 0).x
+            const notice = findChild(list.itemAtIndex(0), "joinLeaveNotice")
+            compare(left(notice), 24)
+            compare(notice.width, list.width - 48)
+            const picture = findChild(list.itemAtIndex(1), "senderPicture")
+            const own = findChild(list.itemAtIndex(2), "messageBubble")
+            if (picture.LayoutMirroring.enabled) {
+                compare(left(picture) + picture.width, list.width - 24)
+                compare(left(own), 24)
+            } else {
+                compare(left(picture), 24)
+                compare(left(own) + own.width, list.width - 24)
+            }
+        }
+
         function test_showsTheHistoryOldestFirstWithMentionsAndThePin() {
             const pinned = message(3, 1600, "Khalid", "khalid_h", 2, "Rules of the room", { is_pinned: true })
             TestBackend.reply("GET", "/api/tribes/7/messages", 200, history([
@@ -741,6 +767,9 @@ Item {
             compare(picker.selectedId, page.cubit.reactions.selectedEmojiId("1"))
             const pressed = bubble.mapToItem(picker.parent, bubble.width / 2, bubble.height / 2)
             verify(picker.y + picker.height <= pressed.y, "the picker lies above the press")
+            if (pressed.y - picker.height - ScreenUtil.h(10) >= 0)
+                fuzzyCompare(pressed.y - (picker.y + picker.height), ScreenUtil.h(10), 0.5)
+            verify(!picker.dim, "the layer under the picker is transparent")
             picker.close()
         }
 
@@ -900,12 +929,17 @@ Item {
             // Direction controls around a member's text are not seen.
             const seen = text => text.replace(/[\u200e\u200f\u202a-\u202e\u2066-\u2069]/g, "")
             tryVerify(() => list.itemAtIndex(1) !== null && list.itemAtIndex(0) !== null)
-            // The preview draws the mention as the answered message's bubble does, and reads it
-            // as a person sees it.
+            // The preview draws the mention as the answered message's bubble does (in the
+            // primary colour, not underlined), on its one line, and reads it as a person sees it.
             const preview = findChild(list.itemAtIndex(1), "replyPreviewText")
-            compare(preview.text, list.itemAtIndex(0).styledText)
-            verify(seen(preview.text).indexOf("<span style=\"font-weight:600\">@Khalid</span>") > 0, preview.text)
-            compare(preview.linkColor, Theme.primaryColor)
+            const bubbleText = findChild(list.itemAtIndex(0), "messageText")
+            compare(bubbleText.textFormat, Text.RichText)
+            verify(bubbleText.text.indexOf("text-decoration:none") > 0, bubbleText.text)
+            verify(seen(bubbleText.text).indexOf("<span style=\"font-weight:600\">@Khalid</span>") > 0, bubbleText.text)
+            compare(preview.textFormat, Text.StyledText)
+            verify(seen(preview.text).indexOf("<b><font color=\"" + Theme.primaryColor + "\"><span style=\"font-weight:600\">@Khalid</span></font></b>") > 0,
+                   preview.text)
+            verify(preview.text.indexOf("<a ") < 0, "a link is underlined")
             compare(seen(preview.Accessible.name), "Thanks @Khalid for this")
             compare(seen(findChild(list.itemAtIndex(0), "messageBubble").Accessible.name), "Yousef: Thanks @Khalid for this")
         }
@@ -1152,6 +1186,30 @@ Item {
             tryCompare(bars[2], "height", findChild(page, "voiceTrack").height)
             verify(bars[0].height < bars[2].height)
             verify(!bars[0].played) // nothing played yet
+
+            // Another member's message reads from its rate button to its play button.
+            const play = findChild(page, "voicePlayButton")
+            const rateX = findChild(page, "voiceRateButton").mapToItem(null, 0, 0).x
+            const playX = play.mapToItem(null, 0, 0).x
+            verify(play.LayoutMirroring.enabled ? rateX > playX : rateX < playX, "the rate button comes first")
+        }
+
+        // A voice message whose file cannot be had shows the error mark and the dashed line;
+        // the next tap tries again.
+        function test_aVoiceMessageThatCannotBeFetchedShowsItsErrorMark() {
+            TestBackend.reply("GET", "/api/tribes/7/messages", 200, history([
+                message(1, 1650, "Sami", "sami_m", 0, "", { voice_message_url: "https://chat.tamsel.test/voice/missing.m4a" })]))
+            open()
+            tryCompare(findChild(page, "tribeEventsList"), "count", 1)
+            waitForRendering(page)
+            compare(findChild(page, "voiceTime").text, "00:00 ")
+            mouseClick(findChild(page, "voicePlayButton"))
+            const icon = findChild(page, "voicePlayIcon")
+            tryVerify(() => icon.source.toString().endsWith("error_outline.svg"), 3000)
+            verify(icon.visible)
+            verify(findChild(page, "voiceDashes").visible)
+            verify(!findChild(page, "voiceWaveform").visible)
+            verify(!optionsShown(), "the play button opened the options too")
         }
 
         // Regression: a report of a tribe message ended without its confirmation.

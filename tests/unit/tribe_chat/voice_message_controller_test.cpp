@@ -4,6 +4,8 @@
 #include "core/platform/file_cache/file_cache.h"
 #include "core/utilities/toast_service.h"
 #include "features/tribe_chat/presentation/voice_message_controller.h"
+#include "features/tribe_chat/presentation/voice_message_playback.h"
+#include "features/tribe_chat/presentation/voice_messages.h"
 #include "support/run_task.h"
 #include "support/test_doubles.h"
 #include "support/toast_texts.h"
@@ -136,6 +138,65 @@ TEST_F(VoiceMessageControllerTest, TheWaveformIsReadFromTheCachedFileAndGoesWith
 
     voice.setUrl(second);
     EXPECT_TRUE(voice.peaks().isEmpty());
+}
+
+// Regression: a row of the room given to another message and back (the list takes rows back
+// as the reader scrolls) dropped its prepared player, and a playing message stopped.
+TEST_F(VoiceMessageControllerTest, ARowGivenToAnotherMessageAndBackFindsItsPlayerAsItLeftIt)
+{
+    VoiceMessages voices;
+    VoiceMessageController row;
+    row.wireByModule();
+    row.setVoices(&voices);
+    row.setUrl(first);
+    row.nextRate();
+    test::runTask(row.tapped());
+    FakeAudioPlayer *player = playerOf(row);
+    ASSERT_TRUE(player);
+    player->advanceTo(3000);
+
+    row.setUrl(second); // scrolled away: the row shows a message not played yet
+    EXPECT_FALSE(row.ready());
+    EXPECT_EQ(row.rateText(), "1.0x");
+    EXPECT_TRUE(player->playing()); // the message plays on out of view
+
+    row.setUrl(first); // and back
+    EXPECT_TRUE(row.ready());
+    EXPECT_TRUE(row.playing());
+    EXPECT_EQ(playerOf(row), player);
+    EXPECT_EQ(row.rateText(), "1.5x");
+    EXPECT_EQ(row.timeText(), "00:03");
+
+    // Without the list's keeping (a page of its own), the player goes with its view.
+    VoiceMessageController single;
+    single.wireByModule();
+    single.setUrl(second);
+    test::runTask(single.tapped());
+    ASSERT_TRUE(single.playing());
+    single.setUrl(first);
+    single.setUrl(second);
+    EXPECT_FALSE(single.ready());
+}
+
+// Only what was tapped is kept, and no more than the most recent few of those out of view;
+// one still shown or playing stays.
+TEST_F(VoiceMessageControllerTest, TheListKeepsOnlyTheRecentlyTappedVoiceMessages)
+{
+    VoiceMessages voices;
+    VoiceMessageController row;
+    row.wireByModule();
+    row.setVoices(&voices);
+    for (int i = 0; i < 3; ++i)
+        row.setUrl(QStringLiteral("https://chat.tamsel.test/voice/untouched%1.m4a").arg(i));
+    EXPECT_EQ(voices.size(), 0);
+
+    auto playing = std::make_shared<VoiceMessagePlayback>(first);
+    voices.keep(playing);
+    for (int i = 0; i < VoiceMessages::kKept + 10; ++i)
+        voices.keep(std::make_shared<VoiceMessagePlayback>(QStringLiteral("https://chat.tamsel.test/voice/%1.m4a").arg(i)));
+    EXPECT_EQ(voices.size(), VoiceMessages::kKept);
+    EXPECT_EQ(voices.find(first), playing); // still held elsewhere
+    EXPECT_EQ(voices.find(QStringLiteral("https://chat.tamsel.test/voice/0.m4a")), nullptr);
 }
 
 } // namespace

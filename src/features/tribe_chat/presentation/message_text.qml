@@ -2,15 +2,27 @@ import QtQuick
 import Tamsel
 
 // A message's text: the room's styled form of it (`styledText`: every character of the
-// server's text escaped; a mention of a room member as "@" and the first name in bold, a link
-// in the link colour). A tap on a mention gives its link.
+// server's text escaped; a mention of a room member as "@" and the first name, a link). A
+// mention reads in the primary colour at weight 600, not underlined: a text holding one is laid
+// out as rich text, which takes the link's style (styled text underlines every link and knows
+// no weight of 600); a text without one stays the lighter styled text. Cut to one line (a reply's
+// preview, the pinned bar, which a tap anywhere opens) it stays styled text, which alone cuts
+// and elides, and its mentions are drawn in the primary colour in bold without being links. A
+// tap on a mention gives its link.
 Text {
     id: root
     property string styledText
     signal mentionTapped(string link)
 
-    text: styledText
-    textFormat: Text.StyledText
+    readonly property bool oneLine: maximumLineCount === 1
+    readonly property bool hasLinks: styledText.indexOf("<a ") >= 0
+    readonly property string linkStyle: "<style>a{color:" + Theme.primaryColor + ";text-decoration:none}</style>"
+
+    text: !hasLinks ? styledText
+          : oneLine ? styledText.replace(/<a href="[^"]*">/g, "<b><font color=\"" + Theme.primaryColor + "\">")
+                                .replace(/<\/a>/g, "</font></b>")
+          : linkStyle + styledText
+    textFormat: hasLinks && !oneLine ? Text.RichText : Text.StyledText
     linkColor: Theme.primaryColor
     wrapMode: Text.Wrap
     font.family: Theme.fontFamily

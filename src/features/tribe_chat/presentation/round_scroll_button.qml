@@ -48,7 +48,7 @@ Item {
             anchors.centerIn: parent
             text: root.count
             font.pixelSize: 10
-            font.weight: Font.Black
+            font.weight: Font.ExtraBold
             color: Colours.onAccent
         }
     }

@@ -15,7 +15,9 @@ Popup {
     property bool expanded: false
     property int selectedId: 0
 
+    // Over a transparent layer: a tap beside the card closes it.
     modal: true
+    dim: false
     padding: expanded ? 8 : 4
     readonly property real fullWidth: parent ? parent.width * 0.8 : 288
     // Collapsed: a card of 300 by 50 design units, the shortlist and its expand button.
@@ -23,10 +25,15 @@ Popup {
     height: expanded ? (parent ? parent.height * 0.4 : 280) : ScreenUtil.h(50)
     readonly property real shortCell: Math.min(availableHeight, (ScreenUtil.w(300) - 8 - 7 * 2) / 8)
     x: parent ? (parent.width - width) / 2 : 0
-    // Above the long-pressed point when there is one (kept inside the window), else centred.
+    // 10 design units above the long-pressed point when there is one, else centred; never above
+    // the window's top, and moved up to end at its bottom when it would reach below it (a
+    // desktop window has no system bars over it: both insets are 0).
     property real pressY: -1
-    y: !parent ? 0 : pressY < 0 ? (parent.height - height) / 2
-                                : Math.max(8, Math.min(pressY - height - 10, parent.height - height - 8))
+    y: !parent ? 0 : pressY < 0 ? (parent.height - height) / 2 : placedAt(pressY)
+    function placedAt(pointY) {
+        const top = Math.max(0, pointY - height - ScreenUtil.h(10))
+        return top + height > parent.height ? parent.height - height : top
+    }
     // A raised card.
     background: Item {
         DropShadow {
@@ -104,11 +111,12 @@ Popup {
                 Accessible.role: Accessible.Button
                 Accessible.name: qsTr("More reactions")
                 Accessible.onPressAction: root.expanded = true
-                Text {
+                AppSVGImage {
                     anchors.centerIn: parent
-                    text: "+"
-                    color: Colours.onAccent
-                    font: Theme.font(20, 700)
+                    width: Math.round(parent.width * 0.6)
+                    height: width
+                    source: "qrc:/assets/icons/add_plus.svg"
+                    tint: Colours.onAccent
                 }
                 MouseArea {
                     anchors.fill: parent

@@ -55,13 +55,18 @@ Item {
     // its way (1 accepting, 2 rejecting).
     required property bool canAnswerJoin
     required property int joinAnswering
+    // Where the list keeps the voice messages played in it, so that a row given back to a
+    // voice message finds its player as it was (none: each player keeps its own).
+    property VoiceMessages voices: null
 
     implicitHeight: loader.item ? loader.item.implicitHeight : 0
     height: implicitHeight
 
+    // The list's padding: 24 on either side of every entry.
     Loader {
         id: loader
-        width: parent.width
+        x: 24
+        width: parent.width - 48
         sourceComponent: root.kind === 2 ? joinRequest : (root.kind === 1 ? notice : bubble)
     }
 
@@ -72,8 +77,7 @@ Item {
             Rectangle {
                 id: noticeBox
                 objectName: "joinLeaveNotice"
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: parent.width - 48
+                width: parent.width
                 height: noticeText.implicitHeight + 16
                 radius: 8
                 color: root.joinLeave === 1 ? Colours.joinedEvent : (root.joinLeave === 3 ? Colours.leaderChangeEvent : Colours.leftEvent)
@@ -97,76 +101,89 @@ Item {
         id: joinRequest
         Item {
             implicitHeight: requestBox.height
+            // A centred box as wide as what it holds (at most the list's width), padding 12.
             Rectangle {
                 id: requestBox
                 objectName: "joinRequest"
                 anchors.horizontalCenter: parent.horizontalCenter
-                width: parent.width - 48
+                width: Math.min(parent.width, requestColumn.implicitWidth + 24)
                 height: requestColumn.implicitHeight + 24
                 radius: 12
                 color: Colours.joinedEvent
                 Column {
                     id: requestColumn
-                    anchors.centerIn: parent
+                    readonly property real room: parent.parent.width - 24
+                    x: 12
+                    y: 12
                     width: parent.width - 24
                     spacing: 12
-                    Text {
-                        width: parent.width
-                        text: root.senderName
-                        textFormat: Text.PlainText
-                        horizontalAlignment: Text.AlignHCenter
-                        font.family: Theme.fontFamily
-                        font.pixelSize: 14
-                        font.weight: Font.Bold
-                        color: Colours.textOnLight
-                    }
+                    // The applicant and their achievements.
                     Row {
-                        objectName: "joinRequestAchievements"
+                        objectName: "joinRequestApplicant"
                         anchors.horizontalCenter: parent.horizontalCenter
-                        spacing: 6
-                        AppSVGImage { objectName: "joinRequestCupsImage"; width: 16; height: 16; source: "qrc:/assets/icons/yellow_cup.svg" }
+                        spacing: 8
                         Text {
-                            text: root.senderCups.length > 0 ? root.senderCups : "0"
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: Math.min(implicitWidth, requestColumn.room - achievements.width - parent.spacing)
+                            text: root.senderName
                             textFormat: Text.PlainText
-                            font.family: Theme.fontFamily
-                            font.pixelSize: 12
+                            elide: Text.ElideRight
+                            font: Theme.font(14, 700)
                             color: Colours.textOnLight
                         }
-                        Item { width: 8; height: 1 }
-                        AppSVGImage { width: 16; height: 16; source: "qrc:/assets/icons/fire.svg"; tint: Colours.fireIcon }
-                        Text {
-                            text: root.senderDays.length > 0 ? root.senderDays : "0"
-                            textFormat: Text.PlainText
-                            font.family: Theme.fontFamily
-                            font.pixelSize: 12
-                            color: Colours.textOnLight
+                        Row {
+                            id: achievements
+                            objectName: "joinRequestAchievements"
+                            anchors.verticalCenter: parent.verticalCenter
+                            spacing: 4
+                            AppSVGImage { objectName: "joinRequestCupsImage"; anchors.verticalCenter: parent.verticalCenter; width: 16; height: 16; source: "qrc:/assets/icons/yellow_cup.svg" }
+                            Text {
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: root.senderCups.length > 0 ? root.senderCups : "0"
+                                textFormat: Text.PlainText
+                                font: Theme.font(12, 400)
+                                color: Colours.textOnLight
+                            }
+                            Item { width: 4; height: 1 }
+                            AppSVGImage { anchors.verticalCenter: parent.verticalCenter; width: 16; height: 16; source: "qrc:/assets/icons/fire.svg"; tint: Colours.fireIcon }
+                            Text {
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: root.senderDays.length > 0 ? root.senderDays : "0"
+                                textFormat: Text.PlainText
+                                font: Theme.font(12, 400)
+                                color: Colours.textOnLight
+                            }
                         }
                     }
                     Text {
+                        id: question
                         objectName: "joinRequestQuestion"
-                        width: parent.width
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        width: Math.min(implicitWidth, requestColumn.room)
                         visible: root.canAnswerJoin
                         text: qsTr("Do you accept join request?")
                         horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.Wrap
-                        font.family: Theme.fontFamily
-                        font.pixelSize: 13
+                        font: Theme.font(13, 400)
                         color: Colours.textOnLight
                     }
+                    // The request's text in a white rounded box as wide as the text.
                     Rectangle {
-                        width: parent.width
-                        height: requestText.implicitHeight + 16
+                        objectName: "joinRequestText"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        width: Math.min(requestText.implicitWidth, requestColumn.room - 16) + 16
+                        height: requestText.height + 16
                         radius: 8
                         color: Colours.onAccent
                         Text {
                             id: requestText
-                            anchors.centerIn: parent
+                            x: 8
+                            y: 8
                             width: parent.width - 16
                             text: root.adminMessage
                             textFormat: Text.PlainText
                             wrapMode: Text.Wrap
-                            font.family: Theme.fontFamily
-                            font.pixelSize: 13
+                            font: Theme.font(13, 400)
                             color: Colours.textOnLight
                         }
                     }

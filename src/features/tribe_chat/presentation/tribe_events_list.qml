@@ -26,9 +26,14 @@ ListView {
     reuseItems: true
     ScrollBar.vertical: ScrollBar { id: scrollBar; objectName: "roomScrollBar" }
 
+    // The voice messages played here, kept while the list lives: rows are given to other
+    // messages as the reader scrolls, the players are not.
+    VoiceMessages { id: roomVoices }
+
     delegate: TribeEventWidget {
         id: row
         width: root.width
+        voices: roomVoices
         onOptionsAsked: rowActions.options(row)
         onEmojisAsked: (y) => rowActions.emojis(row, y)
         onReplySwiped: rowActions.swiped(row)

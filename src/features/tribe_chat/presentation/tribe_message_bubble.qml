@@ -22,7 +22,6 @@ Item {
         objectName: "senderPicture"
         visible: !root.mine
         anchors.left: parent.left
-        anchors.leftMargin: 12
         anchors.bottom: bubble.bottom
         width: 32
         height: 32
@@ -47,7 +46,6 @@ Item {
         anchors.left: root.mine ? undefined : picture.right
         anchors.right: root.mine ? parent.right : undefined
         anchors.leftMargin: 8
-        anchors.rightMargin: 12
         // Media take the whole width; text only what it needs.
         width: root.event.bubbleWidth < 0 ? maxWidth : Math.min(maxWidth, root.event.bubbleWidth)
         height: column.implicitHeight + 16
@@ -154,6 +152,8 @@ Item {
                 visible: active
                 width: parent.width
                 sourceComponent: VoiceMessagePlayer {
+                    voices: root.event.voices
+                    mine: root.mine
                     url: root.event.voiceUrl
                     durationText: root.event.voiceDuration
                 }
@@ -182,6 +182,7 @@ Item {
 
             MessageText {
                 id: messageText
+                objectName: "messageText"
                 visible: root.event.content.length > 0
                 width: parent.width
                 styledText: root.event.styledText

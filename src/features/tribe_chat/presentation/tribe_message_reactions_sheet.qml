@@ -88,14 +88,6 @@ Drawer {
                 height: 56 + gap
                 Accessible.role: Accessible.StaticText
                 Accessible.name: modelData.firstName + " " + modelData.emoji
-                Rectangle {
-                    visible: row.gap > 0
-                    x: 16
-                    y: 3
-                    width: parent.width - 32
-                    height: 1
-                    color: Colours.chipBackground
-                }
                 CachedImage {
                     id: picture
                     anchors.left: parent.left

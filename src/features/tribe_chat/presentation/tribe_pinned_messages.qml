@@ -84,9 +84,12 @@ Page {
         spacing: 8
         clip: true
         model: page.pinned ? page.pinned.pins : null
+        // The voice messages played here keep their players while scrolled away.
+        VoiceMessages { id: listVoices }
         delegate: TribeEventWidget {
             id: row
             width: list.width
+            voices: listVoices
             onOptionsAsked: rowActions.options(row)
             onEmojisAsked: (y) => rowActions.emojis(row, y)
             onReplySwiped: rowActions.swiped(row)

@@ -40,11 +40,12 @@ Page {
         clip: true
         visible: !page.loading
         model: page.cubit ? page.cubit.memberMessages : null
-        // Padded 24 on every side.
+        // The voice messages played here keep their players while scrolled away.
+        VoiceMessages { id: listVoices }
         delegate: TribeEventWidget {
             id: row
-            x: 24
-            width: list.width - 48
+            width: list.width
+            voices: listVoices
             onOptionsAsked: rowActions.options(row)
             onEmojisAsked: (y) => rowActions.emojis(row, y)
             onReplySwiped: rowActions.swiped(row)

@@ -2,19 +2,27 @@ import QtQuick
 import Tamsel
 
 // A voice message: the play button, the waveform with the played part, the position while
-// playing or the length otherwise, and the playback rate. The first tap fetches the file; one voice message
-// plays at a time.
-Row {
+// playing or the length otherwise, and the playback rate; for others' messages the same in the
+// reverse order. The first tap fetches the file; one voice message plays at a time.
+Item {
     id: root
     property string url
     property string durationText
+    // Own message: the play button first; others': the rate button first.
+    property bool mine: true
+    // Where the list keeps the voice messages played in it (none: this player keeps its own).
+    property VoiceMessages voices: null
     property alias voice: controller
     readonly property color activeColor: Theme.primaryColor
     readonly property color inactiveColor: Colours.voiceInactive
-    spacing: 8
+    readonly property real spacing: 8
+
+    implicitWidth: playButton.width + track.width + timeText.implicitWidth + rateButton.width + 3 * spacing
+    implicitHeight: Math.max(playButton.height, track.height)
 
     VoiceMessageController {
         id: controller
+        voices: root.voices
         url: root.url
         durationText: root.durationText
     }
@@ -22,6 +30,9 @@ Row {
     Rectangle {
         id: playButton
         objectName: "voicePlayButton"
+        anchors.verticalCenter: parent.verticalCenter
+        anchors.left: root.mine ? parent.left : track.right
+        anchors.leftMargin: root.mine ? 0 : root.spacing
         width: 32
         height: 32
         radius: 16
@@ -41,17 +52,10 @@ Row {
             anchors.centerIn: parent
             width: 16
             height: 16
-            visible: !controller.loading && !controller.failed
-            source: controller.playing ? "qrc:/assets/icons/pause.svg" : "qrc:/assets/icons/play_voice.svg"
-            tint: Colours.voiceControl
-        }
-        Text {
-            anchors.centerIn: parent
-            visible: !controller.loading && controller.failed
-            text: "!"
-            color: Colours.destructive
-            font.pixelSize: 13
-            font.bold: true
+            visible: !controller.loading
+            source: controller.failed ? "qrc:/assets/icons/error_outline.svg"
+                    : (controller.playing ? "qrc:/assets/icons/pause.svg" : "qrc:/assets/icons/play_voice.svg")
+            tint: controller.failed ? Colours.destructive : Colours.voiceControl
         }
         // A mouse area: it takes the press, so the bubble under it does not open the
         // message's options as well.
@@ -67,6 +71,8 @@ Row {
         id: track
         objectName: "voiceTrack"
         anchors.verticalCenter: parent.verticalCenter
+        anchors.left: root.mine ? playButton.right : timeText.right
+        anchors.leftMargin: root.spacing
         // (Narrower where the bubble or bar holding the player has less room.)
         width: Math.min(ScreenUtil.screenWidth * 0.5,
                         Math.max(40, root.width - playButton.width - timeText.implicitWidth - rateButton.width - 3 * root.spacing))
@@ -113,6 +119,8 @@ Row {
         id: timeText
         objectName: "voiceTime"
         anchors.verticalCenter: parent.verticalCenter
+        anchors.left: root.mine ? track.right : rateButton.right
+        anchors.leftMargin: root.spacing
         text: controller.timeText + " "
         font.pixelSize: 12
         color: Colours.text
@@ -122,6 +130,8 @@ Row {
         id: rateButton
         objectName: "voiceRateButton"
         anchors.verticalCenter: parent.verticalCenter
+        anchors.left: root.mine ? timeText.right : parent.left
+        anchors.leftMargin: root.mine ? root.spacing : 0
         width: rateText.implicitWidth + 12
         height: 20
         radius: 10
