@@ -5312,13 +5312,6 @@ We are proud of you and every step you’ve taken toward healing and achievement
     </message>
 </context>
 <context>
-    <name>tamsel::RecordPlayerCubit</name>
-    <message>
-        <source>This session cannot be played</source>
-        <translation>لا يمكن تشغيل هذه الجلسة</translation>
-    </message>
-</context>
-<context>
     <name>tamsel::RegisterCubit</name>
     <message>
         <source>Available</source>

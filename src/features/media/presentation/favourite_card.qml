@@ -45,7 +45,8 @@ Item {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: 8
-        text: root.cardTitle
+        // The title with an empty line under it.
+        text: root.cardTitle + " \n"
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
         maximumLineCount: 2

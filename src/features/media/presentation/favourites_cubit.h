@@ -16,8 +16,6 @@
 namespace tamsel {
 
 class FavouritesRepo;
-class OutsideLinks;
-class ToastService;
 class WebEngineRuntime;
 
 namespace media {
@@ -82,10 +80,8 @@ public:
     // The web view's load states, as Qt WebEngine numbers them (QWebEngineLoadingInfo).
     enum class PageLoad { started = 0, stopped = 1, succeeded = 2, failed = 3 };
 
-    // A video the embedded player cannot keep is opened outside through `links`; a failure is
-    // told on `toasts`. The player is a web view of `engine`.
-    FavouritesCubit(std::shared_ptr<FavouritesRepo> repository, std::shared_ptr<ToastService> toasts,
-                    std::shared_ptr<OutsideLinks> links, std::shared_ptr<WebEngineRuntime> engine);
+    // The player is a web view of `engine`.
+    FavouritesCubit(std::shared_ptr<FavouritesRepo> repository, std::shared_ptr<WebEngineRuntime> engine);
     ~FavouritesCubit() override;
 
     // The next page of each kind; nothing while one is on its way or after the last.
@@ -141,14 +137,13 @@ signals:
 private:
     void setPlayerView(PlayerView view);
     template <class Item, class Loading, class Error, class Response>
-    QCoro::Task<FetchedPage<Item>> fetchPage(QCoro::Task<NetworkResult<Response>> request);
+    QCoro::Task<FetchedPage<Item>> fetchPage(QCoro::Task<NetworkResult<Response>> request, const char *failureLine);
+    QCoro::Task<FetchedPage<SessionModel>> fetchSessionsPage(int page);
 
     PagedListModel<LikedArticleModel, int> m_articles;
     PagedListModel<LikedVideoModel, int> m_videos;
     PagedListModel<SessionModel, int> m_sessions;
     std::shared_ptr<FavouritesRepo> m_repository;
-    std::shared_ptr<ToastService> m_toasts;
-    std::shared_ptr<OutsideLinks> m_links;
     std::shared_ptr<WebEngineRuntime> m_engine;
     PlayerView m_playerView = PlayerClosed;
     PagedFeed<LikedArticleModel, int> m_articlesFeed;

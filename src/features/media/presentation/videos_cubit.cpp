@@ -103,15 +103,6 @@ QCoro::Task<void> VideosCubit::getAllMedia()
     co_await std::move(loading);
 }
 
-QCoro::Task<void> VideosCubit::getMoreMedia()
-{
-    const auto op = begin();
-    if (status() != LoadStatus::Loaded)
-        co_return;
-    QCoro::Task<void> loading = m_feed.load();
-    co_await std::move(loading);
-}
-
 QCoro::Task<FetchedPage<MediaCategoryModel>> VideosCubit::fetchAll(int)
 {
     const auto op = begin();

@@ -115,8 +115,6 @@ public:
     // Asks for the playlists again (every one comes in the one answer); a call while the
     // answer is on its way does nothing.
     QCoro::Task<void> getAllMedia();
-    // Nothing follows the one answer; kept for the list's end.
-    QCoro::Task<void> getMoreMedia();
     QCoro::Task<void> likeVideo(QString videoId);
     // Marks the video watched (it goes to the end of its playlist) or not watched.
     QCoro::Task<void> setWatched(QString videoId, bool watched);
