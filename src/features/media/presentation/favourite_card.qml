@@ -37,6 +37,7 @@ Item {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         height: parent.height / 2
+        bottomRadius: 12
         title: root.cardTitle
     }
     Text {

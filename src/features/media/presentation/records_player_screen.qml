@@ -137,7 +137,8 @@ Page {
         RowLayout {
             objectName: "recordOptionsRow"
             Layout.fillWidth: true
-            Layout.topMargin: 20
+            // 20 below the texts, the column's spacing included.
+            Layout.topMargin: 20 - parent.spacing
             readonly property bool withList: page.cubit !== null && page.cubit.hasPlaylist
             PlayerIconButton {
                 objectName: "playlistButton"
