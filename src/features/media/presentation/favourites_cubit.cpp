@@ -17,7 +17,7 @@ namespace tamsel {
 using namespace media;
 
 FavouritesCubit::FavouritesCubit(std::shared_ptr<FavouritesRepo> repository, std::shared_ptr<WebEngineRuntime> engine)
-    : Cubit(std::make_shared<FavouritesInitial>())
+    : Cubit(std::make_shared<favourites::FavouritesInitial>())
     , m_articles([](const LikedArticleModel &a) { return a.id.value_or(0); },
                  {{"articleId", [](const LikedArticleModel &a) { return QVariant(a.id.value_or(0)); }},
                   {"title", [](const LikedArticleModel &a) { return QVariant(a.title.value_or(QString())); }},
@@ -43,15 +43,15 @@ FavouritesCubit::FavouritesCubit(std::shared_ptr<FavouritesRepo> repository, std
     , m_articlesFeed(
           &m_articles, [this] { return begin(); },
           [this](int page) {
-              return fetchPage<LikedArticleModel, GetLikedArticlesLoading, GetLikedArticlesError>(
+              return fetchPage<LikedArticleModel, favourites::GetLikedArticlesLoading, favourites::GetLikedArticlesError>(
                   m_repository->getLikedArticles(page), "Get liked articles error: ");
           },
           "liked articles")
     , m_videosFeed(
           &m_videos, [this] { return begin(); },
           [this](int page) {
-              return fetchPage<LikedVideoModel, GetLikedVideosLoading, GetLikedVideosError>(m_repository->getLikedVideos(page),
-                                                                                            "Get liked videos error: ");
+              return fetchPage<LikedVideoModel, favourites::GetLikedVideosLoading, favourites::GetLikedVideosError>(
+                  m_repository->getLikedVideos(page), "Get liked videos error: ");
           },
           "liked videos")
     // Each page adds to the sessions shown (it never replaces them).
@@ -60,9 +60,9 @@ FavouritesCubit::FavouritesCubit(std::shared_ptr<FavouritesRepo> repository, std
 {
     for (PagedListModelBase *list : std::initializer_list<PagedListModelBase *>{&m_articles, &m_videos, &m_sessions})
         connect(list, &PagedListModelBase::statusChanged, this, &FavouritesCubit::statusChanged);
-    m_articlesFeed.onLanded([this] { emitNew<GetLikedArticlesSuccess>(); });
-    m_videosFeed.onLanded([this] { emitNew<GetLikedVideosSuccess>(); });
-    m_sessionsFeed.onLanded([this] { emitNew<GetLikedSessionsSuccess>(); });
+    m_articlesFeed.onLanded([this] { emitNew<favourites::GetLikedArticlesSuccess>(); });
+    m_videosFeed.onLanded([this] { emitNew<favourites::GetLikedVideosSuccess>(); });
+    m_sessionsFeed.onLanded([this] { emitNew<favourites::GetLikedSessionsSuccess>(); });
 }
 
 FavouritesCubit::~FavouritesCubit()
@@ -92,17 +92,17 @@ QCoro::Task<FetchedPage<Item>> FavouritesCubit::fetchPage(QCoro::Task<NetworkRes
 QCoro::Task<FetchedPage<SessionModel>> FavouritesCubit::fetchSessionsPage(int page)
 {
     const auto op = begin();
-    emitNew<GetLikedSessionsLoading>();
+    emitNew<favourites::GetLikedSessionsLoading>();
     NetworkResult<LikedSessionsResponse> result = co_await m_repository->getLikedSessions(page);
     if (result.isFailure()) {
         qCDebug(lcNet).noquote() << "Get liked sessions error: " << NetworkExceptions::caseName(result.error().kind());
         const QString message = NetworkExceptions::getErrorMessage(result.error());
-        emitNew<GetLikedSessionsError>(message);
+        emitNew<favourites::GetLikedSessionsError>(message);
         co_return FetchedPage<SessionModel>::failed(message);
     }
     LikedSessionsResponse &answer = result.data();
     if (answer.success && !answer.data) {
-        emitNew<GetLikedSessionsError>(answer.message);
+        emitNew<favourites::GetLikedSessionsError>(answer.message);
         co_return FetchedPage<SessionModel>::failed(answer.message);
     }
     if (!answer.data)
@@ -114,37 +114,37 @@ QCoro::Task<FetchedPage<SessionModel>> FavouritesCubit::fetchSessionsPage(int pa
 QCoro::Task<void> FavouritesCubit::likeArticle(int articleId)
 {
     const auto op = begin();
-    if (isIn<LikeArticleLoading>())
+    if (isIn<favourites::LikeArticleLoading>())
         co_return; // an un-like on its way: the heart waits for its answer
     m_articles.removeByKey(articleId);
-    emitNew<LikeArticleLoading>();
+    emitNew<favourites::LikeArticleLoading>();
     const auto result = co_await m_repository->likeArticle(QString::number(articleId));
     if (result.isFailure())
         qCDebug(lcNet).noquote() << "Like article error: " << NetworkExceptions::caseName(result.error().kind());
     if (result.isSuccess() && result.data().status)
-        emitNew<LikeArticleSuccess>();
+        emitNew<favourites::LikeArticleSuccess>();
     else
-        emitNew<LikeArticleError>();
+        emitNew<favourites::LikeArticleError>();
 }
 
 QCoro::Task<void> FavouritesCubit::likeVideo(int videoId)
 {
     const auto op = begin();
     m_videos.removeByKey(videoId);
-    emitNew<FavouriteVideoLikeLoading>();
+    emitNew<favourites::LikeVideoLoading>();
     const auto result = co_await m_repository->likeVideo(QString::number(videoId));
     if (result.isFailure())
         qCDebug(lcNet).noquote() << "Like Video error: " << NetworkExceptions::caseName(result.error().kind());
     if (result.isSuccess() && result.data().status)
-        emitNew<FavouriteVideoLikeSuccess>();
+        emitNew<favourites::LikeVideoSuccess>();
     else
-        emitNew<FavouriteVideoLikeError>();
+        emitNew<favourites::LikeVideoError>();
 }
 
 void FavouritesCubit::removeLikedSession(int sessionId)
 {
     m_sessions.removeByKey(sessionId);
-    emitNew<FavouriteSessionRemoved>();
+    emitNew<favourites::LikeSessionSuccess>();
 }
 
 void FavouritesCubit::load(int kind)

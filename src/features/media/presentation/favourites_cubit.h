@@ -18,7 +18,8 @@ namespace tamsel {
 class FavouritesRepo;
 class WebEngineRuntime;
 
-namespace media {
+// The favourites' states, beside the lists' own (a video's or a session's like there).
+namespace media::favourites {
 TAMSEL_SIMPLE_STATE(FavouritesInitial)
 TAMSEL_SIMPLE_STATE(GetLikedArticlesLoading)
 TAMSEL_SIMPLE_STATE(GetLikedArticlesSuccess)
@@ -32,11 +33,11 @@ TAMSEL_MESSAGE_STATE(GetLikedSessionsError)
 TAMSEL_SIMPLE_STATE(LikeArticleLoading)
 TAMSEL_SIMPLE_STATE(LikeArticleSuccess)
 TAMSEL_SIMPLE_STATE(LikeArticleError)
-TAMSEL_SIMPLE_STATE(FavouriteVideoLikeLoading)
-TAMSEL_SIMPLE_STATE(FavouriteVideoLikeSuccess)
-TAMSEL_SIMPLE_STATE(FavouriteVideoLikeError)
-TAMSEL_SIMPLE_STATE(FavouriteSessionRemoved)
-} // namespace media
+TAMSEL_SIMPLE_STATE(LikeVideoLoading)
+TAMSEL_SIMPLE_STATE(LikeVideoSuccess)
+TAMSEL_SIMPLE_STATE(LikeVideoError)
+TAMSEL_SIMPLE_STATE(LikeSessionSuccess)
+} // namespace media::favourites
 
 // The favourites page: the liked articles, videos and sessions, each a list of pages of 10
 // loaded as its grid is scrolled to the end. A heart takes the item off at once and tells
