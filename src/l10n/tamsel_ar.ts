@@ -2597,7 +2597,7 @@ Stay tuned daily to top the list of Tamsel Heroes</source>
     </message>
 </context>
 <context>
-    <name>embedded_video_player</name>
+    <name>you_tube_player_page</name>
     <message>
         <source>Video player</source>
         <translation>مشغل الفيديو</translation>
@@ -3747,7 +3747,7 @@ We are proud of you and every step you’ve taken toward healing and achievement
     </message>
 </context>
 <context>
-    <name>playlist_sheet</name>
+    <name>playlist_bottom_sheet</name>
     <message>
         <source>Done</source>
         <translation>تم</translation>
@@ -6346,7 +6346,7 @@ We are proud of you and every step you’ve taken toward healing and achievement
     </message>
 </context>
 <context>
-    <name>video_row</name>
+    <name>media_video_widget</name>
     <message>
         <source>Watched</source>
         <translation>تمت مشاهدته</translation>

@@ -229,7 +229,7 @@ Page {
         Item { Layout.fillHeight: true }
     }
 
-    PlaylistSheet {
+    PlaylistBottomSheet {
         id: playlistSheet
         objectName: "playlistSheet"
         cubit: page.cubit
