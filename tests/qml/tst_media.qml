@@ -254,6 +254,36 @@ Item {
             verify(!held.miniPlayerShown)
         }
 
+        // The player's play button is 30 across; the playlist's rows have a line between two,
+        // "Done" under a watched one, and the current one a play button of 15.
+        function test_cBThePlayerAndItsPlaylistTakeTheirMeasures() {
+            TestBackend.reply("GET", "/api/v2/sessions", 200, sessionsAnswer())
+            open("/media")
+            page.mediaCubit.changeViewIndex(1)
+            tryVerify(() => shown("recordsBody"))
+            const player = page.playerCubit
+            const category = page.recordsCubit.category(1)
+            player.start(category.sessions[1], category.sessions)
+            open("/records-player")
+            compare(findChild(page, "playPause").width, 30)
+            mouseClick(findChild(page, "playlistButton"))
+            const sheet = findChild(page, "playlistSheet")
+            tryVerify(() => sheet.opened)
+            const list = sheet.contentItem
+            tryVerify(() => list.itemAtIndex(2) !== null)
+            verify(!findChild(list.itemAtIndex(0), "playlistSeparator").visible)
+            verify(findChild(list.itemAtIndex(1), "playlistSeparator").visible)
+            verify(findChild(list.itemAtIndex(0), "doneIndicator").visible)
+            verify(!findChild(list.itemAtIndex(2), "doneIndicator").visible)
+            const small = findChild(list.itemAtIndex(1), "playlistPlayPause")
+            verify(small.visible)
+            compare(small.width, 15)
+            verify(!findChild(list.itemAtIndex(0), "playlistPlayPause").visible)
+            sheet.close()
+            tryVerify(() => !sheet.visible)
+            player.stop()
+        }
+
         // A session that cannot be loaded says nothing: the play button stops spinning, the
         // session stays current and the mini-player shows it once the page goes.
         function test_dBASessionThatCannotBeLoadedSaysNothing() {

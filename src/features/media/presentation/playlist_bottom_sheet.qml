@@ -27,7 +27,7 @@ AppBottomSheet {
             Accessible.name: modelData.title
             Accessible.onPressAction: root.cubit.startKeepingPlaylist(modelData)
             MouseArea { anchors.fill: parent; onClicked: root.cubit.startKeepingPlaylist(tile.modelData) }
-            ListSeparator { visible: tile.index > 0; width: parent.width; anchors.top: parent.top }
+            ListSeparator { objectName: "playlistSeparator"; visible: tile.index > 0; width: parent.width; anchors.top: parent.top }
             Row {
                 anchors.fill: parent
                 anchors.leftMargin: 16
@@ -67,6 +67,7 @@ AppBottomSheet {
                     }
                 }
                 PlayPauseButton {
+                    objectName: "playlistPlayPause"
                     anchors.verticalCenter: parent.verticalCenter
                     visible: tile.current
                     size: 15
