@@ -752,13 +752,6 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
     </message>
 </context>
 <context>
-    <name>VideoOpening</name>
-    <message>
-        <source>The video could not be opened: no web browser was found</source>
-        <translation>تعذر فتح المقطع: لم يعثر على متصفح</translation>
-    </message>
-</context>
-<context>
     <name>add_challenge_sheet</name>
     <message>
         <source>Add New Challenge</source>

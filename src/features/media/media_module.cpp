@@ -86,7 +86,7 @@ TAMSEL_DI_MODULE(di_order::Features, media)
     // A video's watched and liked marks: the full list sets them, the single playlists show them.
     getIt.registerLazySingleton<VideoMarksStore>([] { return makeVideoMarksStore(); });
     getIt.registerLazySingleton<VideosCubit>([&getIt] {
-        return std::make_shared<VideosCubit>(getIt.get<MediaRepository>(), getIt.get<VideoMarksStore>(), getIt.get<ToastService>(),
+        return std::make_shared<VideosCubit>(getIt.get<MediaRepository>(), getIt.get<VideoMarksStore>(),
                                              getIt.get<OutsideLinks>());
     });
     getIt.registerLazySingleton<CategoryVideosCubit>([&getIt] {

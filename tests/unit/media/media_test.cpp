@@ -524,9 +524,8 @@ TEST_F(MediaTest, ChoosingTheShownSectionStillTellsSo)
     EXPECT_EQ(cubit->currentViewIndex(), 1);
 }
 
-// A video tapped on a desktop without a web browser did nothing and said nothing: the user
-// now hears why, and nothing but a web address is opened.
-TEST_F(MediaTest, AVideoThatCannotBeOpenedSaysSo)
+// A video opens only from a web address; one that nothing could open says nothing.
+TEST_F(MediaTest, AVideoOpensOnlyFromAWebAddressAndAFailureSaysNothing)
 {
     auto launcher = std::dynamic_pointer_cast<FakeUrlLauncher>(getIt().get<UrlLauncher>());
     ASSERT_TRUE(launcher);
@@ -546,9 +545,6 @@ TEST_F(MediaTest, AVideoThatCannotBeOpenedSaysSo)
 
     launcher->succeeds = false;
     EXPECT_FALSE(videos->openVideo(link));
-    ASSERT_EQ(toasts.pendingCount(), 1);
-    const std::optional<Toast> shown = toasts.takeNext();
-    EXPECT_EQ(shown->state, ToastStates::error);
-    EXPECT_FALSE(shown->message.isEmpty());
+    EXPECT_EQ(toasts.pendingCount(), 0);
     launcher->succeeds = true;
 }
