@@ -21,4 +21,6 @@ export TAMSEL_CHAT_PORT="${TAMSEL_LOCAL_CHAT_PORT}"
 export TAMSEL_CONNECTIVITY_HOST="localhost"
 # The seeded videos' thumbnails, as the video service's thumbnail host serves them.
 export TAMSEL_VIDEO_THUMBNAIL_HOST="${TAMSEL_BACKEND_ORIGIN}/static/video-thumbnails"
+# The seeded sessions are cloud-drive share links; the back end stands in for the drive.
+export TAMSEL_DRIVE_HOST="${TAMSEL_BACKEND_ORIGIN}/static/drive"
 export TAMSEL_APP_SECRET="${TAMSEL_APP_SECRET:-tmsl-9Qe7!vR2xK4p}"

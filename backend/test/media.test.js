@@ -12,7 +12,7 @@ describe('media', () => {
   after(() => api.close());
   beforeEach(async () => { await api.reset(); token = await api.login('member@tamsel.test'); });
 
-  test('sessions come in categories, in the asked language, with playable WAV files', async () => {
+  test('sessions come in categories, in the asked language, as drive share links of WAV files', async () => {
     const ar = await api.call('GET', '/api/v2/sessions', { token, headers: { 'X-App_Locale': 'ar' } });
     assert.strictEqual(ar.status, 200);
     assert.ok(ar.body.data.length >= 3);
@@ -23,14 +23,18 @@ describe('media', () => {
     const session = first.sessions[0];
     for (const key of ['id', 'category_id', 'title', 'description', 'image', 'url', 'is_watched', 'is_liked']) assert.ok(key in session, key);
     assert.strictEqual(session.category_id, first.id);
-    const audio = await fetch(session.url);
+    // A share link; the drive's direct-download address of its id gives the file.
+    const id = /\/d\/([a-zA-Z0-9_-]+)/.exec(session.url)[1];
+    assert.notStrictEqual((await fetch(session.url)).status, 200, 'the share page itself is not the file');
+    const audio = await fetch(`${api.base}/static/drive/uc?export=download&id=${id}`);
     assert.strictEqual(audio.status, 200);
     assert.match(audio.headers.get('content-type'), /^audio\/(x-)?wav/);
     const bytes = Buffer.from(await audio.arrayBuffer());
     assert.strictEqual(bytes.subarray(0, 4).toString('ascii'), 'RIFF');
     assert.strictEqual(bytes.subarray(8, 12).toString('ascii'), 'WAVE');
     assert.ok(bytes.length > 100000 && bytes.length < 400000, 'a short file');
-    assert.strictEqual((await fetch(`${api.base}/static/media/sessions/9.wav`)).status, 404);
+    assert.strictEqual((await fetch(`${api.base}/static/drive/uc?export=download&id=tmsl-session-tone-9`)).status, 404);
+    assert.strictEqual((await fetch(`${api.base}/static/drive/uc?id=${id}`)).status, 404);
     assert.strictEqual((await api.call('GET', '/api/v2/sessions')).status, 401);
   });
 

@@ -752,13 +752,6 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
     </message>
 </context>
 <context>
-    <name>VideoOpening</name>
-    <message>
-        <source>The video could not be opened: no web browser was found</source>
-        <translation>تعذر فتح المقطع: لم يعثر على متصفح</translation>
-    </message>
-</context>
-<context>
     <name>add_challenge_sheet</name>
     <message>
         <source>Add New Challenge</source>
@@ -2597,7 +2590,7 @@ Stay tuned daily to top the list of Tamsel Heroes</source>
     </message>
 </context>
 <context>
-    <name>embedded_video_player</name>
+    <name>you_tube_player_page</name>
     <message>
         <source>Video player</source>
         <translation>مشغل الفيديو</translation>
@@ -3747,7 +3740,7 @@ We are proud of you and every step you’ve taken toward healing and achievement
     </message>
 </context>
 <context>
-    <name>playlist_sheet</name>
+    <name>playlist_bottom_sheet</name>
     <message>
         <source>Done</source>
         <translation>تم</translation>
@@ -5312,13 +5305,6 @@ We are proud of you and every step you’ve taken toward healing and achievement
     </message>
 </context>
 <context>
-    <name>tamsel::RecordPlayerCubit</name>
-    <message>
-        <source>This session cannot be played</source>
-        <translation>لا يمكن تشغيل هذه الجلسة</translation>
-    </message>
-</context>
-<context>
     <name>tamsel::RegisterCubit</name>
     <message>
         <source>Available</source>
@@ -6353,7 +6339,7 @@ We are proud of you and every step you’ve taken toward healing and achievement
     </message>
 </context>
 <context>
-    <name>video_row</name>
+    <name>media_video_widget</name>
     <message>
         <source>Watched</source>
         <translation>تمت مشاهدته</translation>

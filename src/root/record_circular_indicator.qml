@@ -22,6 +22,26 @@ Item {
     onWidthChanged: clampPlace()
     onHeightChanged: clampPlace()
 
+    // The kit's card shadow around the disc.
+    Rectangle {
+        id: discShape
+        x: disc.x
+        y: disc.y
+        width: disc.width
+        height: disc.height
+        radius: width / 2
+        color: Colours.onAccent
+        visible: false
+    }
+    CardShadows {
+        objectName: "miniPlayerShadow"
+        visible: disc.visible
+        x: disc.x
+        y: disc.y
+        width: disc.width
+        height: disc.height
+        source: discShape
+    }
     Rectangle {
         id: disc
         objectName: "miniPlayer"

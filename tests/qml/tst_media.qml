@@ -138,7 +138,7 @@ Item {
         function sessionsAnswer() {
             const sessions = []
             for (let i = 1; i <= 5; ++i)
-                sessions.push({ id: 100 + i, category_id: 1, title: "Session " + i, url: "https://media.test/" + i + ".wav",
+                sessions.push({ id: 100 + i, category_id: 1, title: "Session " + i, url: "https://drive.test/file/d/s" + i + "/view",
                                 is_watched: i === 1, is_liked: i === 2 })
             return { success: true, message: "ok",
                      data: [{ id: 1, title: "Calm", description: "Breathing", sessions: sessions },
@@ -254,29 +254,55 @@ Item {
             verify(!held.miniPlayerShown)
         }
 
-        // Regression: Play on a session that cannot play showed nothing, and the mini-player then
-        // floated over every page for it. The page says why, and no mini-player follows.
-        function test_dBASessionThatCannotPlaySaysSoAndLeavesNoMiniPlayer() {
+        // The player's play button is 30 across; the playlist's rows have a line between two,
+        // "Done" under a watched one, and the current one a play button of 15.
+        function test_cBThePlayerAndItsPlaylistTakeTheirMeasures() {
+            TestBackend.reply("GET", "/api/v2/sessions", 200, sessionsAnswer())
+            open("/media")
+            page.mediaCubit.changeViewIndex(1)
+            tryVerify(() => shown("recordsBody"))
+            const player = page.playerCubit
+            const category = page.recordsCubit.category(1)
+            player.start(category.sessions[1], category.sessions)
+            open("/records-player")
+            compare(findChild(page, "playPause").width, 30)
+            mouseClick(findChild(page, "playlistButton"))
+            const sheet = findChild(page, "playlistSheet")
+            tryVerify(() => sheet.opened)
+            const list = sheet.contentItem
+            tryVerify(() => list.itemAtIndex(2) !== null)
+            verify(!findChild(list.itemAtIndex(0), "playlistSeparator").visible)
+            verify(findChild(list.itemAtIndex(1), "playlistSeparator").visible)
+            verify(findChild(list.itemAtIndex(0), "doneIndicator").visible)
+            verify(!findChild(list.itemAtIndex(2), "doneIndicator").visible)
+            const small = findChild(list.itemAtIndex(1), "playlistPlayPause")
+            verify(small.visible)
+            compare(small.width, 15)
+            verify(!findChild(list.itemAtIndex(0), "playlistPlayPause").visible)
+            sheet.close()
+            tryVerify(() => !sheet.visible)
+            player.stop()
+        }
+
+        // A session that cannot be loaded says nothing: the play button stops spinning, the
+        // session stays current and the mini-player shows it once the page goes.
+        function test_dBASessionThatCannotBeLoadedSaysNothing() {
             open("/records-player")
             const held = page.cubit
-            held.start({ id: 9, categoryId: 1, title: "Broken", url: "file:///tmp/9.wav" }, [])
-            const failure = findChild(page, "recordFailure")
-            verify(failure.visible)
-            compare(failure.text, "لا يمكن تشغيل هذه الجلسة")
-            mouseClick(findChild(page, "playPause"))
-            verify(!held.playing)
-            verify(failure.visible)
+            held.start({ id: 9, categoryId: 1, title: "Broken", url: "https://media.test/9.wav" }, [])
+            verify(!held.loading)
+            verify(!findChild(page, "playLoading").visible)
+            compare(findChild(page, "recordTitle").text, "Broken")
             page.destroy()
             page = null
             wait(0)
-            verify(held.indicatorShown)
-            verify(!held.miniPlayerShown)
+            verify(held.miniPlayerShown)
             held.stop()
         }
 
         function test_dASessionWithoutAPlaylistShowsOnlyPlayPause() {
             open("/records-player")
-            page.cubit.start({ id: 7, categoryId: 1, title: "Alone", url: "https://media.test/7.wav" }, [])
+            page.cubit.start({ id: 7, categoryId: 1, title: "Alone", url: "https://drive.test/file/d/s7/view" }, [])
             verify(shown("playPause"))
             verify(!shown("nextButton"))
             verify(!shown("playlistButton"))
@@ -300,7 +326,7 @@ Item {
         function test_gTheMiniPlayerFloatsWhileASessionIsAwayFromItsPageAndStaysOnScreen() {
             open("/records-player")
             const player = page.cubit
-            player.start({ id: 9, categoryId: 1, title: "Away", url: "https://media.test/9.wav" }, [])
+            player.start({ id: 9, categoryId: 1, title: "Away", url: "https://drive.test/file/d/s9/view" }, [])
             const mini = createTemporaryObject(miniPlayerComponent, root, { mirrored: true })
             const disc = findChild(mini, "miniPlayer")
             verify(!disc.visible, "hidden while the player page is open")
@@ -348,7 +374,7 @@ Item {
         // Regression: the options button's tap reached the row too, which opened the session
         // (or the video) under the menu.
         function test_hTheOptionsButtonAlsoOpenedTheRow() {
-            const row = createTemporaryObject(Qt.createComponent("qrc:/qt/qml/Tamsel/features/media/presentation/record_row.qml"),
+            const row = createTemporaryObject(Qt.createComponent("qrc:/qt/qml/Tamsel/features/media/presentation/record_widget.qml"),
                                               root, { width: root.width, session: { id: 5, title: "Five" } })
             verify(row !== null)
             let taps = 0

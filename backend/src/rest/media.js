@@ -2,8 +2,10 @@
 // The media section: recorded audio sessions in categories (GET /sessions, likes and
 // "finished" marks) and video playlists (GET /videos, paged; one playlist with
 // ?category=<id>; likes and "watched" marks), and the favourites of both kinds. The audio
-// files are short WAV tones made here, served under /static/media; the covers are the
-// pictures of the pictures library.
+// files are short WAV tones made here; a session's address is a cloud-drive share link
+// ("<drive>/file/d/<id>/view"), and the stand-in drive under /static/drive answers its
+// direct-download address ("<drive>/uc?export=download&id=<id>") with the tone. The covers
+// are the pictures of the pictures library.
 const express = require('express');
 const { localeOf } = require('./messages');
 const { ok, fail, paginate, requireAuth, origin } = require('./http');
@@ -20,6 +22,8 @@ const TONES = [220, 196, 174.61, 246.94];
 // Playlists per page of GET /videos when the caller names no page size.
 
 const wavCache = new Map();
+// The stand-in drive's file ids of the four tones: the prefix and the tone's number.
+const DRIVE_FILE_PREFIX = 'tmsl-session-tone-';
 
 // A mono 16-bit WAV: a soft chord with a fade in and out.
 function toneWav(tone) {
@@ -82,7 +86,7 @@ function sessionJson(req, store, category, session) {
     title: pick(req, session.title),
     description: pick(req, session.description),
     image: cover(req, session.id),
-    url: `${origin(req)}/static/media/sessions/${session.tone + 1}.wav`,
+    url: `${origin(req)}/static/drive/file/d/${DRIVE_FILE_PREFIX}${session.tone + 1}/view?usp=sharing`,
     is_watched: state.watchedSessions.includes(session.id),
     is_liked: state.likedSessions.includes(session.id),
   };
@@ -266,7 +270,7 @@ function mediaRoutes(store) {
 }
 
 const MEDIA_ASSET_KEYS = {
-  'GET /media/sessions/:name': {},
+  'GET /drive/uc': { query: ['export', 'id'] },
   'GET /video-thumbnails/vi/:id/0.jpg': {},
 };
 
@@ -289,10 +293,12 @@ function thumbnailNames() {
 function mediaAssets() {
   const router = express.Router();
   namedKeys(router, MEDIA_ASSET_KEYS);
-  // Only the four tones: a name from the address never builds a path.
-  router.get('/media/sessions/:name', (req, res) => {
-    const match = /^([1-4])\.wav$/.exec(req.params.name);
-    if (!match) return res.status(404).end();
+  // The stand-in cloud drive: the direct-download address of a tone's file id (only the four
+  // tones: an id from the address never builds a path).
+  router.get('/drive/uc', (req, res) => {
+    const id = typeof req.query.id === 'string' ? req.query.id : '';
+    const match = new RegExp(`^${DRIVE_FILE_PREFIX}([1-4])$`).exec(id);
+    if (req.query.export !== 'download' || !match) return res.status(404).end();
     return res.type('audio/wav').set('Cache-Control', 'public, max-age=86400').send(toneWav(Number(match[1]) - 1));
   });
   const thumbnails = thumbnailNames();

@@ -152,6 +152,7 @@ void AppConfig::applyEnvironment()
     chatPort = envOr("TAMSEL_CHAT_PORT", QString::number(chatPort)).toInt();
     webBase = envOr("TAMSEL_WEB_BASE", webBase);
     videoThumbnailHost = envOr("TAMSEL_VIDEO_THUMBNAIL_HOST", videoThumbnailHost);
+    driveHost = envOr("TAMSEL_DRIVE_HOST", driveHost);
     connectivityHost = envOr("TAMSEL_CONNECTIVITY_HOST", connectivityHost);
     const QByteArray trusted = qgetenv("TAMSEL_TRUSTED_HOSTS");
     if (!trusted.isEmpty())

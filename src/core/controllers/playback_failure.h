@@ -13,7 +13,7 @@ class ToastService;
 // What a player of the application does when its audio does not play (no sound output on the
 // device, a file or an address it cannot open): the cause goes to the log, the person reads
 // why in an error toast, and the player shows its failed mark until the next try clears it.
-// The room's voice messages and the audio sessions' player share it.
+// The room's voice messages use it.
 class PlaybackFailure {
     Q_DECLARE_TR_FUNCTIONS(tamsel::PlaybackFailure)
 

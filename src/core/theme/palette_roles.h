@@ -52,7 +52,6 @@
     X(cropFrame, rgb(0xFFFFFF), rgb(0xFFFFFF)) \
     X(pictureShade, rgbaF(0, 0, 0, 0.4), rgbaF(0, 0, 0, 0.4)) \
     X(pictureCardShade, rgbaF(0, 0, 0, 0.2), rgbaF(0, 0, 0, 0.2)) \
-    X(favouritePictureShade, rgbaF(0, 0, 0, 0.25), rgbaF(0, 0, 0, 0.25)) \
     X(categoryPictureShade, rgbaF(0, 0, 0, 0.3), rgbaF(0, 0, 0, 0.3)) \
     X(textShadow, rgbaF(0, 0, 0, 0.25), rgbaF(0, 0, 0, 0.25)) \
     X(pageSlideShadow, rgbaF(0, 0, 0, 0.2), rgbaF(0, 0, 0, 0.35)) \
@@ -114,6 +113,8 @@
     X(recordsCloseBackground, rgbaF(0, 0, 0, 0.5), rgbaF(0, 0, 0, 0.5)) \
     X(recordsTrack, rgbaF(1, 1, 1, 0.5), rgbaF(1, 1, 1, 0.5)) \
     X(recordsTime, rgbaF(1, 1, 1, 0.5), rgbaF(1, 1, 1, 0.5)) \
+    /* the light-cyan shadow under the player's cover */ \
+    X(recordsCoverShadow, rgb(0xB2EBF2), rgb(0xB2EBF2)) \
     X(counterInfoShade, rgbaF(0, 0, 0, 0.45), rgbaF(0, 0, 0, 0.45)) \
     /* challenges, champions, counter */ \
     X(earnedBadge, rgb(0x1BB53C), rgb(0x1BB53C)) \

@@ -16,6 +16,9 @@ PagedView {
     property alias topMargin: grid.topMargin
     property alias bottomMargin: grid.bottomMargin
     property alias sideMargin: grid.leftMargin
+    // The gap between two cards: a card fills its cell less this, at the cell's start, so
+    // the last column's margin is the side margin less the gap.
+    property real spacing: 0
     readonly property alias grid: grid
 
     view: grid
@@ -26,7 +29,7 @@ PagedView {
         anchors.fill: parent
         visible: root.count > 0
         clip: true
-        rightMargin: leftMargin
+        rightMargin: leftMargin - root.spacing
         cellWidth: (width - leftMargin - rightMargin) / root.columns
         cellHeight: cellWidth * root.cellRatio
         boundsBehavior: Flickable.DragAndOvershootBounds

@@ -86,7 +86,7 @@ TAMSEL_DI_MODULE(di_order::Features, media)
     // A video's watched and liked marks: the full list sets them, the single playlists show them.
     getIt.registerLazySingleton<VideoMarksStore>([] { return makeVideoMarksStore(); });
     getIt.registerLazySingleton<VideosCubit>([&getIt] {
-        return std::make_shared<VideosCubit>(getIt.get<MediaRepository>(), getIt.get<VideoMarksStore>(), getIt.get<ToastService>(),
+        return std::make_shared<VideosCubit>(getIt.get<MediaRepository>(), getIt.get<VideoMarksStore>(),
                                              getIt.get<OutsideLinks>());
     });
     getIt.registerLazySingleton<CategoryVideosCubit>([&getIt] {
@@ -101,8 +101,8 @@ TAMSEL_DI_MODULE(di_order::Features, media)
     });
     // The player outlives a session; a like goes through the records holder of the session.
     getIt.registerLazySingleton<RecordPlayerCubit>([&getIt] {
-        return std::make_shared<RecordPlayerCubit>(getIt.get<AudioPlayer>(), getIt.get<ToastService>(),
-                                                   [&getIt] { return getIt.get<RecordsCubit>(); }, getIt.get<SessionStore>());
+        return std::make_shared<RecordPlayerCubit>(getIt.get<AudioPlayer>(), [&getIt] { return getIt.get<RecordsCubit>(); },
+                                                   getIt.get<SessionStore>());
     });
     getIt.registerFactory<MediaCubit>([] { return std::make_shared<MediaCubit>(); });
     getIt.registerFactory<FavouritesService>([&getIt] {
@@ -110,8 +110,7 @@ TAMSEL_DI_MODULE(di_order::Features, media)
     });
     getIt.registerFactory<FavouritesRepo>([&getIt] { return std::make_shared<FavouritesRepo>(getIt.get<FavouritesService>()); });
     getIt.registerFactory<FavouritesCubit>(
-        [&getIt] { return std::make_shared<FavouritesCubit>(getIt.get<FavouritesRepo>(), getIt.get<ToastService>(),
-                                                                 getIt.get<OutsideLinks>(), getIt.get<WebEngineRuntime>()); });
+        [&getIt] { return std::make_shared<FavouritesCubit>(getIt.get<FavouritesRepo>(), getIt.get<WebEngineRuntime>()); });
     getIt.registerLazySingleton<NowPlaying>(
         [&getIt] { return std::make_shared<RecordNowPlaying>(getIt.get<RecordPlayerCubit>()); });
 }

@@ -319,12 +319,16 @@ std::unique_ptr<SampleMedia> makeSampleMedia()
         media->server = new tamsel::test::LoopbackHttpServer;
         tamsel::test::LoopbackAnswer recording = tamsel::test::LoopbackAnswer::ok(sampleRecording());
         recording.headers = "Content-Type: audio/wav\r\n";
-        media->server->on("/session.wav", std::move(recording));
-        media->paths.insert(QStringLiteral("recording"), media->server->url(QStringLiteral("/session.wav")));
+        // The sessions are cloud-drive share links: the drive's direct download is served here.
+        media->server->on("/drive/uc", std::move(recording));
         listening.release();
     });
     media->serving.start();
     listening.acquire();
+    media->paths.insert(QStringLiteral("recording"), QStringLiteral("https://drive.test/file/d/render-session/view"));
+    tamsel::AppConfig config = tamsel::AppConfig::instance();
+    config.driveHost = media->server->url(QStringLiteral("/drive"));
+    tamsel::AppConfig::setInstance(config);
     tamsel::getIt().registerFactory<tamsel::PdfDocument>([] { return std::make_shared<tamsel::QtPdfDocument>(); });
     tamsel::getIt().registerFactory<tamsel::AudioPlayer>([] { return std::make_shared<tamsel::DesktopAudioPlayer>(); });
     return media;

@@ -453,7 +453,7 @@ function mediaSessions(ar, media) {
         sessions: c[2].map((title, j) => ({ id: (i + 1) * 100 + j + 1, category_id: i + 1, title: title,
                                             description: c[1], image: String(pictureUrl(j + 2)),
                                             url: media && media.recording ? media.recording
-                                                                              : "https://media.test/" + (j + 1) + ".wav",
+                                                                              : "https://drive.test/file/d/session-" + (j + 1) + "/view",
                                             is_watched: j === 0, is_liked: j === 1 }))
     })))
 }

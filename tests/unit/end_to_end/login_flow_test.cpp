@@ -83,6 +83,7 @@ protected:
         env.insert(QStringLiteral("TAMSEL_CONNECTIVITY_HOST"), QStringLiteral("localhost"));
         env.insert(QStringLiteral("TAMSEL_VIDEO_THUMBNAIL_HOST"),
                    QStringLiteral("http://127.0.0.1:%1/static/video-thumbnails").arg(restPort));
+        env.insert(QStringLiteral("TAMSEL_DRIVE_HOST"), QStringLiteral("http://127.0.0.1:%1/static/drive").arg(restPort));
         env.insert(QStringLiteral("QT_LOGGING_RULES"),
                    QStringLiteral("tamsel.router.debug=true;tamsel.bloc.debug=true;tamsel.toast.debug=true"));
         app.setProcessEnvironment(env);

@@ -65,6 +65,7 @@ public:
         env.insert(QStringLiteral("TAMSEL_CONNECTIVITY_HOST"), QStringLiteral("localhost"));
         env.insert(QStringLiteral("TAMSEL_VIDEO_THUMBNAIL_HOST"),
                    QStringLiteral("http://127.0.0.1:%1/static/video-thumbnails").arg(restPort));
+        env.insert(QStringLiteral("TAMSEL_DRIVE_HOST"), QStringLiteral("http://127.0.0.1:%1/static/drive").arg(restPort));
         env.insert(QStringLiteral("TAMSEL_OPEN_ROUTE"), QStringLiteral("/single-tribe"));
         env.insert(QStringLiteral("TAMSEL_OPEN_ROUTE_ARGUMENT"), QString::fromLatin1(kRoomTribeId));
         env.insert(QStringLiteral("QT_LOGGING_RULES"),

@@ -5,6 +5,7 @@
 #include "features/media/presentation/favourites_cubit.h"
 #include "support/doubles/url_launcher_double.h"
 #include "support/network_test.h"
+#include "support/state_recorder.h"
 
 #include <QJsonArray>
 #include <QTest>
@@ -89,6 +90,39 @@ TEST_F(FavouritesTest, ARefusalEndsTheLoadAndAHeartRemovesTheItemBeforeTheAnswer
     EXPECT_EQ(cubit->videosModel()->value(1, "videoId").toInt(), 3);
     network().waitUntilIdle();
     EXPECT_EQ(network().requestsTo("POST", "/api/v2/videos/2//like").size(), 1);
+}
+
+// The liked sessions read every answer as a page but one that succeeds without data: a
+// refusal with items lists them, one without any ends the list.
+TEST_F(FavouritesTest, LikedSessionsReadEveryAnswerButASuccessWithoutDataAsAPage)
+{
+    QJsonObject refusedWithItems = page(5, 2, true);
+    refusedWithItems["success"] = false;
+    const struct {
+        const char *name;
+        QJsonObject answer;
+        int listed;
+        bool failed;
+        bool more;
+    } cases[] = {
+        {"refused, with items", refusedWithItems, 2, false, true},
+        {"refused, without data", QJsonObject{{"success", false}, {"message", "No"}}, 0, false, false},
+        {"success without data", QJsonObject{{"success", true}, {"message", "Empty"}}, 0, true, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto fresh = getIt().get<FavouritesCubit>();
+        StateRecorder states(*fresh);
+        network().on("GET", "/api/v2/user/favorites/sessions").reply(200, c.answer);
+        runTask(fresh->getLikedSessions());
+        EXPECT_EQ(fresh->sessions().size(), c.listed);
+        EXPECT_EQ(states.names.contains("GetLikedSessionsError"), c.failed);
+        EXPECT_EQ(states.names.contains("GetLikedSessionsSuccess"), !c.failed);
+        if (c.failed)
+            EXPECT_EQ(fresh->sessionsError(), "Empty");
+        else
+            EXPECT_EQ(fresh->sessionsModel()->hasMore(), c.more);
+    }
 }
 
 // A liked video opened outside the application; it now plays in the page's dialog, in the

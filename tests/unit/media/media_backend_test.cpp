@@ -1,7 +1,8 @@
 // The media section against the local back end (backend/), when TAMSEL_BACKEND_ORIGIN names
 // it: the sessions and playlists load, a like and a watched mark reach the server, this
-// machine's player opens a session's own audio file, and the file downloads into the
-// documents folder.
+// machine's player opens a session's own audio file from the drive's direct download of its
+// share link, and the file downloads into the documents folder.
+#include "core/config/app_config.h"
 #include "core/di/injection.h"
 #include "core/helpers/secure_storage_helper.h"
 #include "core/helpers/shared_pref_helper.h"
@@ -10,6 +11,7 @@
 #include "core/network/http_client.h"
 #include "core/platform/audio_player/audio_player.h"
 #include "core/utilities/app_session.h"
+#include "features/media/presentation/record_player_cubit.h"
 #include "features/media/presentation/records_cubit.h"
 #include "features/media/presentation/videos_cubit.h"
 #include "support/local_backend.h"
@@ -52,7 +54,15 @@ TEST(MediaBackend, SessionsAndPlaylistsLoadAndTheSessionsOwnAudioOpensAndDownloa
     ASSERT_GE(records->categories().size(), 3);
     const SessionModel first = records->categories().first().sessions.first();
     ASSERT_TRUE(first.url.has_value());
-    EXPECT_TRUE(first.url->startsWith(origin + "/static/media/")) << first.url->toStdString();
+    EXPECT_TRUE(first.url->startsWith(origin + "/static/drive/file/d/")) << first.url->toStdString();
+    // The back end stands in for the drive.
+    const AppConfig saved = AppConfig::instance();
+    AppConfig config = saved;
+    config.driveHost = origin + QStringLiteral("/static/drive");
+    AppConfig::setInstance(config);
+    const QUrl direct = RecordPlayerCubit::playableSource(*first.url);
+    AppConfig::setInstance(saved);
+    ASSERT_TRUE(direct.toString().startsWith(origin + "/static/drive/uc?export=download&id=")) << direct.toString().toStdString();
 
     const bool liked = first.isLiked;
     test::runTask(records->likeSession(first.id));
@@ -67,13 +77,13 @@ TEST(MediaBackend, SessionsAndPlaylistsLoadAndTheSessionsOwnAudioOpensAndDownloa
     // This machine's player opens the back end's WAV and knows its length (12 seconds).
     DesktopAudioPlayer player;
     QSignalSpy durations(&player, &AudioPlayer::durationChanged);
-    player.setSource(QUrl(*first.url));
+    player.setSource(direct);
     EXPECT_TRUE(QTest::qWaitFor([&] { return player.duration() > 0; }, 10000));
     EXPECT_NEAR(double(player.duration()), 12000.0, 100.0);
 
     // The same file downloads into the documents folder, whole.
     const QString path = test::runTask(getIt().get<DownloadService>()->downloadFile(
-        QStringLiteral("session-%1.wav").arg(first.id), "en", {}, *first.url, false));
+        QStringLiteral("session-%1.wav").arg(first.id), "en", {}, direct.toString(), false));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.read(4), "RIFF");

@@ -1,6 +1,7 @@
 // The media section: the sessions' list holder (likes, watched marks, the move to the end),
 // the one player (playlist walk, throttled progress, stop), the video playlists (paging,
 // refusals, orders, the single playlists and their fallback) and the wire models.
+#include "core/config/app_config.h"
 #include "core/di/injection.h"
 #include "core/platform/audio_player/audio_player.h"
 #include "core/utilities/toast_service.h"
@@ -73,7 +74,7 @@ SessionModel made(int id)
     SessionModel s;
     s.id = id;
     s.categoryId = 1;
-    s.url = QStringLiteral("https://media.test/%1.wav").arg(id);
+    s.url = QStringLiteral("https://drive.test/file/d/session-%1/view").arg(id);
     return s;
 }
 
@@ -263,87 +264,69 @@ TEST_F(MediaTest, ProgressPassesAtMostOnceASecondAndSeeksToWholeSeconds)
     EXPECT_EQ(audio().seeks.last(), 12000);
 }
 
-// An audio session played from any address, "file:" included: only http and https play now.
-TEST_F(MediaTest, OnlyWebAddressesPlayNotLocalFiles)
+// Only a cloud-drive share link plays, from the drive's direct download; every other address,
+// a web one included, gives nothing.
+TEST_F(MediaTest, OnlyDriveShareLinksPlayFromTheDrivesDirectDownload)
 {
-    EXPECT_EQ(RecordPlayerCubit::playableSource("https://media.test/a.wav"), QUrl("https://media.test/a.wav"));
-    EXPECT_EQ(RecordPlayerCubit::playableSource("http://media.test/a.wav"), QUrl("http://media.test/a.wav"));
-    for (const char *refused : {"file:///tmp/a.wav", "FILE:///etc/passwd", "qrc:/assets/a.wav", "data:audio/wav;base64,AA==",
-                                "javascript:alert(1)", "https:///nohost.wav", "/tmp/a.wav", ""})
-        EXPECT_TRUE(RecordPlayerCubit::playableSource(QString::fromLatin1(refused)).isEmpty()) << refused;
-    const QUrl drive = RecordPlayerCubit::playableSource("https://drive.google.com/file/d/abc_1-2/view");
-    EXPECT_TRUE(drive.toString().contains("id=abc_1-2")) << drive.toString().toStdString();
+    const AppConfig saved = AppConfig::instance();
+    AppConfig config = saved;
+    config.driveHost = QStringLiteral("https://drive.test/");
+    AppConfig::setInstance(config);
+    const struct {
+        const char *link;
+        const char *source;
+    } cases[] = {
+        {"https://drive.google.com/file/d/abc_1-2/view?usp=sharing", "https://drive.test/uc?export=download&id=abc_1-2"},
+        {"https://drive.google.com/open/d/X9/", "https://drive.test/uc?export=download&id=X9"},
+        {"https://media.test/a.wav", ""},
+        {"file:///tmp/d/x.wav", "https://drive.test/uc?export=download&id=x"},
+        {"file:///tmp/a.wav", ""},
+        {"https://drive.google.com/d/", ""},
+        {"", ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(RecordPlayerCubit::playableSource(QString::fromLatin1(c.link)), QUrl(QString::fromLatin1(c.source))) << c.link;
+    AppConfig::setInstance(saved);
 }
 
-TEST_F(MediaTest, ASessionThePlayerCannotPlayStopsTheSpinnerAndSaysSo)
-{
-    auto audio = std::make_shared<FakeAudioPlayer>();
-    auto toasts = std::make_shared<ToastService>();
-    RecordPlayerCubit player(audio, toasts, [] { return getIt().get<RecordsCubit>(); }, getIt().get<SessionStore>());
-    player.startRecord(made(1));
-    emit audio->errorOccurred(QStringLiteral("unsupported format"));
-    EXPECT_FALSE(player.loading());
-    ASSERT_EQ(toasts->pendingCount(), 1);
-    EXPECT_EQ(toasts->pending().first().state, ToastStates::error);
-}
-
-// Regression: with no sound output (a machine without a sound server), Play on a session did
-// nothing a person could see and the mini-player then floated over every page for a session
-// that never played; a session whose address cannot be played did the same. Each says why,
-// on every tap, and shows no mini-player; the next session that plays brings it back.
-TEST_F(MediaTest, ASessionThatCannotPlayWasSilentAndLeftTheMiniPlayerOverEveryPage)
+// A session whose address cannot be loaded says nothing: the spinner stops, no StartRecord
+// follows, the total duration stays and the session stays current (with its mini-player).
+TEST_F(MediaTest, ASessionThatCannotBeLoadedSaysNothingAndStaysCurrent)
 {
     struct Case {
         const char *name;
         const char *url;
-        std::function<void(FakeAudioPlayer &)> setUp;
-        bool noOutput;
+        bool opened; // the player tried the source and reported an error
     };
     const Case cases[] = {
-        {"no sound output", "https://media.test/1.wav", [](FakeAudioPlayer &a) { a.output = false; }, true},
-        {"an address the player cannot open", "https://media.test/missing.wav",
-         [](FakeAudioPlayer &a) { a.unplayable << QUrl("https://media.test/missing.wav"); }, false},
-        {"an address that cannot be opened, without sound output", "https://media.test/missing.wav",
-         [](FakeAudioPlayer &a) {
-             a.output = false;
-             a.unplayable << QUrl("https://media.test/missing.wav");
-         },
-         false},
-        {"no web address", "file:///tmp/1.wav", [](FakeAudioPlayer &) {}, false},
-        {"no address", "", [](FakeAudioPlayer &) {}, false},
+        {"an address the player cannot open", "https://drive.test/file/d/missing/view", true},
+        {"no drive share link", "https://media.test/1.wav", false},
+        {"no address", "", false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         auto audio = std::make_shared<FakeAudioPlayer>();
-        auto toasts = std::make_shared<ToastService>();
-        RecordPlayerCubit player(audio, toasts, [] { return getIt().get<RecordsCubit>(); }, getIt().get<SessionStore>());
-        c.setUp(*audio);
+        audio->unplayable << QUrl(RecordPlayerCubit::playableSource(QStringLiteral("https://drive.test/file/d/missing/view")));
+        auto &toasts = *getIt().get<ToastService>();
+        const int told = toasts.pendingCount();
+        RecordPlayerCubit player(audio, [] { return getIt().get<RecordsCubit>(); }, getIt().get<SessionStore>());
+        player.startRecord(made(2));
+        const qint64 before = player.durationMs();
+        ASSERT_GT(before, 0);
+        StateRecorder states(player);
         SessionModel broken = made(1);
         broken.url = QString::fromUtf8(c.url);
         player.startRecord(broken, QList<SessionModel>{broken, made(2)});
-        player.togglePlayPause();
         player.showCircularRecordIndicator(); // the person leaves the player page
 
         EXPECT_FALSE(player.loading());
-        EXPECT_FALSE(player.playing());
-        ASSERT_TRUE(player.hasRecord()) << "the session stays current";
-        EXPECT_FALSE(player.miniPlayerShown());
-        EXPECT_EQ(player.failure(), c.noOutput ? PlaybackFailure::noOutputText()
-                                               : RecordPlayerCubit::tr("This session cannot be played"));
-        ASSERT_GE(toasts->pendingCount(), 1);
-        EXPECT_EQ(toasts->pending().last().message, player.failure());
-        EXPECT_EQ(toasts->pending().last().state, ToastStates::error);
-
-        const int told = toasts->pendingCount();
-        player.togglePlayPause();
-        EXPECT_EQ(toasts->pendingCount(), told + 1) << "a second tap is answered too";
-
-        audio->output = true;
-        player.nextRecord();
-        player.togglePlayPause();
-        EXPECT_TRUE(player.playing());
-        EXPECT_TRUE(player.failure().isEmpty());
+        EXPECT_FALSE(states.names.contains("StartRecord"));
+        EXPECT_EQ(player.durationMs(), before);
+        ASSERT_TRUE(player.hasRecord());
+        EXPECT_EQ(player.currentRecord()->id, 1);
         EXPECT_TRUE(player.miniPlayerShown());
+        EXPECT_EQ(toasts.pendingCount(), told) << "nothing is said";
+        EXPECT_EQ(audio->source().isEmpty(), !c.opened);
     }
 }
 
@@ -353,7 +336,7 @@ TEST_F(MediaTest, ThePlayersLikeGoesThroughTheSessionsRecordsHolder)
 {
     const std::shared_ptr<RecordsCubit> records = loadedRecords();
     int asked = 0;
-    RecordPlayerCubit player(std::make_shared<FakeAudioPlayer>(), std::make_shared<ToastService>(), [&] {
+    RecordPlayerCubit player(std::make_shared<FakeAudioPlayer>(), [&] {
         ++asked;
         return records;
     }, getIt().get<SessionStore>());
@@ -541,9 +524,8 @@ TEST_F(MediaTest, ChoosingTheShownSectionStillTellsSo)
     EXPECT_EQ(cubit->currentViewIndex(), 1);
 }
 
-// A video tapped on a desktop without a web browser did nothing and said nothing: the user
-// now hears why, and nothing but a web address is opened.
-TEST_F(MediaTest, AVideoThatCannotBeOpenedSaysSo)
+// A video opens only from a web address; one that nothing could open says nothing.
+TEST_F(MediaTest, AVideoOpensOnlyFromAWebAddressAndAFailureSaysNothing)
 {
     auto launcher = std::dynamic_pointer_cast<FakeUrlLauncher>(getIt().get<UrlLauncher>());
     ASSERT_TRUE(launcher);
@@ -563,9 +545,6 @@ TEST_F(MediaTest, AVideoThatCannotBeOpenedSaysSo)
 
     launcher->succeeds = false;
     EXPECT_FALSE(videos->openVideo(link));
-    ASSERT_EQ(toasts.pendingCount(), 1);
-    const std::optional<Toast> shown = toasts.takeNext();
-    EXPECT_EQ(shown->state, ToastStates::error);
-    EXPECT_FALSE(shown->message.isEmpty());
+    EXPECT_EQ(toasts.pendingCount(), 0);
     launcher->succeeds = true;
 }

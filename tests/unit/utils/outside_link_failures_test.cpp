@@ -1,5 +1,5 @@
 // Every place that opens an outside link, with a launcher that opens nothing: no exception
-// leaves the call, and only a page with a message of its own (the video) tells the person.
+// leaves the call, and none tells the person.
 #include "core/controllers/challenge_cups_counter.h"
 #include "core/controllers/notifications/notification_taps.h"
 #include "core/models/notification_action_button_model.h"
@@ -90,7 +90,7 @@ TEST_F(OutsideLinkFailureTest, ALinkThatCannotBeOpenedAbortedTheApplication)
          },
          false},
         {"page link", [&] { SafeHtml(getIt().get<OutsideLinks>()).openLink(url); }, false},
-        {"video", [&] { openVideoOutside(url, links(), toasts()); }, true},
+        {"video", [&] { openVideoOutside(url, links()); }, false},
     };
     for (const auto &entry : entries) {
         SCOPED_TRACE(entry.name);

@@ -124,8 +124,16 @@ TEST_F(UtilsTest, DriveAndThumbnailLinks)
 {
     EXPECT_EQ(Utils::convertDriveLinkToDownloadLink("https://drive.google.com/file/d/1AbC_d-9/view?usp=sharing"),
               "https://drive.google.com/uc?export=download&id=1AbC_d-9");
+    // A link without an id is written to the log as it came.
+    static QStringList logged;
+    logged.clear();
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &message) { logged << message; });
     EXPECT_EQ(Utils::convertDriveLinkToDownloadLink("https://drive.google.com/open?id=1AbC"), "");
     EXPECT_EQ(Utils::convertDriveLinkToDownloadLink(""), "");
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(logged, (QStringList{"Error: Could not extract file ID from the link: https://drive.google.com/open?id=1AbC",
+                                   "Error: Could not extract file ID from the link: "}));
     EXPECT_EQ(Utils::getYoutubeThumbnail("dQw4w9WgXcQ"), "https://img.youtube.com/vi/dQw4w9WgXcQ/0.jpg");
 }
 

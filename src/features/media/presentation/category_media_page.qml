@@ -37,7 +37,7 @@ Page {
         clip: true
         visible: page.videos.length > 0
         contentHeight: list.height + 20
-        VideosList {
+        MediaVideosList {
             id: list
             objectName: "playlistVideos"
             y: 10

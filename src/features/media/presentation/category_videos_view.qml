@@ -31,7 +31,7 @@ Item {
             id: column
             width: parent.width
             CategoryTitleAndDescription { title: root.playlistTitle; description: root.playlistDescription }
-            VideosList {
+            MediaVideosList {
                 width: parent.width
                 videos: root.videos
                 cubit: root.cubit

@@ -37,6 +37,7 @@ Item {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         height: parent.height / 2
+        bottomRadius: 12
         title: root.cardTitle
     }
     Text {
@@ -45,7 +46,8 @@ Item {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: 8
-        text: root.cardTitle
+        // The title with an empty line under it.
+        text: root.cardTitle + " \n"
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
         maximumLineCount: 2

@@ -48,7 +48,7 @@ Popup {
 
     onOpened: {
         if (root.view === FavouritesCubit.Player)
-            playerLoader.setSource(Qt.resolvedUrl("embedded_video_player.qml"), { address: root.address, cubit: root.cubit })
+            playerLoader.setSource(Qt.resolvedUrl("you_tube_player_page.qml"), { address: root.address, cubit: root.cubit })
     }
     onClosed: {
         playerLoader.source = ""

@@ -3,7 +3,6 @@
 
 #include "core/logging/app_log.h"
 #include "core/network/network_exceptions.h"
-#include "core/platform/url_launcher/outside_links.h"
 #include "core/platform/web_engine/web_engine_runtime.h"
 #include "core/router/page_arguments.h"
 #include "core/router/root_navigator.h"
@@ -17,9 +16,8 @@ namespace tamsel {
 
 using namespace media;
 
-FavouritesCubit::FavouritesCubit(std::shared_ptr<FavouritesRepo> repository, std::shared_ptr<ToastService> toasts,
-                                 std::shared_ptr<OutsideLinks> links, std::shared_ptr<WebEngineRuntime> engine)
-    : Cubit(std::make_shared<FavouritesInitial>())
+FavouritesCubit::FavouritesCubit(std::shared_ptr<FavouritesRepo> repository, std::shared_ptr<WebEngineRuntime> engine)
+    : Cubit(std::make_shared<favourites::FavouritesInitial>())
     , m_articles([](const LikedArticleModel &a) { return a.id.value_or(0); },
                  {{"articleId", [](const LikedArticleModel &a) { return QVariant(a.id.value_or(0)); }},
                   {"title", [](const LikedArticleModel &a) { return QVariant(a.title.value_or(QString())); }},
@@ -41,35 +39,30 @@ FavouritesCubit::FavouritesCubit(std::shared_ptr<FavouritesRepo> repository, std
                   {"image", [](const SessionModel &s) { return QVariant(s.image.value_or(QString())); }},
                   {"session", [](const SessionModel &s) { return QVariant(s.toVariant()); }}})
     , m_repository(std::move(repository))
-    , m_toasts(std::move(toasts))
-    , m_links(std::move(links))
     , m_engine(std::move(engine))
     , m_articlesFeed(
           &m_articles, [this] { return begin(); },
           [this](int page) {
-              return fetchPage<LikedArticleModel, GetLikedArticlesLoading, GetLikedArticlesError>(
-                  m_repository->getLikedArticles(page));
+              return fetchPage<LikedArticleModel, favourites::GetLikedArticlesLoading, favourites::GetLikedArticlesError>(
+                  m_repository->getLikedArticles(page), "Get liked articles error: ");
           },
           "liked articles")
     , m_videosFeed(
           &m_videos, [this] { return begin(); },
           [this](int page) {
-              return fetchPage<LikedVideoModel, GetLikedVideosLoading, GetLikedVideosError>(m_repository->getLikedVideos(page));
+              return fetchPage<LikedVideoModel, favourites::GetLikedVideosLoading, favourites::GetLikedVideosError>(
+                  m_repository->getLikedVideos(page), "Get liked videos error: ");
           },
           "liked videos")
     // Each page adds to the sessions shown (it never replaces them).
     , m_sessionsFeed(
-          &m_sessions, [this] { return begin(); },
-          [this](int page) {
-              return fetchPage<SessionModel, GetLikedSessionsLoading, GetLikedSessionsError>(m_repository->getLikedSessions(page));
-          },
-          "liked sessions")
+          &m_sessions, [this] { return begin(); }, [this](int page) { return fetchSessionsPage(page); }, "liked sessions")
 {
     for (PagedListModelBase *list : std::initializer_list<PagedListModelBase *>{&m_articles, &m_videos, &m_sessions})
         connect(list, &PagedListModelBase::statusChanged, this, &FavouritesCubit::statusChanged);
-    m_articlesFeed.onLanded([this] { emitNew<GetLikedArticlesSuccess>(); });
-    m_videosFeed.onLanded([this] { emitNew<GetLikedVideosSuccess>(); });
-    m_sessionsFeed.onLanded([this] { emitNew<GetLikedSessionsSuccess>(); });
+    m_articlesFeed.onLanded([this] { emitNew<favourites::GetLikedArticlesSuccess>(); });
+    m_videosFeed.onLanded([this] { emitNew<favourites::GetLikedVideosSuccess>(); });
+    m_sessionsFeed.onLanded([this] { emitNew<favourites::GetLikedSessionsSuccess>(); });
 }
 
 FavouritesCubit::~FavouritesCubit()
@@ -81,47 +74,77 @@ FavouritesCubit::~FavouritesCubit()
 // One page of a kind: the request, and the error text it leaves. The error states carry the
 // text.
 template <class Item, class Loading, class Error, class Response>
-QCoro::Task<FetchedPage<Item>> FavouritesCubit::fetchPage(QCoro::Task<NetworkResult<Response>> request)
+QCoro::Task<FetchedPage<Item>> FavouritesCubit::fetchPage(QCoro::Task<NetworkResult<Response>> request, const char *failureLine)
 {
     const auto op = begin();
     emitNew<Loading>();
     NetworkResult<Response> result = co_await std::move(request);
+    if (result.isFailure())
+        qCDebug(lcNet).noquote() << failureLine << NetworkExceptions::caseName(result.error().kind());
     FetchedPage<Item> fetched = fetchedPageOf<Item>(std::move(result)); // a refusal ends the load too
     if (fetched.error)
         emitNew<Error>(*fetched.error);
     co_return fetched;
 }
 
+// The sessions read every answer as a page but one that succeeds without data: a refusal
+// with data lists its items, one without ends the list.
+QCoro::Task<FetchedPage<SessionModel>> FavouritesCubit::fetchSessionsPage(int page)
+{
+    const auto op = begin();
+    emitNew<favourites::GetLikedSessionsLoading>();
+    NetworkResult<LikedSessionsResponse> result = co_await m_repository->getLikedSessions(page);
+    if (result.isFailure()) {
+        qCDebug(lcNet).noquote() << "Get liked sessions error: " << NetworkExceptions::caseName(result.error().kind());
+        const QString message = NetworkExceptions::getErrorMessage(result.error());
+        emitNew<favourites::GetLikedSessionsError>(message);
+        co_return FetchedPage<SessionModel>::failed(message);
+    }
+    LikedSessionsResponse &answer = result.data();
+    if (answer.success && !answer.data) {
+        emitNew<favourites::GetLikedSessionsError>(answer.message);
+        co_return FetchedPage<SessionModel>::failed(answer.message);
+    }
+    if (!answer.data)
+        co_return FetchedPage<SessionModel>{};
+    const bool hasMore = answer.data->hasMore();
+    co_return FetchedPage<SessionModel>{std::move(*answer.data).itemsOrEmpty(), hasMore, {}};
+}
+
 QCoro::Task<void> FavouritesCubit::likeArticle(int articleId)
 {
     const auto op = begin();
-    if (isIn<LikeArticleLoading>())
+    if (isIn<favourites::LikeArticleLoading>())
         co_return; // an un-like on its way: the heart waits for its answer
     m_articles.removeByKey(articleId);
-    emitNew<LikeArticleLoading>();
+    emitNew<favourites::LikeArticleLoading>();
     const auto result = co_await m_repository->likeArticle(QString::number(articleId));
+    if (result.isFailure())
+        qCDebug(lcNet).noquote() << "Like article error: " << NetworkExceptions::caseName(result.error().kind());
     if (result.isSuccess() && result.data().status)
-        emitNew<LikeArticleSuccess>();
+        emitNew<favourites::LikeArticleSuccess>();
     else
-        emitNew<LikeArticleError>();
+        emitNew<favourites::LikeArticleError>();
 }
 
 QCoro::Task<void> FavouritesCubit::likeVideo(int videoId)
 {
     const auto op = begin();
     m_videos.removeByKey(videoId);
-    emitNew<FavouriteVideoLikeLoading>();
+    emitNew<favourites::LikeVideoLoading>();
     const auto result = co_await m_repository->likeVideo(QString::number(videoId));
+    if (result.isFailure())
+        qCDebug(lcNet).noquote() << "Like Video error: " << NetworkExceptions::caseName(result.error().kind());
     if (result.isSuccess() && result.data().status)
-        emitNew<FavouriteVideoLikeSuccess>();
+        emitNew<favourites::LikeVideoSuccess>();
     else
-        emitNew<FavouriteVideoLikeError>();
+        emitNew<favourites::LikeVideoError>();
 }
 
 void FavouritesCubit::removeLikedSession(int sessionId)
 {
     m_sessions.removeByKey(sessionId);
-    emitNew<FavouriteSessionRemoved>();
+    emitNew<favourites::LikeSessionSuccess>();
 }
 
 void FavouritesCubit::load(int kind)

@@ -16,11 +16,10 @@
 namespace tamsel {
 
 class FavouritesRepo;
-class OutsideLinks;
-class ToastService;
 class WebEngineRuntime;
 
-namespace media {
+// The favourites' states, beside the lists' own (a video's or a session's like there).
+namespace media::favourites {
 TAMSEL_SIMPLE_STATE(FavouritesInitial)
 TAMSEL_SIMPLE_STATE(GetLikedArticlesLoading)
 TAMSEL_SIMPLE_STATE(GetLikedArticlesSuccess)
@@ -34,11 +33,11 @@ TAMSEL_MESSAGE_STATE(GetLikedSessionsError)
 TAMSEL_SIMPLE_STATE(LikeArticleLoading)
 TAMSEL_SIMPLE_STATE(LikeArticleSuccess)
 TAMSEL_SIMPLE_STATE(LikeArticleError)
-TAMSEL_SIMPLE_STATE(FavouriteVideoLikeLoading)
-TAMSEL_SIMPLE_STATE(FavouriteVideoLikeSuccess)
-TAMSEL_SIMPLE_STATE(FavouriteVideoLikeError)
-TAMSEL_SIMPLE_STATE(FavouriteSessionRemoved)
-} // namespace media
+TAMSEL_SIMPLE_STATE(LikeVideoLoading)
+TAMSEL_SIMPLE_STATE(LikeVideoSuccess)
+TAMSEL_SIMPLE_STATE(LikeVideoError)
+TAMSEL_SIMPLE_STATE(LikeSessionSuccess)
+} // namespace media::favourites
 
 // The favourites page: the liked articles, videos and sessions, each a list of pages of 10
 // loaded as its grid is scrolled to the end. A heart takes the item off at once and tells
@@ -82,10 +81,8 @@ public:
     // The web view's load states, as Qt WebEngine numbers them (QWebEngineLoadingInfo).
     enum class PageLoad { started = 0, stopped = 1, succeeded = 2, failed = 3 };
 
-    // A video the embedded player cannot keep is opened outside through `links`; a failure is
-    // told on `toasts`. The player is a web view of `engine`.
-    FavouritesCubit(std::shared_ptr<FavouritesRepo> repository, std::shared_ptr<ToastService> toasts,
-                    std::shared_ptr<OutsideLinks> links, std::shared_ptr<WebEngineRuntime> engine);
+    // The player is a web view of `engine`.
+    FavouritesCubit(std::shared_ptr<FavouritesRepo> repository, std::shared_ptr<WebEngineRuntime> engine);
     ~FavouritesCubit() override;
 
     // The next page of each kind; nothing while one is on its way or after the last.
@@ -141,14 +138,13 @@ signals:
 private:
     void setPlayerView(PlayerView view);
     template <class Item, class Loading, class Error, class Response>
-    QCoro::Task<FetchedPage<Item>> fetchPage(QCoro::Task<NetworkResult<Response>> request);
+    QCoro::Task<FetchedPage<Item>> fetchPage(QCoro::Task<NetworkResult<Response>> request, const char *failureLine);
+    QCoro::Task<FetchedPage<SessionModel>> fetchSessionsPage(int page);
 
     PagedListModel<LikedArticleModel, int> m_articles;
     PagedListModel<LikedVideoModel, int> m_videos;
     PagedListModel<SessionModel, int> m_sessions;
     std::shared_ptr<FavouritesRepo> m_repository;
-    std::shared_ptr<ToastService> m_toasts;
-    std::shared_ptr<OutsideLinks> m_links;
     std::shared_ptr<WebEngineRuntime> m_engine;
     PlayerView m_playerView = PlayerClosed;
     PagedFeed<LikedArticleModel, int> m_articlesFeed;

@@ -32,4 +32,5 @@ PagedGridView {
     topMargin: 16
     bottomMargin: 16
     sideMargin: 16
+    spacing: 8
 }

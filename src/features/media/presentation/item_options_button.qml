@@ -25,8 +25,6 @@ Item {
     AnchoredMenu {
         id: menu
         objectName: "optionsMenu"
-        padding: 10
-        background: Rectangle { radius: 12; color: Theme.cardColor; border.color: Theme.dividerColor }
         PopupAccessibleName { popup: menu; name: qsTr("Options") }
         contentItem: Column {
             spacing: 6

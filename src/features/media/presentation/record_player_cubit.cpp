@@ -3,9 +3,7 @@
 #include "core/platform/audio_player/audio_player.h"
 #include "core/logging/app_log.h"
 #include "core/utilities/app_session.h"
-#include "core/utilities/toast_service.h"
 #include "core/utilities/utils.h"
-#include "core/utilities/web_address.h"
 #include "features/media/presentation/records_cubit.h"
 
 #include <QUrl>
@@ -14,14 +12,12 @@ namespace tamsel {
 
 using namespace media;
 
-RecordPlayerCubit::RecordPlayerCubit(std::shared_ptr<AudioPlayer> player, std::shared_ptr<ToastService> toasts,
-                                     RecordsSource records, std::shared_ptr<SessionStore> sessions)
+RecordPlayerCubit::RecordPlayerCubit(std::shared_ptr<AudioPlayer> player, RecordsSource records,
+                                     std::shared_ptr<SessionStore> sessions)
     : Cubit(std::make_shared<RecordPlayerInitial>())
     , m_player(std::move(player))
-    , m_toasts(std::move(toasts))
     , m_records(std::move(records))
     , m_current(std::move(sessions), [this] { emit recordChanged(); })
-    , m_failure(m_toasts)
 {
     // The player's events are heard for the whole life of the holder.
     connect(m_player.get(), &AudioPlayer::positionChanged, this, [this](qint64 ms) {
@@ -33,27 +29,17 @@ RecordPlayerCubit::RecordPlayerCubit(std::shared_ptr<AudioPlayer> player, std::s
     });
     connect(m_player.get(), &AudioPlayer::durationChanged, this, &RecordPlayerCubit::durationKnown);
     connect(m_player.get(), &AudioPlayer::processingStateChanged, this, &RecordPlayerCubit::processingChanged);
-    connect(m_player.get(), &AudioPlayer::playingChanged, this, [this](bool playing) {
-        if (playing)
-            clearFailure(); // it plays after all
-        emit playingChanged();
-    });
-    connect(m_player.get(), &AudioPlayer::errorOccurred, this, &RecordPlayerCubit::fail);
+    connect(m_player.get(), &AudioPlayer::playingChanged, this, &RecordPlayerCubit::playingChanged);
+    connect(m_player.get(), &AudioPlayer::errorOccurred, this, &RecordPlayerCubit::notLoaded);
 }
 
 RecordPlayerCubit::~RecordPlayerCubit() = default;
 
 QUrl RecordPlayerCubit::playableSource(const QString &address)
 {
-    if (address.contains(QLatin1String("/d/"))) {
-        const QString direct = Utils::convertDriveLinkToDownloadLink(address);
-        if (!direct.isEmpty())
-            return QUrl(direct);
-    }
-    // The sessions come from the server: only a web address plays, as for pictures and
-    // downloads; a "file:" or any other address would read something on this device.
-    const QUrl url(address);
-    return isWebAddress(url) ? url : QUrl();
+    // Only a cloud-drive share link plays, from the drive's direct download; any other address
+    // gives nothing, which the player cannot load.
+    return QUrl(Utils::convertDriveLinkToDownloadLink(address));
 }
 
 void RecordPlayerCubit::startRecord(const SessionModel &session, std::optional<QList<SessionModel>> playlist)
@@ -77,15 +63,13 @@ void RecordPlayerCubit::setNewRecord(const SessionModel &session, bool keepPlayi
     emit indicatorChanged();
     m_resumeWhenLoaded = keepPlaying || m_player->playing();
     m_awaitingDuration = true;
-    m_loadFailed = false;
-    clearFailure();
     m_position = 0;
     emit progressChanged();
     const QUrl source = playableSource(session.url.value_or(QString()));
     // An address that cannot play still takes the place of the session before it.
     m_player->setSource(source);
     if (source.isEmpty()) {
-        fail(QStringLiteral("no playable address: %1").arg(session.url.value_or(QString())));
+        notLoaded(QStringLiteral("no playable address"));
         return;
     }
     // A player that knew the duration at once (a source it had already) reports no change.
@@ -126,29 +110,16 @@ void RecordPlayerCubit::processingChanged(AudioProcessingState state)
     }
 }
 
-void RecordPlayerCubit::fail(const QString &cause)
+void RecordPlayerCubit::notLoaded(const QString &cause)
 {
-    // The session stays current; the spinner stops and the person reads why nothing plays:
-    // its source, or (when playing failed) a device without sound output.
-    const bool loadFailed = m_awaitingDuration;
-    m_loadFailed = m_loadFailed || loadFailed;
+    // Nothing is said: no StartRecord follows, the total duration stays and the session stays
+    // current; only the spinner stops. A failure while playing leaves the play button as it is.
+    qCDebug(lcPlatform).noquote() << "session not played:" << cause;
+    if (!m_awaitingDuration)
+        return;
     m_awaitingDuration = false;
     m_resumeWhenLoaded = false;
     setLoading(false);
-    if (isClosed())
-        return;
-    m_failure.report(tr("This session cannot be played"), cause, loadFailed ? nullptr : m_player.get());
-    emit failureChanged();
-    emit indicatorChanged();
-}
-
-void RecordPlayerCubit::clearFailure()
-{
-    if (!m_failure.failed())
-        return;
-    m_failure.clear();
-    emit failureChanged();
-    emit indicatorChanged();
 }
 
 void RecordPlayerCubit::setLoading(bool loading)
@@ -191,10 +162,6 @@ void RecordPlayerCubit::previousRecord()
 
 void RecordPlayerCubit::togglePlayPause()
 {
-    if (m_loadFailed && hasRecord()) {
-        m_failure.repeat(); // a tap on play is answered, never silent
-        return;
-    }
     if (m_totalDuration <= 0)
         return; // nothing loaded
     emitNew<PlayPauseState>();
@@ -212,8 +179,6 @@ void RecordPlayerCubit::stopRecord()
     m_totalDuration = 0;
     m_awaitingDuration = false;
     m_resumeWhenLoaded = false;
-    m_loadFailed = false;
-    clearFailure();
     m_current.clear();
     setLoading(false);
     emit progressChanged();

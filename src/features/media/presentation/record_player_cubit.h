@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/bloc/cubit.h"
-#include "core/controllers/playback_failure.h"
 #include "core/models/held_item.h"
 #include "core/utilities/throttler.h"
 #include "features/media/data/models/session_model.h"
@@ -20,7 +19,6 @@ namespace tamsel {
 
 class AudioPlayer;
 class RecordsCubit;
-class ToastService;
 enum class AudioProcessingState;
 
 namespace media {
@@ -51,12 +49,8 @@ class RecordPlayerCubit : public Cubit {
     // A source is being opened (the play button shows a spinner).
     Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
     Q_PROPERTY(bool indicatorShown READ indicatorShown NOTIFY indicatorChanged)
-    // The mini-player shows: a session is loaded, it has not failed to play, and the player
-    // page is not open.
+    // The mini-player shows: a session is loaded and the player page is not open.
     Q_PROPERTY(bool miniPlayerShown READ miniPlayerShown NOTIFY indicatorChanged)
-    // Why the loaded session does not play (no sound output, an address that cannot be
-    // opened); empty while nothing failed. The person was told in a toast as well.
-    Q_PROPERTY(QString failure READ failure NOTIFY failureChanged)
 
 public:
     // The session's records holder at the moment it is asked (each session has its own); a
@@ -65,8 +59,7 @@ public:
 
     // `sessions`: the store the session played is held in, which the records holder writes a like
     // into.
-    RecordPlayerCubit(std::shared_ptr<AudioPlayer> player, std::shared_ptr<ToastService> toasts, RecordsSource records,
-                      std::shared_ptr<SessionStore> sessions);
+    RecordPlayerCubit(std::shared_ptr<AudioPlayer> player, RecordsSource records, std::shared_ptr<SessionStore> sessions);
     ~RecordPlayerCubit() override;
 
     // Loads `session` unless it is the one loaded already (then only its copy is replaced);
@@ -114,12 +107,10 @@ public:
     bool playing() const;
     bool loading() const { return m_loading; }
     bool indicatorShown() const { return m_indicatorShown; }
-    bool miniPlayerShown() const { return m_indicatorShown && hasRecord() && !m_failure.failed(); }
-    bool failed() const { return m_failure.failed(); }
-    QString failure() const { return m_failure.message(); }
+    bool miniPlayerShown() const { return m_indicatorShown && hasRecord(); }
 
     // Where a session's address plays from: a cloud-drive share link becomes its direct
-    // download; another web or file address plays as it is; anything else is empty.
+    // download; any other address is empty.
     static QUrl playableSource(const QString &address);
 
 signals:
@@ -129,12 +120,10 @@ signals:
     void playingChanged();
     void loadingChanged();
     void indicatorChanged();
-    void failureChanged();
 
 private:
-    // The session loaded cannot play: the player says why, and the mini-player goes.
-    void fail(const QString &cause);
-    void clearFailure();
+    // The session's source could not be loaded (or a play failed).
+    void notLoaded(const QString &cause);
     void durationKnown(qint64 ms);
     void processingChanged(AudioProcessingState state);
     void setLoading(bool loading);
@@ -142,7 +131,6 @@ private:
     QCoro::Task<void> like(int sessionId);
 
     std::shared_ptr<AudioPlayer> m_player;
-    std::shared_ptr<ToastService> m_toasts;
     RecordsSource m_records;
     QList<SessionModel> m_playlist;
     HeldItem<SessionModel, int> m_current;
@@ -152,10 +140,6 @@ private:
     bool m_loading = false;
     bool m_awaitingDuration = false;
     bool m_resumeWhenLoaded = false;
-    // The session's source could not be opened (as opposed to a play that failed: that one
-    // is tried again on the next tap).
-    bool m_loadFailed = false;
-    PlaybackFailure m_failure;
     Throttler m_throttler;
 };
 

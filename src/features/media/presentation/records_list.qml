@@ -17,7 +17,7 @@ Column {
             required property int index
             width: root.width
             ListSeparator { visible: entry.index > 0 }
-            RecordRow {
+            RecordWidget {
                 width: parent.width
                 session: entry.modelData
                 cubit: root.cubit

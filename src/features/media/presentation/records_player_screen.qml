@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Qt5Compat.GraphicalEffects
 import Tamsel
 
 // "/records-player": the loaded session with its controls. Back leaves it playing (the
@@ -73,13 +74,34 @@ Page {
         spacing: 14
 
         Item { Layout.fillHeight: true }
-        CachedImage {
-            objectName: "recordFullImage"
+        // The cover, clipped to its rounded corners, with a light-cyan shadow below it.
+        Item {
             Layout.alignment: Qt.AlignHCenter
             Layout.preferredWidth: Math.min(page.width - 80, 280)
             Layout.preferredHeight: Layout.preferredWidth
-            imageUrl: page.record.image || ""
-            borderRadius: 20
+            Rectangle {
+                id: coverShape
+                anchors.fill: parent
+                radius: 20
+                color: Colours.recordsCoverShadow
+                visible: false
+            }
+            DropShadow {
+                objectName: "recordFullImageShadow"
+                anchors.fill: coverShape
+                source: coverShape
+                verticalOffset: 8
+                radius: 16
+                samples: 33
+                transparentBorder: true
+                color: Colours.recordsCoverShadow
+            }
+            CachedImage {
+                objectName: "recordFullImage"
+                anchors.fill: parent
+                imageUrl: page.record.image || ""
+                borderRadius: 20
+            }
         }
         Row {
             Layout.alignment: Qt.AlignHCenter
@@ -96,7 +118,7 @@ Page {
                 anchors.verticalCenter: parent.verticalCenter
                 width: 20
                 height: 20
-                source: "qrc:/assets/icons/circle_check.svg"
+                source: "qrc:/assets/icons/check_circle_filled.svg"
                 tint: Colours.onAccent
             }
         }
@@ -111,24 +133,12 @@ Page {
             font: Theme.font(13, 400)
             color: Colours.onAccent
         }
-        // Why the session does not play, while it does not.
-        Text {
-            objectName: "recordFailure"
-            Layout.fillWidth: true
-            visible: text !== ""
-            horizontalAlignment: Text.AlignHCenter
-            text: page.cubit ? page.cubit.failure : ""
-            textFormat: Text.PlainText
-            wrapMode: Text.Wrap
-            font: Theme.font(14, 700)
-            color: Colours.onAccent
-        }
-
         // The controls: only play/pause without a playlist.
         RowLayout {
             objectName: "recordOptionsRow"
             Layout.fillWidth: true
-            Layout.topMargin: 20
+            // 20 below the texts, the column's spacing included.
+            Layout.topMargin: 20 - parent.spacing
             readonly property bool withList: page.cubit !== null && page.cubit.hasPlaylist
             PlayerIconButton {
                 objectName: "playlistButton"
@@ -148,7 +158,7 @@ Page {
             Item { Layout.fillWidth: true }
             PlayPauseButton {
                 objectName: "playPause"
-                size: 64
+                size: 30
                 cubit: page.cubit
             }
             Item { Layout.fillWidth: true }
@@ -219,7 +229,7 @@ Page {
         Item { Layout.fillHeight: true }
     }
 
-    PlaylistSheet {
+    PlaylistBottomSheet {
         id: playlistSheet
         objectName: "playlistSheet"
         cubit: page.cubit

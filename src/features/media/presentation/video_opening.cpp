@@ -1,12 +1,8 @@
 #include "features/media/presentation/video_opening.h"
 
-#include <QCoreApplication>
-
 #include "core/config/app_config.h"
-#include "core/utilities/app_session.h"
 #include "core/logging/app_log.h"
 #include "core/platform/url_launcher/outside_links.h"
-#include "core/utilities/toast_service.h"
 #include "core/utilities/web_address.h"
 
 #include <QRegularExpression>
@@ -26,15 +22,13 @@ QUrl embedHost()
 
 } // namespace
 
-bool openVideoOutside(const QString &link, const OutsideLinks &links, ToastService &toasts)
+bool openVideoOutside(const QString &link, const OutsideLinks &links)
 {
     if (!isWebAddress(QUrl(link)))
         return false;
     if (links.openUrl(link))
         return true;
     qCWarning(lcNet) << "video not opened";
-    toasts.show(QCoreApplication::translate("VideoOpening", "The video could not be opened: no web browser was found"),
-                ToastStates::error);
     return false;
 }
 

@@ -6,13 +6,12 @@
 namespace tamsel {
 
 class OutsideLinks;
-class ToastService;
 
 // Opens a video's web address outside the application through `links` (the videos are played
 // by the browser or the video site's own application). Nothing for an address that is not
-// http or https; when nothing could open it (no browser on the desktop), the user is told so
-// in a toast on `toasts`. Returns whether it opened.
-bool openVideoOutside(const QString &link, const OutsideLinks &links, ToastService &toasts);
+// http or https; when nothing could open it (no browser on the desktop), the log says so and
+// the person is told nothing. Returns whether it opened.
+bool openVideoOutside(const QString &link, const OutsideLinks &links);
 
 // The address of the video service's embedded player for a video id (the configured
 // `links/video_embed_host` followed by "/embed/" and the id); empty for an id that is not

@@ -74,11 +74,10 @@ QVariantList videosVariant(const QList<VideoModel> &videos)
 }
 
 VideosCubit::VideosCubit(std::shared_ptr<MediaRepository> repository, std::shared_ptr<VideoMarksStore> marks,
-                         std::shared_ptr<ToastService> toasts, std::shared_ptr<OutsideLinks> links)
+                         std::shared_ptr<OutsideLinks> links)
     : Cubit(std::make_shared<VideosInitial>())
     , m_repository(std::move(repository))
     , m_marks(marks ? std::move(marks) : makeVideoMarksStore())
-    , m_toasts(std::move(toasts))
     , m_links(std::move(links))
     , m_categories([](const MediaCategoryModel &c) { return c.id.value_or(0); }, videoCategoryRoles())
     , m_feed(
@@ -100,15 +99,6 @@ QCoro::Task<void> VideosCubit::getAllMedia()
     if (!op)
         co_return;
     QCoro::Task<void> loading = m_feed.restart();
-    co_await std::move(loading);
-}
-
-QCoro::Task<void> VideosCubit::getMoreMedia()
-{
-    const auto op = begin();
-    if (status() != LoadStatus::Loaded)
-        co_return;
-    QCoro::Task<void> loading = m_feed.load();
     co_await std::move(loading);
 }
 
@@ -267,7 +257,7 @@ void VideosCubit::unwatch(const QString &videoId)
 
 bool VideosCubit::openVideo(const QString &link) const
 {
-    return m_toasts && m_links && openVideoOutside(link, *m_links, *m_toasts);
+    return m_links && openVideoOutside(link, *m_links);
 }
 
 void VideosCubit::sort(int order)

@@ -21,7 +21,6 @@ namespace tamsel {
 
 class MediaRepository;
 class OutsideLinks;
-class ToastService;
 
 // What the member has done with a video (watched it, liked it), as the full list last set it.
 // The full list and the single playlists show the same videos; the marks have one owner, a
@@ -107,16 +106,14 @@ public:
     using CategoryList = PagedListModel<MediaCategoryModel, int>;
 
     // `marks` is the store the playlists read (one of its own when none is given); a video
-    // that cannot be opened (through `links`) is told on `toasts`.
+    // opens outside through `links`.
     VideosCubit(std::shared_ptr<MediaRepository> repository, std::shared_ptr<VideoMarksStore> marks,
-                std::shared_ptr<ToastService> toasts, std::shared_ptr<OutsideLinks> links);
+                std::shared_ptr<OutsideLinks> links);
     ~VideosCubit() override;
 
     // Asks for the playlists again (every one comes in the one answer); a call while the
     // answer is on its way does nothing.
     QCoro::Task<void> getAllMedia();
-    // Nothing follows the one answer; kept for the list's end.
-    QCoro::Task<void> getMoreMedia();
     QCoro::Task<void> likeVideo(QString videoId);
     // Marks the video watched (it goes to the end of its playlist) or not watched.
     QCoro::Task<void> setWatched(QString videoId, bool watched);
@@ -162,7 +159,6 @@ private:
 
     std::shared_ptr<MediaRepository> m_repository;
     std::shared_ptr<VideoMarksStore> m_marks;
-    std::shared_ptr<ToastService> m_toasts;
     std::shared_ptr<OutsideLinks> m_links;
     CategoryList m_categories;
     PagedFeed<MediaCategoryModel, int> m_feed;

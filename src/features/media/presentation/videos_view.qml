@@ -65,7 +65,7 @@ Item {
                     property bool expanded: false
                     width: ListView.view.width
                     CategoryTitleAndDescription { title: block.title; description: block.description }
-                    VideosList {
+                    MediaVideosList {
                         width: parent.width
                         videos: block.expanded ? block.videos : block.videos.slice(0, 4)
                         cubit: root.cubit

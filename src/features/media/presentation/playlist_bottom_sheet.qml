@@ -19,6 +19,7 @@ AppBottomSheet {
         delegate: Item {
             id: tile
             required property var modelData
+            required property int index
             readonly property bool current: root.cubit !== null && root.cubit.currentId === modelData.id
             width: ListView.view.width
             height: 72
@@ -26,6 +27,7 @@ AppBottomSheet {
             Accessible.name: modelData.title
             Accessible.onPressAction: root.cubit.startKeepingPlaylist(modelData)
             MouseArea { anchors.fill: parent; onClicked: root.cubit.startKeepingPlaylist(tile.modelData) }
+            ListSeparator { objectName: "playlistSeparator"; visible: tile.index > 0; width: parent.width; anchors.top: parent.top }
             Row {
                 anchors.fill: parent
                 anchors.leftMargin: 16
@@ -52,9 +54,10 @@ AppBottomSheet {
                         color: tile.current ? Colours.brandAccent : Theme.textTheme.bodyMedium.color
                     }
                     Row {
+                        objectName: "doneIndicator"
                         visible: tile.modelData.watched === true
                         spacing: 4
-                        AppSVGImage { width: 16; height: 16; source: "qrc:/assets/icons/circle_check.svg" }
+                        AppSVGImage { width: 16; height: 16; source: "qrc:/assets/icons/circle_check.svg"; tint: Colours.brandAccentStrong }
                         Text {
                             text: qsTr("Done")
                             textFormat: Text.PlainText
@@ -64,10 +67,10 @@ AppBottomSheet {
                     }
                 }
                 PlayPauseButton {
+                    objectName: "playlistPlayPause"
                     anchors.verticalCenter: parent.verticalCenter
                     visible: tile.current
-                    size: 28
-                    color: Colours.brandAccent
+                    size: 15
                     cubit: root.cubit
                 }
             }

@@ -15,7 +15,7 @@ Column {
             required property int index
             width: root.width
             ListSeparator { visible: entry.index > 0 }
-            VideoRow {
+            MediaVideoWidget {
                 width: parent.width
                 video: entry.modelData
                 cubit: root.cubit

@@ -31,19 +31,38 @@ Item {
             imageUrl: root.video.thumbnail || ""
             watched: root.watched
         }
+        // The title with the options button beside it, and "Watched" under them.
         Column {
             anchors.verticalCenter: parent.verticalCenter
-            width: parent.width - 112 - 12 - 40 - 12
+            width: parent.width - 112 - 12
             spacing: 6
-            Text {
+            Row {
+                objectName: "videoTitleAndOption"
                 width: parent.width
-                text: root.video.title || ""
-                textFormat: Text.PlainText
-                elide: Text.ElideRight
-                maximumLineCount: 2
-                wrapMode: Text.Wrap
-                font: Theme.font(14, 400)
-                color: Theme.textTheme.bodyMedium.color
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: parent.width - 40
+                    text: root.video.title || ""
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    maximumLineCount: 2
+                    wrapMode: Text.Wrap
+                    font: Theme.font(14, 400)
+                    color: Theme.textTheme.bodyMedium.color
+                }
+                ItemOptionsButton {
+                    objectName: "videoOptions"
+                    anchors.verticalCenter: parent.verticalCenter
+                    liked: root.video.liked === true
+                    watched: root.watched
+                    onLikeChosen: if (root.cubit) root.cubit.like(root.video.id)
+                    onWatchedChosen: if (root.cubit) {
+                        if (root.watched)
+                            root.cubit.unwatch(root.video.id)
+                        else
+                            root.cubit.complete(root.video.id)
+                    }
+                }
             }
             Row {
                 objectName: "watchedText"
@@ -56,19 +75,6 @@ Item {
                     font: Theme.font(12, 400)
                     color: Colours.brandAccentStrong
                 }
-            }
-        }
-        ItemOptionsButton {
-            objectName: "videoOptions"
-            anchors.verticalCenter: parent.verticalCenter
-            liked: root.video.liked === true
-            watched: root.watched
-            onLikeChosen: if (root.cubit) root.cubit.like(root.video.id)
-            onWatchedChosen: if (root.cubit) {
-                if (root.watched)
-                    root.cubit.unwatch(root.video.id)
-                else
-                    root.cubit.complete(root.video.id)
             }
         }
     }
