@@ -759,10 +759,18 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
     </message>
 </context>
 <context>
-    <name>add_challenge_sheet</name>
+    <name>add_challenge_bottom_sheet</name>
+    <message>
+        <source>Edit Challenge</source>
+        <translation>تعديل المهمة</translation>
+    </message>
     <message>
         <source>Add New Challenge</source>
         <translation>اضافة مهمة جديدة</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>تعديل</translation>
     </message>
     <message>
         <source>Adding</source>
@@ -771,14 +779,6 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
     <message>
         <source>Back</source>
         <translation>رجوع</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>تعديل</translation>
-    </message>
-    <message>
-        <source>Edit Challenge</source>
-        <translation>تعديل المهمة</translation>
     </message>
 </context>
 <context>
@@ -1139,6 +1139,17 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
     </message>
 </context>
 <context>
+    <name>basic_challenges_header</name>
+    <message>
+        <source>Basic Challenges</source>
+        <translation>المهام الأساسية</translation>
+    </message>
+    <message>
+        <source>New Challenge</source>
+        <translation>مهمة جديدة</translation>
+    </message>
+</context>
+<context>
     <name>battle_page</name>
     <message>
         <source>%1 Days</source>
@@ -1274,13 +1285,6 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
     </message>
 </context>
 <context>
-    <name>challenge_champions_page</name>
-    <message>
-        <source>Champions list</source>
-        <translation>لائحة الابطال</translation>
-    </message>
-</context>
-<context>
     <name>challenge_details_sheet</name>
     <message>
         <source>%1 Days</source>
@@ -1339,13 +1343,6 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
     </message>
 </context>
 <context>
-    <name>challenge_task_card</name>
-    <message>
-        <source>difficult challenge</source>
-        <translation>مهمة خارقة</translation>
-    </message>
-</context>
-<context>
     <name>challenges_absence_page</name>
     <message>
         <source> %1 Cup</source>
@@ -1396,20 +1393,12 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
         <translation>المهام الاضافية</translation>
     </message>
     <message>
-        <source>Basic Challenges</source>
-        <translation>المهام الأساسية</translation>
-    </message>
-    <message>
         <source>Challenges</source>
         <translation>التحديات</translation>
     </message>
-    <message>
-        <source>New Challenge</source>
-        <translation>مهمة جديدة</translation>
-    </message>
 </context>
 <context>
-    <name>challenges_rules_page</name>
+    <name>challenges_rules_screen</name>
     <message>
         <source>Challenges Rules</source>
         <translation>'قوانين التحديات</translation>
@@ -1470,6 +1459,13 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
     <message>
         <source>You have got %1 cups</source>
         <translation>لقد حصلت على %1 كؤوس</translation>
+    </message>
+</context>
+<context>
+    <name>champions_screen</name>
+    <message>
+        <source>Champions list</source>
+        <translation>لائحة الابطال</translation>
     </message>
 </context>
 <context>
@@ -2498,6 +2494,13 @@ Stay tuned daily to top the list of Tamsel Heroes</source>
     <message>
         <source>Do you want to delete your post?</source>
         <translation> هل تريد حذف منشورك ؟</translation>
+    </message>
+</context>
+<context>
+    <name>difficut_challenge_indicator</name>
+    <message>
+        <source>difficult challenge</source>
+        <translation>مهمة خارقة</translation>
     </message>
 </context>
 <context>

@@ -55,7 +55,7 @@ TAMSEL_ROUTES(challenges)
                          {GoRouterConfig::newHolder<ChallengesCubit>(QStringLiteral("challengesCubit"))}};
     });
     routes.add(QStringLiteral("/challenges-rules"), [](const GoRouterState &) {
-        return RoutePage{GoRouterConfig::view(QStringLiteral("features/challenges/presentation/challenges_rules_page.qml")),
+        return RoutePage{GoRouterConfig::view(QStringLiteral("features/challenges/presentation/challenges_rules_screen.qml")),
                          {},
                          {GoRouterConfig::sharedHolder<ChallengesRulesCubit>(QStringLiteral("challengesRulesCubit"))}};
     });

@@ -16,10 +16,9 @@ Page {
     readonly property bool failed: cubit !== null && cubit.status === LoadStatus.Failed && !cubit.hasChallenge
 
     background: Rectangle { color: Theme.scaffoldBackground }
+    // Opened as its own page, its bar holds only the way back.
     header: SidePageAppBar {
-        title: page.title
         visible: !page.inLayout
-        height: visible ? implicitHeight : 0
     }
 
     ChallengesPageState {
@@ -41,7 +40,7 @@ Page {
 
     ChallengesTimerDialog { id: seasonDialog; objectName: "seasonDialog"; cubit: page.cubit }
     TopFlushBar { id: cupsBanner; objectName: "cupsBanner" }
-    AddChallengeSheet { id: taskSheet; objectName: "challengeTaskSheet"; cubit: page.cubit }
+    AddChallengeBottomSheet { id: taskSheet; objectName: "challengeTaskSheet"; cubit: page.cubit }
     DeleteChallengeDialog { id: deleteDialog; objectName: "deleteChallengeDialog"; cubit: page.cubit }
     LoadingDialog {
         objectName: "deleteLoading"
@@ -90,65 +89,17 @@ Page {
                 onChampionsClicked: pageState.openChampions()
             }
 
-            Item {
+            BasicChallengesHeader {
                 width: parent.width
-                height: newTask.height
-                Text {
-                    anchors.left: parent.left
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: qsTr("Basic Challenges")
-                    textFormat: Text.PlainText
-                    font: Theme.font(16, 700)
-                    color: Theme.textTheme.bodyMedium.color
-                }
-                Rectangle {
-                    id: newTask
-                    objectName: "newTaskButton"
-                    anchors.right: parent.right
-                    width: newTaskRow.implicitWidth + 28
-                    height: 34
-                    radius: 17
-                    color: Theme.primaryColor
-                    Accessible.role: Accessible.Button
-                    Accessible.name: newTaskText.text
-                    Row {
-                        id: newTaskRow
-                        anchors.centerIn: parent
-                        spacing: 4
-                        AppSVGImage {
-                            anchors.verticalCenter: parent.verticalCenter
-                            width: 16
-                            height: 16
-                            source: "qrc:/assets/icons/add_plus.svg"
-                            tint: Colours.onAccent
-                        }
-                        Text {
-                            id: newTaskText
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: qsTr("New Challenge")
-                            textFormat: Text.PlainText
-                            font: Theme.font(13, 700)
-                            color: Colours.onAccent
-                        }
-                    }
-                    Accessible.onPressAction: taskSheet.openFor(-1, "")
-                    MouseArea { anchors.fill: parent; onClicked: taskSheet.openFor(-1, "") }
-                }
+                onNewChallengeClicked: taskSheet.openFor(-1, "")
             }
 
-            Repeater {
+            ChallengesList {
+                objectName: "basicTasks"
+                width: parent.width
                 model: page.cubit ? page.cubit.basicTasks : null
-                delegate: ChallengeTaskCard {
-                    width: column.width
-                    objectName: "basicTask" + model.taskId
-                    text: model.text
-                    link: model.link
-                    cups: model.cups
-                    difficult: model.difficult
-                    completed: model.completed
-                    onPressed: page.cubit.pressTask(model.taskId, false)
-                    onLinkClicked: pageState.openLink(model.link)
-                }
+                onTaskPressed: (taskId) => page.cubit.pressTask(taskId, false)
+                onLinkClicked: (link) => pageState.openLink(link)
             }
 
             Text {
@@ -161,22 +112,16 @@ Page {
                 color: Theme.textTheme.bodyMedium.color
             }
 
-            Repeater {
+            ChallengesList {
+                objectName: "additionalTasks"
+                width: parent.width
+                visible: page.cubit !== null && page.cubit.additionalTasks.count > 0
+                isAdditional: true
                 model: page.cubit ? page.cubit.additionalTasks : null
-                delegate: ChallengeTaskCard {
-                    width: column.width
-                    objectName: "additionalTask" + model.taskId
-                    text: model.text
-                    link: model.link
-                    cups: model.cups
-                    difficult: model.difficult
-                    completed: model.completed
-                    additional: true
-                    onPressed: page.cubit.pressTask(model.taskId, true)
-                    onLinkClicked: pageState.openLink(model.link)
-                    onEditClicked: taskSheet.openFor(model.taskId, model.text)
-                    onDeleteClicked: deleteDialog.openFor(model.taskId)
-                }
+                onTaskPressed: (taskId) => page.cubit.pressTask(taskId, true)
+                onLinkClicked: (link) => pageState.openLink(link)
+                onEditClicked: (taskId, text) => taskSheet.openFor(taskId, text)
+                onDeleteClicked: (taskId) => deleteDialog.openFor(taskId)
             }
         }
     }

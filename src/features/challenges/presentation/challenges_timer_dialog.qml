@@ -103,8 +103,8 @@ Dialog {
             font: Theme.font(14, 600)
             color: Theme.primaryColor
         }
-        ChallengesTimerRow {
-            objectName: "seasonCountdown"
+        ChallengesTimerCard {
+            rowName: "seasonCountdown"
             width: parent.width
             countdown: root.countdown
         }

@@ -59,14 +59,14 @@ Page {
                 width: parent.width
                 args: page.cubit ? page.cubit.args : null
             }
-            TopRankedCard {
+            TopThreeTankedRow {
                 id: podium
                 width: parent.width
                 users: page.cubit ? page.cubit.topRanked : []
                 Accessible.ignored: !page.available
             }
         }
-        delegate: ChampionRow {
+        delegate: ChampionCard {
             width: ListView.view.width - ListView.view.leftMargin - ListView.view.rightMargin
             ranking: model.ranking
             name: model.name
