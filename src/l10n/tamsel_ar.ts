@@ -1389,10 +1389,6 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
 <context>
     <name>challenges_page</name>
     <message>
-        <source>Additional Challenges</source>
-        <translation>المهام الاضافية</translation>
-    </message>
-    <message>
         <source>Challenges</source>
         <translation>التحديات</translation>
     </message>
@@ -1459,6 +1455,13 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
     <message>
         <source>You have got %1 cups</source>
         <translation>لقد حصلت على %1 كؤوس</translation>
+    </message>
+</context>
+<context>
+    <name>challenges_view</name>
+    <message>
+        <source>Additional Challenges</source>
+        <translation>المهام الاضافية</translation>
     </message>
 </context>
 <context>
