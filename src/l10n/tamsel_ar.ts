@@ -752,10 +752,18 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
     </message>
 </context>
 <context>
-    <name>add_challenge_sheet</name>
+    <name>add_challenge_bottom_sheet</name>
+    <message>
+        <source>Edit Challenge</source>
+        <translation>تعديل المهمة</translation>
+    </message>
     <message>
         <source>Add New Challenge</source>
         <translation>اضافة مهمة جديدة</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>تعديل</translation>
     </message>
     <message>
         <source>Adding</source>
@@ -764,14 +772,6 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
     <message>
         <source>Back</source>
         <translation>رجوع</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>تعديل</translation>
-    </message>
-    <message>
-        <source>Edit Challenge</source>
-        <translation>تعديل المهمة</translation>
     </message>
 </context>
 <context>
@@ -1132,6 +1132,17 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
     </message>
 </context>
 <context>
+    <name>basic_challenges_header</name>
+    <message>
+        <source>Basic Challenges</source>
+        <translation>المهام الأساسية</translation>
+    </message>
+    <message>
+        <source>New Challenge</source>
+        <translation>مهمة جديدة</translation>
+    </message>
+</context>
+<context>
     <name>battle_page</name>
     <message>
         <source>%1 Days</source>
@@ -1267,13 +1278,6 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
     </message>
 </context>
 <context>
-    <name>challenge_champions_page</name>
-    <message>
-        <source>Champions list</source>
-        <translation>لائحة الابطال</translation>
-    </message>
-</context>
-<context>
     <name>challenge_details_sheet</name>
     <message>
         <source>%1 Days</source>
@@ -1332,13 +1336,6 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
     </message>
 </context>
 <context>
-    <name>challenge_task_card</name>
-    <message>
-        <source>difficult challenge</source>
-        <translation>مهمة خارقة</translation>
-    </message>
-</context>
-<context>
     <name>challenges_absence_page</name>
     <message>
         <source> %1 Cup</source>
@@ -1385,24 +1382,12 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
 <context>
     <name>challenges_page</name>
     <message>
-        <source>Additional Challenges</source>
-        <translation>المهام الاضافية</translation>
-    </message>
-    <message>
-        <source>Basic Challenges</source>
-        <translation>المهام الأساسية</translation>
-    </message>
-    <message>
         <source>Challenges</source>
         <translation>التحديات</translation>
     </message>
-    <message>
-        <source>New Challenge</source>
-        <translation>مهمة جديدة</translation>
-    </message>
 </context>
 <context>
-    <name>challenges_rules_page</name>
+    <name>challenges_rules_screen</name>
     <message>
         <source>Challenges Rules</source>
         <translation>'قوانين التحديات</translation>
@@ -1463,6 +1448,20 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
     <message>
         <source>You have got %1 cups</source>
         <translation>لقد حصلت على %1 كؤوس</translation>
+    </message>
+</context>
+<context>
+    <name>challenges_view</name>
+    <message>
+        <source>Additional Challenges</source>
+        <translation>المهام الاضافية</translation>
+    </message>
+</context>
+<context>
+    <name>champions_screen</name>
+    <message>
+        <source>Champions list</source>
+        <translation>لائحة الابطال</translation>
     </message>
 </context>
 <context>
@@ -2494,6 +2493,13 @@ Stay tuned daily to top the list of Tamsel Heroes</source>
     </message>
 </context>
 <context>
+    <name>difficut_challenge_indicator</name>
+    <message>
+        <source>difficult challenge</source>
+        <translation>مهمة خارقة</translation>
+    </message>
+</context>
+<context>
     <name>dismiss_action</name>
     <message>
         <source>Close</source>
@@ -2587,13 +2593,6 @@ Stay tuned daily to top the list of Tamsel Heroes</source>
     <message>
         <source>Profile</source>
         <translation>الملف الشخصي</translation>
-    </message>
-</context>
-<context>
-    <name>you_tube_player_page</name>
-    <message>
-        <source>Video player</source>
-        <translation>مشغل الفيديو</translation>
     </message>
 </context>
 <context>
@@ -3378,6 +3377,13 @@ We are proud of you and every step you’ve taken toward healing and achievement
     <message>
         <source>Voices</source>
         <translation>الصوتيات</translation>
+    </message>
+</context>
+<context>
+    <name>media_video_widget</name>
+    <message>
+        <source>Watched</source>
+        <translation>تمت مشاهدته</translation>
     </message>
 </context>
 <context>
@@ -6339,13 +6345,6 @@ We are proud of you and every step you’ve taken toward healing and achievement
     </message>
 </context>
 <context>
-    <name>media_video_widget</name>
-    <message>
-        <source>Watched</source>
-        <translation>تمت مشاهدته</translation>
-    </message>
-</context>
-<context>
     <name>videos_view</name>
     <message>
         <source>Home</source>
@@ -6554,6 +6553,13 @@ We are proud of you and every step you’ve taken toward healing and achievement
     <message>
         <source>Back</source>
         <translation>رجوع</translation>
+    </message>
+</context>
+<context>
+    <name>you_tube_player_page</name>
+    <message>
+        <source>Video player</source>
+        <translation>مشغل الفيديو</translation>
     </message>
 </context>
 </TS>

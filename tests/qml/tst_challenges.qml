@@ -291,9 +291,11 @@ Item {
             compare(findChild(page, "trophyCups").text, "You have got 25 cups")
             compare(findChild(page, "trophyTitle").text, "<b>Day 3</b>")
             compare(findChild(page, "trophyTitle").textFormat, Text.PlainText)
+            verify(String(findChild(page, "winningCup").source).endsWith("/lottie/winning_cup.json"))
             open("/challenge-absence", { title: "Away", message: "Come back", cups: 6 })
             compare(findChild(page, "absenceTitle").text, "Away")
             verify(findChild(page, "absenceCups").text.indexOf(" 6 Cup") >= 0)
+            verify(String(findChild(page, "losingCup").source).endsWith("/lottie/losing_cup.json"))
         }
 
         function test_trophyIsSharedAsAPictureSavedPrivately() {
@@ -348,13 +350,19 @@ Item {
         function test_championsPodiumAndList() {
             const items = []
             for (let i = 1; i <= 10; ++i)
-                items.push({ name: "user " + i, challenge_cups: 100 - i, ranking: i })
+                items.push({ name: i === 2 ? null : "user " + i, challenge_cups: 100 - i, ranking: i })
             TestBackend.reply("GET", "/api/v2/challenges/champions", 200,
                               { success: true, data: { items: items, paginate: { hasMore: false } } })
             open("/challenges-champions", { hasUser: true, name: "Ahmad", picture: "", cups: 7, ranking: "12", roundEndAt: "" })
             tryCompare(page.cubit, "count", 7, 5000)
             compare(page.cubit.topRanked.length, 3)
             verify(page.available, "no round end: the results show")
+            // Each place with its own medal; a member without a name is the challenger.
+            for (const place of [1, 2, 3]) {
+                const user = findChild(page, "podiumPlace" + place)
+                verify(String(findChild(user, "placeMedal").source).endsWith(["", "medal_first", "medal_second", "medal_third"][place] + ".svg"))
+                compare(findChild(user, "topRankedName").text, place === 2 ? "متحدي" : "user " + place)
+            }
         }
 
         // The challenge champions' podium was mirrored: in Arabic the third stood on the right,

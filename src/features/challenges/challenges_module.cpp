@@ -11,7 +11,7 @@
 #include "core/utilities/toast_service.h"
 #include "features/challenges/data/repo/challenges_repo.h"
 #include "features/challenges/domain/challenges_service.h"
-#include "features/challenges/presentation/challenge_champions_cubit.h"
+#include "features/challenges/presentation/champions_cubit.h"
 #include "features/challenges/presentation/challenges_cubit.h"
 #include "features/challenges/presentation/challenges_layout_cubit.h"
 #include "features/challenges/presentation/challenges_page_state.h"
@@ -33,8 +33,8 @@ TAMSEL_DI_MODULE(di_order::Features, challenges)
                                                  getIt.get<ToastService>());
     });
     getIt.registerFactory<ChallengesLayoutCubit>([] { return std::make_shared<ChallengesLayoutCubit>(); });
-    getIt.registerFactory<ChallengeChampionsCubit>(
-        [&getIt] { return std::make_shared<ChallengeChampionsCubit>(getIt.get<ChallengesRepo>()); });
+    getIt.registerFactory<ChampionsCubit>(
+        [&getIt] { return std::make_shared<ChampionsCubit>(getIt.get<ChallengesRepo>()); });
     // The rules are fetched once for the whole process.
     getIt.registerLazySingleton<ChallengesRulesCubit>(
         [&getIt] { return std::make_shared<ChallengesRulesCubit>(getIt.get<ChallengesRepo>()); });
@@ -55,15 +55,15 @@ TAMSEL_ROUTES(challenges)
                          {GoRouterConfig::newHolder<ChallengesCubit>(QStringLiteral("challengesCubit"))}};
     });
     routes.add(QStringLiteral("/challenges-rules"), [](const GoRouterState &) {
-        return RoutePage{GoRouterConfig::view(QStringLiteral("features/challenges/presentation/challenges_rules_page.qml")),
+        return RoutePage{GoRouterConfig::view(QStringLiteral("features/challenges/presentation/challenges_rules_screen.qml")),
                          {},
                          {GoRouterConfig::sharedHolder<ChallengesRulesCubit>(QStringLiteral("challengesRulesCubit"))}};
     });
     routes.add(QStringLiteral("/challenges-champions"), [](const GoRouterState &state) {
         const auto args = optionalArgument<ChampionsArgs>(state).value_or(ChampionsArgs{});
-        return RoutePage{GoRouterConfig::view(QStringLiteral("features/challenges/presentation/challenge_champions_page.qml")),
+        return RoutePage{GoRouterConfig::view(QStringLiteral("features/challenges/presentation/champions_screen.qml")),
                          {{QStringLiteral("args"), QVariant::fromValue(args)}},
-                         {GoRouterConfig::newHolder<ChallengeChampionsCubit>(QStringLiteral("challengeChampionsCubit"))}};
+                         {GoRouterConfig::newHolder<ChampionsCubit>(QStringLiteral("championsCubit"))}};
     });
     routes.add(QStringLiteral("/challenges-trophy"), [](const GoRouterState &state) {
         const auto trophy = requiredArgument<ChallengeTrophyModel>(state);

@@ -7,7 +7,7 @@
 #include "core/helpers/shared_pref_helper.h"
 #include "core/network/dio_factory.h"
 #include "core/utilities/app_session.h"
-#include "features/challenges/presentation/challenge_champions_cubit.h"
+#include "features/challenges/presentation/champions_cubit.h"
 #include "features/challenges/presentation/challenges_cubit.h"
 #include "features/promises/data/repo/admin_promises_repo.h"
 #include "features/promises/data/repo/promises_repository.h"
@@ -70,7 +70,7 @@ TEST(ChallengesBackend, TasksCupsOwnTasksAndChampions)
     test::runTask(cubit->deleteChallenge(added));
     EXPECT_EQ(cubit->additionalList().items().size(), own);
 
-    auto champions = getIt().get<ChallengeChampionsCubit>();
+    auto champions = getIt().get<ChampionsCubit>();
     while (!champions->isLastPage()) {
         const int before = champions->page();
         test::runTask(champions->getChampions());

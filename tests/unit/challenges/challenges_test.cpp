@@ -2,7 +2,7 @@
 
 #include "features/challenges/data/models/challenge_models.h"
 #include "features/challenges/data/repo/challenges_repo.h"
-#include "features/challenges/presentation/challenge_champions_cubit.h"
+#include "features/challenges/presentation/champions_cubit.h"
 #include "features/challenges/presentation/challenges_cubit.h"
 #include "features/challenges/presentation/challenges_rules_cubit.h"
 #include "support/state_recorder.h"
@@ -377,7 +377,7 @@ protected:
     void SetUp() override
     {
         ChallengesTest::SetUp();
-        cubit = getIt().get<ChallengeChampionsCubit>();
+        cubit = getIt().get<ChampionsCubit>();
         tester.emplace(cubit->championsList());
     }
     int pageRequests(int page)
@@ -387,7 +387,7 @@ protected:
             n += r.path() == "/api/v2/challenges/champions" && r.query().queryItemValue("page") == QString::number(page);
         return n;
     }
-    std::shared_ptr<ChallengeChampionsCubit> cubit;
+    std::shared_ptr<ChampionsCubit> cubit;
     std::optional<QAbstractItemModelTester> tester;
 };
 
@@ -467,6 +467,33 @@ TEST_F(ChampionsCubitTest, OnlyTheFirstPageFeedsThePodium)
     EXPECT_EQ(cubit->topRanked().size(), 3);
 }
 
+// Members with equal cups share a rank: every row the server sends stands in its place, the
+// shared ranks on the podium, in the list and across a page's end alike (rows were once told
+// apart by rank, and a tie kept only the last of them).
+TEST_F(ChampionsCubitTest, EqualRanksAllShowInTheServersOrder)
+{
+    const auto page = [](const QList<std::pair<const char *, int>> &rows, bool hasMore) {
+        QJsonArray items;
+        for (const auto &[name, rank] : rows)
+            items.append(QJsonObject{{"name", name}, {"challenge_cups", 100 - rank}, {"ranking", rank}});
+        return QJsonObject{{"success", true},
+                           {"data", QJsonObject{{"items", items}, {"paginate", QJsonObject{{"hasMore", hasMore}}}}}};
+    };
+    network().on("GET", "/api/v2/challenges/champions")
+        .reply(200, page({{"a", 1}, {"b", 1}, {"c", 3}, {"d", 4}, {"e", 4}, {"e", 4}}, true));
+    runTask(cubit->getChampions());
+    network().on("GET", "/api/v2/challenges/champions").reply(200, page({{"f", 4}, {"g", 7}}, false));
+    runTask(cubit->getChampions());
+    QStringList podium, rows;
+    for (const ChallengeUserModel &u : cubit->podium())
+        podium << *u.name + *u.ranking;
+    for (const ChallengeUserModel &u : cubit->list().items())
+        rows << *u.name + *u.ranking;
+    EXPECT_EQ(podium, QStringList({"a1", "b1", "c3"}));
+    EXPECT_EQ(rows, QStringList({"d4", "e4", "e4", "f4", "g7"}));
+    EXPECT_EQ(cubit->count(), 5);
+}
+
 // A second scroll to the end while a page is on its way sends no second request.
 TEST_F(ChampionsCubitTest, OnePageRequestAtATime)
 {
@@ -502,7 +529,7 @@ TEST_F(ChampionsCubitTest, RoundCheckHidesResultsUntilTheLastMinute)
         ZoneScope scope(zone);
         for (const Case &c : cases) {
             SCOPED_TRACE(std::string(zone) + " " + c.name);
-            auto fresh = getIt().get<ChallengeChampionsCubit>();
+            auto fresh = getIt().get<ChampionsCubit>();
             ChampionsArgs args;
             if (c.hasEnd) {
                 // The round's end is a local wall-clock reading.
@@ -510,7 +537,7 @@ TEST_F(ChampionsCubitTest, RoundCheckHidesResultsUntilTheLastMinute)
                 args.roundEndAt = end.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
             }
             network().on("GET", "/api/v2/challenges/champions").reply(200, championsAnswer(1, 5, false));
-            QSignalSpy running(fresh.get(), &ChallengeChampionsCubit::roundRunning);
+            QSignalSpy running(fresh.get(), &ChampionsCubit::roundRunning);
             fresh->start(args);
             network().waitUntilIdle();
             QTest::qWait(0);

@@ -42,7 +42,7 @@ public:
             HttpRequest::post(QStringLiteral("/challenges/additional_tasks"), textBody(text)));
     }
 
-    QCoro::Task<AddChallengeResponse> editAdditionalChallenge(QString text, int id) override
+    QCoro::Task<AddChallengeResponse> editAdditionalChallenges(QString text, int id) override
     {
         return fetchJson<AddChallengeResponse>(HttpRequest::put(additionalTask(id), textBody(text)));
     }

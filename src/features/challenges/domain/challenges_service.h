@@ -24,7 +24,7 @@ public:
     // POST /challenges/additional_tasks {text}
     virtual QCoro::Task<AddChallengeResponse> addChallenge(QString text) = 0;
     // PUT /challenges/additional_tasks/{id} {text}
-    virtual QCoro::Task<AddChallengeResponse> editAdditionalChallenge(QString text, int id) = 0;
+    virtual QCoro::Task<AddChallengeResponse> editAdditionalChallenges(QString text, int id) = 0;
     // POST /challenges/{challengeId}/tasks/{taskId}
     virtual QCoro::Task<CompleteChallengeResponse> completeChallenge(int challengeId, int taskId) = 0;
     // POST /challenges/additional_tasks/{id}

@@ -26,19 +26,12 @@ Page {
             y: 60
             width: parent.width - 48
             spacing: 16
-            Image {
+            AppLottie {
+                objectName: "losingCup"
                 anchors.horizontalCenter: parent.horizontalCenter
-                width: 140; height: 140
-                source: "qrc:/assets/images/cup.png"
-                fillMode: Image.PreserveAspectFit
-                opacity: 0.55
-                Text {
-                    anchors.right: parent.right
-                    anchors.bottom: parent.bottom
-                    text: "↓"
-                    font: Theme.font(48, 900)
-                    color: Colours.absenceText
-                }
+                width: 160; height: 160
+                loops: Animation.Infinite
+                source: "qrc:/assets/lottie/losing_cup.json"
             }
             // "has deducted" in light red, then the cups as the message gives them.
             Row {

@@ -2,7 +2,7 @@ import QtQuick
 import Qt.labs.lottieqt
 import Tamsel
 
-// The challenges cannot load offline: a Wi-Fi animation, the cup between crossed swords, and
+// The challenges cannot load offline: a Wi-Fi animation, the cup between two swords, and
 // the reason below.
 Item {
     id: root
@@ -22,25 +22,30 @@ Item {
             source: "qrc:/assets/lottie/wifi.json"
             loops: LottieAnimation.Infinite
         }
-        Item {
+        // The cup between two swords.
+        Row {
             anchors.horizontalCenter: parent.horizontalCenter
-            width: 160
-            height: 140
             Image {
-                anchors.centerIn: parent
-                width: 140
-                height: 140
-                source: "qrc:/assets/images/swords.png"
+                anchors.verticalCenter: parent.verticalCenter
+                width: 72
+                height: 72
+                source: "qrc:/assets/images/left_sword.png"
                 fillMode: Image.PreserveAspectFit
-                sourceSize: Qt.size(280, 280)
             }
             AppLottie {
                 objectName: "challengesNoInternetCup"
-                anchors.centerIn: parent
+                anchors.verticalCenter: parent.verticalCenter
                 width: 96
                 height: 96
                 source: "qrc:/assets/lottie/cup.json"
                 loops: LottieAnimation.Infinite
+            }
+            Image {
+                anchors.verticalCenter: parent.verticalCenter
+                width: 72
+                height: 72
+                source: "qrc:/assets/images/right_word.png"
+                fillMode: Image.PreserveAspectFit
             }
         }
         Text {

@@ -50,46 +50,19 @@ Rectangle {
         Row {
             width: parent.width
             spacing: 10
-            Repeater {
-                model: [
-                    { title: qsTr("Your Rank"), value: root.ranking === "" ? "-" : root.ranking, name: "rankValue" },
-                    { title: qsTr("Your Cups"), value: String(root.cups), name: "cupsValue" },
-                ]
-                delegate: Rectangle {
-                    required property var modelData
-                    width: (parent.width - 10) / 2
-                    height: 84
-                    radius: 12
-                    gradient: Gradient {
-                        GradientStop { position: 0; color: Theme.primaryColor }
-                        GradientStop { position: 1; color: Colours.statisticsCardShade }
-                    }
-                    Column {
-                        anchors.centerIn: parent
-                        spacing: 4
-                        Image {
-                            anchors.horizontalCenter: parent.horizontalCenter
-                            width: 22; height: 22
-                            source: "qrc:/assets/images/cup.png"
-                            fillMode: Image.PreserveAspectFit
-                        }
-                        Text {
-                            objectName: modelData.name
-                            anchors.horizontalCenter: parent.horizontalCenter
-                            text: modelData.value
-                            textFormat: Text.PlainText
-                            font: Theme.font(18, 800)
-                            color: Colours.onAccent
-                        }
-                        Text {
-                            anchors.horizontalCenter: parent.horizontalCenter
-                            text: modelData.title
-                            textFormat: Text.PlainText
-                            font: Theme.font(12, 500)
-                            color: Colours.onAccent
-                        }
-                    }
-                }
+            CustomRankCard {
+                width: (parent.width - 10) / 2
+                title: qsTr("Your Rank")
+                value: root.ranking === "" ? "-" : root.ranking
+                icon: "qrc:/assets/images/cup.png"
+                valueName: "rankValue"
+            }
+            CustomRankCard {
+                width: (parent.width - 10) / 2
+                title: qsTr("Your Cups")
+                value: String(root.cups)
+                icon: "qrc:/assets/images/cup.png"
+                valueName: "cupsValue"
             }
         }
     }

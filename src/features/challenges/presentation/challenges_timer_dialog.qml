@@ -37,11 +37,43 @@ Dialog {
 
     contentItem: Column {
         spacing: 14
-        AppLottie {
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: 110
-            height: 110
-            source: "qrc:/assets/lottie/gift_box.json"
+        // The paused season: its ground, the hourglass in the middle and money drifting down
+        // on each side.
+        Item {
+            objectName: "seasonAnimation"
+            width: parent.width
+            height: 140
+            Image {
+                anchors.fill: parent
+                source: "qrc:/assets/images/season_background.svg"
+                sourceSize: Qt.size(width * 2, height * 2)
+                fillMode: Image.PreserveAspectCrop
+            }
+            AnimatedImage {
+                anchors.centerIn: parent
+                width: 110
+                height: 110
+                source: "qrc:/assets/gifs/season_hourglass.gif"
+                playing: root.visible
+            }
+            AppLottie {
+                anchors.left: parent.left
+                anchors.leftMargin: 8
+                anchors.verticalCenter: parent.verticalCenter
+                width: 60
+                height: 120
+                loops: Animation.Infinite
+                source: "qrc:/assets/lottie/money.json"
+            }
+            AppLottie {
+                anchors.right: parent.right
+                anchors.rightMargin: 8
+                anchors.verticalCenter: parent.verticalCenter
+                width: 60
+                height: 120
+                loops: Animation.Infinite
+                source: "qrc:/assets/lottie/money.json"
+            }
         }
         Text {
             id: heading
@@ -71,8 +103,8 @@ Dialog {
             font: Theme.font(14, 600)
             color: Theme.primaryColor
         }
-        ChallengesTimerRow {
-            objectName: "seasonCountdown"
+        ChallengesTimerCard {
+            rowName: "seasonCountdown"
             width: parent.width
             countdown: root.countdown
         }

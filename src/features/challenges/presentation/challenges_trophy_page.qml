@@ -16,8 +16,8 @@ Page {
     property string trophyTitle: ""
 
     background: Rectangle { color: Theme.scaffoldBackground }
+    // The bar holds the back button and the share icon only.
     header: SidePageAppBar {
-        title: page.title
         Rectangle {
             objectName: "trophyShare"
             anchors.verticalCenter: parent.verticalCenter
@@ -41,16 +41,18 @@ Page {
     ShareImageDialog { id: shareDialog; imageHeight: 150 }
     readonly property alias shareDialog: shareDialog
 
+    // The column stands in the middle of the page, and scrolls when it is taller.
     Flickable {
+        id: flick
         anchors.fill: parent
-        contentHeight: Math.max(height, card.height + 40)
+        contentHeight: Math.max(height, card.height)
         clip: true
         Rectangle {
             id: card
             objectName: "trophyCard"
             width: parent.width
             height: column.implicitHeight + 40
-            y: 20
+            y: Math.max(0, (flick.height - height) / 2)
             color: Theme.scaffoldBackground
             Column {
                 id: column
@@ -58,11 +60,12 @@ Page {
                 y: 20
                 width: parent.width - 48
                 spacing: 14
-                Image {
+                AppLottie {
+                    objectName: "winningCup"
                     anchors.horizontalCenter: parent.horizontalCenter
-                    width: 140; height: 140
-                    source: "qrc:/assets/images/cup.png"
-                    fillMode: Image.PreserveAspectFit
+                    width: 160; height: 160
+                    loops: Animation.Infinite
+                    source: "qrc:/assets/lottie/winning_cup.json"
                 }
                 Text {
                     objectName: "trophyCups"

@@ -15,15 +15,14 @@ Rectangle {
         x: 12
         width: parent.width - 24
         spacing: 12
-        CachedImage {
+        MyRankUserImage {
+            anchors.verticalCenter: parent.verticalCenter
             width: 48; height: 48
-            circle: true
-            imageUrl: root.args ? root.args.picture : ""
-            localPicture: root.args && root.args.picture !== "" ? "" : "qrc:/assets/images/profile_place_holder.png"
+            picture: root.args ? root.args.picture : ""
         }
         Column {
             anchors.verticalCenter: parent.verticalCenter
-            width: parent.width - 48 - 64 - 24
+            width: parent.width - 48 - 60 - 24
             spacing: 4
             Text {
                 width: parent.width
@@ -51,9 +50,11 @@ Rectangle {
                 }
             }
         }
+        // The round rank badge.
         Rectangle {
+            objectName: "myRankBadge"
             anchors.verticalCenter: parent.verticalCenter
-            width: 64; height: 56; radius: 28
+            width: 60; height: 60; radius: 30
             color: Qt.alpha(Theme.primaryColor, 0.15)
             Column {
                 anchors.centerIn: parent

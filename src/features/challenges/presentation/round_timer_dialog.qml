@@ -49,8 +49,8 @@ Dialog {
             font: Theme.font(16, 700)
             color: Theme.textTheme.bodyMedium.color
         }
-        ChallengesTimerRow {
-            objectName: "roundCountdown"
+        RoundTimerCard {
+            rowName: "roundCountdown"
             width: parent.width
             countdown: root.countdown
         }

@@ -26,7 +26,7 @@ QCoro::Task<NetworkResult<AddChallengeResponse>> ChallengesRepo::addAdditionalCh
 
 QCoro::Task<NetworkResult<AddChallengeResponse>> ChallengesRepo::editAdditionalChallenges(QString text, int id)
 {
-    return guardCall(m_service, &ChallengesService::editAdditionalChallenge, std::move(text), id);
+    return guardCall(m_service, &ChallengesService::editAdditionalChallenges, std::move(text), id);
 }
 
 QCoro::Task<NetworkResult<CompleteChallengeResponse>> ChallengesRepo::completeChallenge(int challengeId, int taskId)

@@ -12,7 +12,7 @@ Page {
 
     property var route
     property var args
-    readonly property ChallengeChampionsCubit cubit: route ? route.holder("challengeChampionsCubit") : null
+    readonly property ChampionsCubit cubit: route ? route.holder("championsCubit") : null
     readonly property bool loading: cubit !== null && cubit.status === LoadStatus.Loading
     readonly property bool failed: cubit !== null && cubit.status === LoadStatus.Failed
     readonly property bool available: cubit === null || cubit.available
@@ -59,14 +59,14 @@ Page {
                 width: parent.width
                 args: page.cubit ? page.cubit.args : null
             }
-            TopRankedCard {
+            TopThreeTankedRow {
                 id: podium
                 width: parent.width
                 users: page.cubit ? page.cubit.topRanked : []
                 Accessible.ignored: !page.available
             }
         }
-        delegate: ChampionRow {
+        delegate: ChampionCard {
             width: ListView.view.width - ListView.view.leftMargin - ListView.view.rightMargin
             ranking: model.ranking
             name: model.name

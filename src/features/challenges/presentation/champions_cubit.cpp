@@ -1,4 +1,4 @@
-#include "features/challenges/presentation/challenge_champions_cubit.h"
+#include "features/challenges/presentation/champions_cubit.h"
 
 #include "core/bloc/run_detached.h"
 #include "core/utilities/clock.h"
@@ -11,13 +11,6 @@ namespace tamsel {
 using namespace challenges;
 
 namespace {
-
-QString keyOf(const ChallengeUserModel &u)
-{
-    if (u.ranking)
-        return *u.ranking;
-    return u.name.value_or(QString()) + QLatin1Char('\n') + u.picture.value_or(QString());
-}
 
 QVariantMap rowOf(const ChallengeUserModel &u)
 {
@@ -32,16 +25,16 @@ constexpr int kPodium = 3;
 } // namespace
 
 ChampionsListModel::ChampionsListModel(QObject *parent)
-    : PagedListModel<ChallengeUserModel>(keyOf,
-                                         {{"ranking", [](const ChallengeUserModel &u) { return u.ranking.value_or(QString()); }},
-                                          {"name", [](const ChallengeUserModel &u) { return u.name.value_or(QString()); }},
-                                          {"picture", [](const ChallengeUserModel &u) { return u.picture.value_or(QString()); }},
-                                          {"cups", [](const ChallengeUserModel &u) { return u.challengeCups; }}},
+    : PagedListModel<ListedChampion, int>([](const ListedChampion &u) { return u.place; },
+                                         {{"ranking", [](const ListedChampion &u) { return u.ranking.value_or(QString()); }},
+                                          {"name", [](const ListedChampion &u) { return u.name.value_or(QString()); }},
+                                          {"picture", [](const ListedChampion &u) { return u.picture.value_or(QString()); }},
+                                          {"cups", [](const ListedChampion &u) { return u.challengeCups; }}},
                                          parent)
 {
 }
 
-ChallengeChampionsCubit::ChallengeChampionsCubit(std::shared_ptr<ChallengesRepo> repository)
+ChampionsCubit::ChampionsCubit(std::shared_ptr<ChallengesRepo> repository)
     : Cubit(std::make_shared<const ChampionsInitial>())
     , m_repository(std::move(repository))
     , m_list(new ChampionsListModel(this))
@@ -49,16 +42,18 @@ ChallengeChampionsCubit::ChallengeChampionsCubit(std::shared_ptr<ChallengesRepo>
           m_list, [this] { return begin(); }, [this](int page) { return fetchChampions(page); },
           "challenge champions page")
 {
-    connect(m_list, &PagedListModelBase::countChanged, this, &ChallengeChampionsCubit::countChanged);
-    connect(m_list, &PagedListModelBase::statusChanged, this, &ChallengeChampionsCubit::statusChanged);
+    connect(m_list, &PagedListModelBase::countChanged, this, &ChampionsCubit::countChanged);
+    connect(m_list, &PagedListModelBase::statusChanged, this, &ChampionsCubit::statusChanged);
     // Later pages come as the list's view reaches its end, once the results show; a first
     // page that stood all on the podium still asks for the next.
     m_feed.moreWhen([this] { return m_available && (count() > 0 || !m_podium.isEmpty()); });
     // The first page's first three stand on the podium; the list starts with the fourth.
-    m_feed.onArriving([this](int page, QList<ChallengeUserModel> &items) {
+    m_feed.onArriving([this](int page, QList<ListedChampion> &items) {
         if (page != 1 || items.isEmpty())
             return;
-        m_podium = items.mid(0, kPodium);
+        m_podium.clear();
+        for (const ListedChampion &u : items.mid(0, kPodium))
+            m_podium << u;
         items = items.mid(m_podium.size());
         emit topRankedChanged();
     });
@@ -69,25 +64,35 @@ ChallengeChampionsCubit::ChallengeChampionsCubit(std::shared_ptr<ChallengesRepo>
     });
 }
 
-ChallengeChampionsCubit::~ChallengeChampionsCubit() = default;
+ChampionsCubit::~ChampionsCubit() = default;
 
-QCoro::Task<void> ChallengeChampionsCubit::getChampions()
+QCoro::Task<void> ChampionsCubit::getChampions()
 {
     return m_feed.load();
 }
 
-QCoro::Task<FetchedPage<ChallengeUserModel>> ChallengeChampionsCubit::fetchChampions(int page)
+QCoro::Task<FetchedPage<ListedChampion>> ChampionsCubit::fetchChampions(int page)
 {
     const auto op = begin();
     emitNew<GetChampionsLoad>();
     auto result = co_await m_repository->getChampions(page);
     FetchedPage<ChallengeUserModel> fetched = fetchedPageOf<ChallengeUserModel>(std::move(result));
-    if (fetched.error)
+    if (fetched.error) {
         emitNew<GetChampionsError>(*fetched.error);
-    co_return fetched;
+        co_return FetchedPage<ListedChampion>::failed(*fetched.error);
+    }
+    FetchedPage<ListedChampion> listed{{}, fetched.hasMore, {}};
+    listed.items.reserve(fetched.items.size());
+    for (ChallengeUserModel &u : fetched.items) {
+        ListedChampion row;
+        static_cast<ChallengeUserModel &>(row) = std::move(u);
+        row.place = m_listed++;
+        listed.items << std::move(row);
+    }
+    co_return listed;
 }
 
-bool ChallengeChampionsCubit::checkRoundEnded()
+bool ChampionsCubit::checkRoundEnded()
 {
     if (!m_roundEndAt)
         return true;
@@ -96,7 +101,7 @@ bool ChallengeChampionsCubit::checkRoundEnded()
     return ended;
 }
 
-void ChallengeChampionsCubit::start(const ChampionsArgs &args)
+void ChampionsCubit::start(const ChampionsArgs &args)
 {
     m_args = args;
     m_roundEndAt = args.roundEnd();
@@ -105,18 +110,18 @@ void ChallengeChampionsCubit::start(const ChampionsArgs &args)
         loadChampions();
 }
 
-void ChallengeChampionsCubit::loadChampions()
+void ChampionsCubit::loadChampions()
 {
     runDetached(getChampions(), "challenge champions page");
 }
 
-void ChallengeChampionsCubit::changeChampionsAvailability()
+void ChampionsCubit::changeChampionsAvailability()
 {
     setAvailable(true);
     emitNew<ChangeChampionsAvailabilityState>();
 }
 
-void ChallengeChampionsCubit::setAvailable(bool available)
+void ChampionsCubit::setAvailable(bool available)
 {
     if (m_available == available)
         return;
@@ -124,7 +129,7 @@ void ChallengeChampionsCubit::setAvailable(bool available)
     emit availableChanged();
 }
 
-QVariantList ChallengeChampionsCubit::topRanked() const
+QVariantList ChampionsCubit::topRanked() const
 {
     QVariantList list;
     for (const ChallengeUserModel &u : m_podium)

@@ -26,8 +26,16 @@ TAMSEL_MESSAGE_STATE(GetChampionsError)
 TAMSEL_SIMPLE_STATE(ChangeChampionsAvailabilityState)
 } // namespace challenges
 
-// The champions below the podium, keyed by rank. Roles: ranking, name, picture, cups.
-class ChampionsListModel : public PagedListModel<ChallengeUserModel> {
+// One champion as listed: the row as the server sent it and its place in the whole list.
+// Members with equal cups share a rank, and a row may even repeat another, so the place (not
+// the rank, the name or the picture) tells the rows apart: every row the server sends is shown.
+struct ListedChampion : ChallengeUserModel {
+    int place = 0;
+    bool operator==(const ListedChampion &) const = default;
+};
+
+// The champions below the podium, in the server's order. Roles: ranking, name, picture, cups.
+class ChampionsListModel : public PagedListModel<ListedChampion, int> {
 public:
     explicit ChampionsListModel(QObject *parent = nullptr);
 };
@@ -35,7 +43,7 @@ public:
 // The round's champions: the viewer's card, the podium (the first page's first three) and
 // the rest page by page. While the round runs the results stay hidden (`available` false)
 // and the page counts down to the round's end.
-class ChallengeChampionsCubit : public Cubit {
+class ChampionsCubit : public Cubit {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Taken from the registry")
@@ -49,8 +57,8 @@ class ChallengeChampionsCubit : public Cubit {
     Q_PROPERTY(QDateTime roundEndAt READ roundEndAt NOTIFY argsChanged)
 
 public:
-    explicit ChallengeChampionsCubit(std::shared_ptr<ChallengesRepo> repository);
-    ~ChallengeChampionsCubit() override;
+    explicit ChampionsCubit(std::shared_ptr<ChallengesRepo> repository);
+    ~ChampionsCubit() override;
 
     QCoro::Task<void> getChampions();
     // Whether the round has ended (or has no end): less than a minute left counts as ended.
@@ -86,12 +94,13 @@ signals:
     void roundRunning(const QDateTime &end);
 
 private:
-    QCoro::Task<FetchedPage<ChallengeUserModel>> fetchChampions(int page);
+    QCoro::Task<FetchedPage<ListedChampion>> fetchChampions(int page);
     void setAvailable(bool available);
 
     std::shared_ptr<ChallengesRepo> m_repository;
     ChampionsListModel *m_list;
-    PagedFeed<ChallengeUserModel> m_feed;
+    PagedFeed<ListedChampion, int> m_feed;
+    int m_listed = 0; // rows the server has sent so far
     QList<ChallengeUserModel> m_podium;
     ChampionsArgs m_args;
     std::optional<QDateTime> m_roundEndAt;

@@ -23,12 +23,10 @@ Item {
             font: Theme.font(14, 800)
             color: Theme.primaryColor
         }
-        CachedImage {
+        MyRankUserImage {
             width: 40; height: 40
             anchors.verticalCenter: parent.verticalCenter
-            circle: true
-            imageUrl: root.picture
-            localPicture: root.picture !== "" ? "" : "qrc:/assets/images/profile_place_holder.png"
+            picture: root.picture
         }
         Text {
             width: parent.width - 32 - 40 - 70 - 30
@@ -41,25 +39,11 @@ Item {
         }
         Item {
             width: 70
-            height: championCups.implicitHeight
+            height: 20
             anchors.verticalCenter: parent.verticalCenter
-            Row {
-                id: championCups
+            ChampionCupsWidget {
                 anchors.centerIn: parent
-                spacing: 4
-                Text {
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: root.cups
-                    textFormat: Text.PlainText
-                    font: Theme.font(13, 700)
-                    color: Colours.championPoints
-                }
-                AppSVGImage {
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: 16
-                    height: 16
-                    source: "qrc:/assets/icons/yellow_cup.svg"
-                }
+                cups: root.cups
             }
         }
     }

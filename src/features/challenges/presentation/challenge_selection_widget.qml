@@ -23,8 +23,9 @@ Rectangle {
     implicitHeight: content.implicitHeight + 24
     radius: 12
     color: Theme.cardColor
-    border.width: root.difficult ? 1.5 : 1
-    border.color: root.difficult ? Colours.difficultChallengeBorder : Theme.dividerColor
+    // Only a difficult task has an outline, in gold.
+    border.width: root.difficult ? 1.5 : 0
+    border.color: Colours.difficultChallengeBorder
     gradient: root.difficult ? difficultFill : null
     Gradient {
         id: difficultFill
@@ -47,22 +48,10 @@ Rectangle {
         width: parent.width - 24
         spacing: 10
 
-        Rectangle {
+        SelectionCircle {
             objectName: "selectionCircle"
-            width: 24
-            height: 24
-            radius: 12
             anchors.top: parent.top
-            color: root.completed ? Theme.primaryColor : "transparent"
-            border.width: 2
-            border.color: root.completed ? Theme.primaryColor : Colours.challengeDoneBorder
-            Text {
-                anchors.centerIn: parent
-                visible: root.completed
-                text: "✓"
-                font: Theme.font(13, 700)
-                color: Colours.onAccent
-            }
+            isCompleted: root.completed
         }
 
         Column {
@@ -91,58 +80,17 @@ Rectangle {
                 Accessible.onPressAction: root.linkClicked()
                 MouseArea { anchors.fill: parent; onClicked: root.linkClicked() }
             }
+            // The badge of a difficult task, the cups and, on the member's own tasks, the options.
             Row {
+                anchors.left: parent.left
                 spacing: 8
-                Rectangle {
+                DifficutChallengeIndicator {
                     visible: root.difficult
-                    width: difficultRow.implicitWidth + 16
-                    height: 26
-                    radius: 13
-                    color: Colours.challengePointsBackground
-                    Row {
-                        id: difficultRow
-                        anchors.centerIn: parent
-                        spacing: 3
-                        AppSVGImage {
-                            anchors.verticalCenter: parent.verticalCenter
-                            width: 14
-                            height: 14
-                            source: "qrc:/assets/icons/power_bolt.svg"
-                        }
-                        Text {
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: qsTr("difficult challenge")
-                            textFormat: Text.PlainText
-                            font: Theme.font(11, 700)
-                            color: Colours.challengePoints
-                        }
-                    }
                 }
-                Rectangle {
+                ChallengeCupsWidget {
                     objectName: "taskCups"
-                    width: cupsRow.implicitWidth + 16
-                    height: 26
-                    radius: 13
-                    color: "transparent"
-                    border.color: Colours.challengePointsBorder
-                    Row {
-                        id: cupsRow
-                        anchors.centerIn: parent
-                        spacing: 4
-                        Text {
-                            text: root.cups
-                            textFormat: Text.PlainText
-                            font: Theme.font(12, 700)
-                            color: root.difficult ? Colours.challengeTaskText : Theme.textTheme.bodyMedium.color
-                        }
-                        Image {
-                            width: 14
-                            height: 14
-                            anchors.verticalCenter: parent.verticalCenter
-                            source: "qrc:/assets/icons/yellow_cup.svg"
-                            fillMode: Image.PreserveAspectFit
-                        }
-                    }
+                    cups: root.cups
+                    textColor: root.difficult ? Colours.challengeTaskText : Theme.textTheme.bodyMedium.color
                 }
                 ChallengeOptionsButton {
                     visible: root.additional
