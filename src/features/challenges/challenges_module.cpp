@@ -63,7 +63,7 @@ TAMSEL_ROUTES(challenges)
         const auto args = optionalArgument<ChampionsArgs>(state).value_or(ChampionsArgs{});
         return RoutePage{GoRouterConfig::view(QStringLiteral("features/challenges/presentation/champions_screen.qml")),
                          {{QStringLiteral("args"), QVariant::fromValue(args)}},
-                         {GoRouterConfig::newHolder<ChampionsCubit>(QStringLiteral("championsCubit"))}};
+                         {GoRouterConfig::newHolder<ChampionsCubit>(QStringLiteral("challengeChampionsCubit"))}};
     });
     routes.add(QStringLiteral("/challenges-trophy"), [](const GoRouterState &state) {
         const auto trophy = requiredArgument<ChallengeTrophyModel>(state);

@@ -12,7 +12,7 @@ Page {
 
     property var route
     property var args
-    readonly property ChampionsCubit cubit: route ? route.holder("championsCubit") : null
+    readonly property ChampionsCubit cubit: route ? route.holder("challengeChampionsCubit") : null
     readonly property bool loading: cubit !== null && cubit.status === LoadStatus.Loading
     readonly property bool failed: cubit !== null && cubit.status === LoadStatus.Failed
     readonly property bool available: cubit === null || cubit.available
