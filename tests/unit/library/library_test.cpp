@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QSqlQuery>
+#include <QTest>
 #include <QTemporaryDir>
 #include <QUrlQuery>
 
@@ -211,6 +212,22 @@ TEST_F(LibraryTest, AnAnswerWithSuccessFalseEndsTheLoadWithItsMessage)
     EXPECT_FALSE(cubit->categoriesList()->loading());
 }
 
+// Each load of the categories starts from an empty list: the page that comes is the list.
+TEST_F(LibraryTest, EachLoadOfTheCategoriesEmptiesTheListFirst)
+{
+    network().on("GET", kBooks).reply(200, categoriesAnswer({{21, {1}}}, true));
+    auto cubit = getIt().get<LibraryCubit>();
+    runTask(cubit->getLibraryCategories());
+    ASSERT_EQ(cubit->count(), 1);
+    network().on("GET", kBooks).reply(200, categoriesAnswer({{22, {2}}}));
+    QList<int> counts;
+    QObject::connect(cubit.get(), &LibraryCubit::countChanged, [&counts, &cubit] { counts << cubit->count(); });
+    runTask(cubit->getLibraryCategories());
+    EXPECT_EQ(counts, (QList<int>{0, 1}));
+    ASSERT_EQ(cubit->count(), 1);
+    EXPECT_EQ(cubit->categoryItems().first().id, 22);
+}
+
 TEST_F(LibraryTest, ABookReadMovesToTheEndAndTheCopyKeepsTheOrderEvenOffline)
 {
     network().on("GET", kBooks).reply(200, categoriesAnswer({{21, {1, 2, 3}}}));
@@ -323,6 +340,8 @@ TEST_F(LibraryTest, TheReaderOpensAtTheLastPageAndKeepsItOnlyWhenMoved)
     QObject::connect(again.get(), &SingleBookCubit::pageRequested, [&reopened](int page) { reopened << page; });
     again->initBook(book);
     runTask(again->loadBook());
+    EXPECT_TRUE(reopened.isEmpty()); // once the view has laid its pages out
+    EXPECT_TRUE(QTest::qWaitFor([&reopened] { return !reopened.isEmpty(); }, 1000));
     EXPECT_EQ(reopened, QList<int>{41});
 }
 
