@@ -465,10 +465,20 @@ TEST_F(LibraryTest, BookmarksAreUniquePerBookAndPageAndListedByBook)
     EXPECT_EQ(opened.lastPage, 4);
     EXPECT_EQ(opened.file, "https://books.test/7.pdf");
 
-    cubit->deleteBookmark(cubit->items()[0].id.value());
-    EXPECT_EQ(cubit->count(), 0);
+    StateRecorder states(*cubit);
+    const int id = cubit->items()[0].id.value();
+    cubit->deleteBookmark(id);
+    EXPECT_EQ(cubit->count(), 0); // out of the list at once
+    EXPECT_EQ(db->getFromDatabase("BOOKMARKS", "id = ?", {id}).size(), 1); // the table follows
+    QTest::qWait(0);
+    EXPECT_TRUE(db->getFromDatabase("BOOKMARKS", "id = ?", {id}).isEmpty());
     cubit->getBookmarks(std::nullopt);
     EXPECT_EQ(cubit->count(), 1);
+    // A delete that cannot be started changes nothing.
+    cubit->deleteBookmark(0);
+    EXPECT_EQ(cubit->count(), 1);
+    EXPECT_EQ(states.names.mid(0, 2), (QStringList{"DeleteBookmarkLoading", "DeleteBookmarkSuccess"}));
+    EXPECT_EQ(states.names.last(), "DeleteBookmarkError");
 }
 
 // "Bookmark added successfully" showed when the bookmark could not be stored.
