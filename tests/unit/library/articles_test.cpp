@@ -267,6 +267,24 @@ TEST_F(ArticlesCubitTest, ACategoryPagesOnUntilTheLastPageAndATabFallsBackToTheE
     EXPECT_EQ(page2.category(5)->status(), LoadStatus::Failed);
 }
 
+// An answer whose data holds no list says nothing: no event after the loading one, the list
+// waits as it was, and shown anew it asks for the same page again.
+TEST_F(ArticlesCubitTest, ACategoryAnswerWithoutItsListEmitsNothing)
+{
+    CategoryArticlesCubit pages(getIt().get<ArticlesRepository>(), fresh());
+    network().on("GET", "/api/v2/articles").reply(200, QJsonObject{{"success", true}, {"data", QJsonObject{}}});
+    StateRecorder states(pages);
+    runTask(pages.getCategoryArticles(5));
+    EXPECT_EQ(states.names, QStringList{"GetCategoryArticlesLoading"});
+    EXPECT_TRUE(pages.category(5)->stalled());
+    EXPECT_EQ(pages.category(5)->count(), 0);
+    network().clearRequests();
+    pages.open(5, false);
+    network().waitUntilIdle();
+    ASSERT_EQ(network().requests().size(), 1);
+    EXPECT_EQ(QUrlQuery(network().last().url).queryItemValue("page"), "1");
+}
+
 TEST(ArticleBody, LosesEveryLeftToRightMarkAlsoWhereARemovalJoinsANewOne)
 {
     EXPECT_EQ(articleBodyHtml(QStringLiteral("<p dir=\"ltr\">a</p>")), "<p >a</p>");
