@@ -87,6 +87,8 @@ QCoro::Task<FetchedPage<ArticleCategoryModel>> ArticlesCubit::fetchCategories(in
 {
     const auto op = begin();
     emitNew<GetOnlineCategoriesLoading>();
+    // Each load starts from an empty list: the page that comes is the list shown.
+    m_model->resetItems({}, m_model->hasMore());
     auto result = co_await m_repository->getAllArticles(page);
     if (!result.isFailure()) {
         // Whatever the answer's flag, it is the page (no categories when it holds none).

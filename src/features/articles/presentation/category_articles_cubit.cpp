@@ -103,7 +103,7 @@ QCoro::Task<FetchedPage<SingleArticleModel>> CategoryArticlesCubit::fetchArticle
 void CategoryArticlesCubit::open(int categoryId, bool embeddedOnFailure)
 {
     CategoryArticles *list = category(categoryId);
-    if (list->count() == 0 && (list->status() != LoadStatus::Failed || list->stalled()))
+    if (list->count() == 0)
         runDetached(getCategoryArticles(categoryId, embeddedOnFailure), "category articles");
 }
 

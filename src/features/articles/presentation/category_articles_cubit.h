@@ -113,7 +113,8 @@ public:
 
     // For the view: the category's list (made on first use, owned here).
     Q_INVOKABLE tamsel::CategoryArticles *category(int categoryId);
-    // A tab or page of the category was shown: loads unless articles are listed.
+    // A tab or page of the category was shown: loads unless articles are listed (a page whose
+    // load failed asks again; a list whose last page came asks nothing).
     Q_INVOKABLE void open(int categoryId, bool embeddedOnFailure);
 
 private:

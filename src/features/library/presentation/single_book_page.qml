@@ -34,7 +34,7 @@ Page {
         visible: page.cubit !== null && page.cubit.hasFile && page.cubit.status === LoadStatus.Loading
         text: (page.cubit ? page.cubit.loadPercent : 0) + " %"
         textFormat: Text.PlainText
-        font: Theme.font(16, 700)
+        font: Theme.textTheme.bodyMedium.font
         color: Theme.textTheme.bodyMedium.color
     }
     Column {
@@ -129,7 +129,8 @@ Page {
         objectName: "bookControls"
         anchors.bottom: parent.bottom
         width: parent.width
-        height: 64
+        // 16 around the row of the bookmark button and the page buttons (48 square each).
+        height: 16 + 48 + 16
         visible: page.cubit !== null && page.cubit.status === LoadStatus.Loaded && page.cubit.controlsShown
         color: Theme.colors.cardBackground
 
@@ -175,16 +176,20 @@ Page {
             anchors.right: parent.right
             anchors.rightMargin: 16
             anchors.verticalCenter: parent.verticalCenter
-            spacing: 8
-            DirectionalIcon {
+            Item {
                 objectName: "previousPage"
-                width: 24
-                height: 24
-                back: true
-                tint: Theme.textTheme.bodyMedium.color
+                width: 48
+                height: 48
                 Accessible.role: Accessible.Button
                 Accessible.name: qsTr("Previous page")
                 Accessible.onPressAction: page.cubit.previous()
+                DirectionalIcon {
+                    anchors.centerIn: parent
+                    width: 24
+                    height: 24
+                    back: true
+                    tint: Theme.iconColor
+                }
                 MouseArea { anchors.fill: parent; onClicked: page.cubit.previous() }
             }
             // The page count, "/", then the page shown (its index, as the reader reports it).
@@ -218,15 +223,20 @@ Page {
                     onClicked: jumpDialog.open()
                 }
             }
-            DirectionalIcon {
+            Item {
                 objectName: "nextPage"
-                width: 24
-                height: 24
-                back: false
-                tint: Colours.bookPageTurn
+                width: 48
+                height: 48
                 Accessible.role: Accessible.Button
                 Accessible.name: qsTr("Next page")
                 Accessible.onPressAction: page.cubit.next()
+                DirectionalIcon {
+                    anchors.centerIn: parent
+                    width: 24
+                    height: 24
+                    back: false
+                    tint: Colours.bookPageTurn
+                }
                 MouseArea { anchors.fill: parent; onClicked: page.cubit.next() }
             }
         }
