@@ -265,6 +265,10 @@ TEST_F(ArticlesCubitTest, ACategoryPagesOnUntilTheLastPageAndATabFallsBackToTheE
     CategoryArticlesCubit page2(getIt().get<ArticlesRepository>(), articles);
     runTask(page2.getCategoryArticles(5, false));
     EXPECT_EQ(page2.category(5)->status(), LoadStatus::Failed);
+    network().clearRequests();
+    page2.open(5, false); // the category page opened again asks again
+    network().waitUntilIdle();
+    EXPECT_FALSE(network().requests().isEmpty());
 }
 
 // An answer whose data holds no list says nothing: no event after the loading one, the list
