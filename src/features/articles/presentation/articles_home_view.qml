@@ -54,7 +54,7 @@ PagedListView {
                 image: modelData.image !== null ? modelData.image : ""
                 liked: modelData.is_liked
                 read: modelData.is_read
-                onOpened: Context.pushNamed("/single-article", { article: modelData, fromFavourites: false })
+                onOpened: Context.pushNamed("/single-article", { title: modelData.title !== null ? modelData.title : "", article: modelData, fromFavourites: false })
                 onFavouriteChosen: (liked) => root.cubit.like(articleId, modelData.category_id !== null ? modelData.category_id : "", liked)
                 onReadChosen: (read) => root.cubit.read(articleId, modelData.category_id !== null ? modelData.category_id : "", read)
             }

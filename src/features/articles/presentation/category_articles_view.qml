@@ -38,7 +38,7 @@ Item {
             image: model.image
             liked: model.liked
             read: model.read
-            onOpened: Context.pushNamed("/single-article", { article: card.model.article, fromFavourites: false })
+            onOpened: Context.pushNamed("/single-article", { title: card.title, article: card.model.article, fromFavourites: false })
             onFavouriteChosen: (liked) => root.cubit.like(card.articleId, card.model.categoryId, liked)
             onReadChosen: (read) => root.cubit.read(card.articleId, card.model.categoryId, read)
         }
