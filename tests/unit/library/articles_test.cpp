@@ -10,6 +10,7 @@
 #include "support/state_recorder.h"
 
 #include <QJsonArray>
+#include <QTest>
 #include <QUrlQuery>
 
 using namespace tamsel;
@@ -197,6 +198,17 @@ TEST_F(ArticlesCubitTest, OfflineTheCopyOfTheLanguageIsShownElseTheMessageAndNoR
     runTask(offline->getCategories());
     EXPECT_EQ(offline->status(), LoadStatus::Loaded);
     EXPECT_EQ(offline->count(), 2);
+    // Opened with a copy, the page shows it at once while the list is asked for.
+    network().on("GET", "/api/v2/articles").reply(200, categoriesAnswer()).after(std::chrono::milliseconds(30));
+    auto opened = fresh();
+    opened->pageOpened();
+    EXPECT_EQ(opened->count(), 2);
+    EXPECT_EQ(opened->status(), LoadStatus::Loading);
+    network().waitUntilIdle();
+    QTest::qWait(0);
+    EXPECT_EQ(opened->status(), LoadStatus::Loaded);
+    EXPECT_EQ(opened->count(), 2);
+    network().on("GET", "/api/v2/articles").fail(QNetworkReply::HostNotFoundError);
     session().appLanguage = QStringLiteral("ar");
     auto arabic = fresh();
     runTask(arabic->getCategories());
