@@ -72,13 +72,19 @@ Page {
             }
         }
         onContentYChanged: findShownPage()
-        onHeightChanged: findShownPage()
+        // The bar below coming or going changes the pages' height: the page shown settles again.
+        onHeightChanged: {
+            findShownPage()
+            Qt.callLater(settle)
+        }
         onCountChanged: findShownPage()
         // Paging: a flick that ends between two pages settles on the page under the middle; a
         // page taller than the view stops anywhere inside it and settles on its nearer end when
         // the view reaches past it.
         onMovementEnded: settle()
         function settle() {
+            forceLayout()
+            findShownPage()
             const cell = itemAtIndex(shownPage)
             if (!cell)
                 return
