@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import Tamsel
 
-// "/category-books": one category's books, ten at a time, the next page at the end.
+// "/category-books": one category's books, ten at a time, the next page at the end. A
+// download started here shows the dialog of the library page beneath it.
 Page {
     id: page
     title: qsTr("Library")
@@ -34,5 +35,4 @@ Page {
         cellRatio: cardWidth > 0 ? (cardWidth / 0.8 + 8) / (cardWidth + 8) : 1 / 0.8
         delegate: BookCell { cubit: page.libraryCubit }
     }
-    DownloadProgressDialog { cubit: page.libraryCubit }
 }
