@@ -7,6 +7,8 @@ style of the counter's pictures:
 
 assets/icons/download_progress.svg     a book whose page an arrow comes down to (the download dialog)
 assets/icons/list.svg                  three bulleted lines (a library category's book count)
+assets/icons/arrow_forward.svg         an arrow with its shaft, pointing forward (the library's
+                                       "View More")
 assets/lottie/wifi.json                a wireless signal whose waves light up one by one (a book
                                        that cannot be opened without a connection)
 assets/icons/calendar_field_icon.svg   a calendar page (the form's date field)
@@ -45,6 +47,7 @@ def small_icons():
          f'<circle cx="4.5" cy="6" r="1.3" fill="{DEEP_TEAL}" stroke="none"/>'
          f'<circle cx="4.5" cy="12" r="1.3" fill="{DEEP_TEAL}" stroke="none"/>'
          f'<circle cx="4.5" cy="18" r="1.3" fill="{DEEP_TEAL}" stroke="none"/>', DEEP_TEAL)
+    icon('arrow_forward', '<path d="M4.5 12h15M13.5 6l6 6-6 6"/>', '#000000', 2.2)
     icon('calendar_field_icon', '<rect x="3.5" y="5" width="17" height="15.5" rx="2.5"/>'
          '<path d="M3.5 10h17M8 3v4M16 3v4"/>'
          f'<g fill="{TEAL}" stroke="none"><circle cx="8" cy="13.8" r="1.1"/><circle cx="12" cy="13.8" r="1.1"/>'

@@ -96,6 +96,14 @@ Item {
             tryCompare(allNamed(section, "articleCard"), "length", 5)
             // Two tabs, then one per category.
             compare(findChild(page, "articlesTabBar").count, 4)
+            // A card opens the reader under the article's title.
+            const card = allNamed(section, "articleCard")[0]
+            const title = card.title
+            home.contentY = card.mapToItem(home.contentItem, 0, 0).y - 50
+            wait(50)
+            mouseClick(card, 10, 10)
+            tryCompare(Router, "location", "/single-article")
+            compare(Router.top.properties.pageTitle, title)
         }
 
         // Regression: a category tab bound its category to itself and asked `category=0`, so

@@ -157,6 +157,30 @@ Item {
             tryCompare(page.cubit, "currentPage", 1)
         }
 
+        // Pages are fitted to the width: a page taller than the view is read by scrolling
+        // through it, and a shorter one fills one screen.
+        function test_pagesFitTheWidthAndATallPageScrollsThrough() {
+            const file = "https://books.test/35.pdf"
+            TestBackend.reply("GET", file, 200, { pages: 3, height: 2000 })
+            open("/single-book", { id: 35, title: "Book 35", file: file, lastPage: 0 })
+            tryCompare(page.cubit, "status", LoadStatus.Loaded)
+            const list = findChild(page, "bookPages")
+            tryVerify(() => findChild(list, "bookPage") !== null)
+            wait(200) // the view is asked for the page to open at
+            const first = findChild(list, "bookPage")
+            compare(first.width, list.width)
+            fuzzyCompare(first.height, list.width * 2000 / 595, 1)
+            verify(first.height > list.height)
+            // Within the first page: still page 0, and the view stays where it was left.
+            list.contentY = first.height / 2 - list.height / 2
+            list.settle()
+            wait(300)
+            compare(page.cubit.currentPage, 0)
+            fuzzyCompare(list.contentY, first.height / 2 - list.height / 2, 1)
+            page.cubit.jumpTo(2)
+            tryCompare(page.cubit, "currentPage", 2)
+        }
+
         function test_aPageNumberOutsideTheBookKeepsTheDialogOpen() {
             openReader(12, 32)
             page.cubit.next()

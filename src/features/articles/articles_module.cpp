@@ -55,12 +55,10 @@ TAMSEL_ROUTES(articles)
     // The reader; the extra is SingleArticleArgs.
     routes.add(QStringLiteral("/single-article"), [](const GoRouterState &state) {
         const auto args = requiredArgument<SingleArticleArgs>(state);
-        // Without a title of its own (a capsule), the bar shows the article's.
-        const QString title = args.title.isEmpty() ? args.article.toMap().value(QStringLiteral("title")).toString() : args.title;
         return RoutePage{GoRouterConfig::view(QStringLiteral("features/articles/presentation/single_article_page.qml")),
                          {{QStringLiteral("article"), args.article},
                           {QStringLiteral("fromFavourites"), args.fromFavourites},
-                          {QStringLiteral("pageTitle"), title}},
+                          {QStringLiteral("pageTitle"), args.title}},
                          {GoRouterConfig::sharedHolder<ArticlesCubit>(QStringLiteral("articlesCubit")),
                           GoRouterConfig::newHolder<SingleArticleCubit>(QStringLiteral("singleArticleCubit"))}};
     });

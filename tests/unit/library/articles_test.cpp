@@ -10,6 +10,7 @@
 #include "support/state_recorder.h"
 
 #include <QJsonArray>
+#include <QTest>
 #include <QUrlQuery>
 
 using namespace tamsel;
@@ -197,6 +198,17 @@ TEST_F(ArticlesCubitTest, OfflineTheCopyOfTheLanguageIsShownElseTheMessageAndNoR
     runTask(offline->getCategories());
     EXPECT_EQ(offline->status(), LoadStatus::Loaded);
     EXPECT_EQ(offline->count(), 2);
+    // Opened with a copy, the page shows it at once while the list is asked for.
+    network().on("GET", "/api/v2/articles").reply(200, categoriesAnswer()).after(std::chrono::milliseconds(30));
+    auto opened = fresh();
+    opened->pageOpened();
+    EXPECT_EQ(opened->count(), 2);
+    EXPECT_EQ(opened->status(), LoadStatus::Loading);
+    network().waitUntilIdle();
+    QTest::qWait(0);
+    EXPECT_EQ(opened->status(), LoadStatus::Loaded);
+    EXPECT_EQ(opened->count(), 2);
+    network().on("GET", "/api/v2/articles").fail(QNetworkReply::HostNotFoundError);
     session().appLanguage = QStringLiteral("ar");
     auto arabic = fresh();
     runTask(arabic->getCategories());
@@ -265,6 +277,28 @@ TEST_F(ArticlesCubitTest, ACategoryPagesOnUntilTheLastPageAndATabFallsBackToTheE
     CategoryArticlesCubit page2(getIt().get<ArticlesRepository>(), articles);
     runTask(page2.getCategoryArticles(5, false));
     EXPECT_EQ(page2.category(5)->status(), LoadStatus::Failed);
+    network().clearRequests();
+    page2.open(5, false); // the category page opened again asks again
+    network().waitUntilIdle();
+    EXPECT_FALSE(network().requests().isEmpty());
+}
+
+// An answer whose data holds no list says nothing: no event after the loading one, the list
+// waits as it was, and shown anew it asks for the same page again.
+TEST_F(ArticlesCubitTest, ACategoryAnswerWithoutItsListEmitsNothing)
+{
+    CategoryArticlesCubit pages(getIt().get<ArticlesRepository>(), fresh());
+    network().on("GET", "/api/v2/articles").reply(200, QJsonObject{{"success", true}, {"data", QJsonObject{}}});
+    StateRecorder states(pages);
+    runTask(pages.getCategoryArticles(5));
+    EXPECT_EQ(states.names, QStringList{"GetCategoryArticlesLoading"});
+    EXPECT_TRUE(pages.category(5)->stalled());
+    EXPECT_EQ(pages.category(5)->count(), 0);
+    network().clearRequests();
+    pages.open(5, false);
+    network().waitUntilIdle();
+    ASSERT_EQ(network().requests().size(), 1);
+    EXPECT_EQ(QUrlQuery(network().last().url).queryItemValue("page"), "1");
 }
 
 TEST(ArticleBody, LosesEveryLeftToRightMarkAlsoWhereARemovalJoinsANewOne)

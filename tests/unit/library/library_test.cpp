@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QSqlQuery>
+#include <QTest>
 #include <QTemporaryDir>
 #include <QUrlQuery>
 
@@ -211,6 +212,22 @@ TEST_F(LibraryTest, AnAnswerWithSuccessFalseEndsTheLoadWithItsMessage)
     EXPECT_FALSE(cubit->categoriesList()->loading());
 }
 
+// Each load of the categories starts from an empty list: the page that comes is the list.
+TEST_F(LibraryTest, EachLoadOfTheCategoriesEmptiesTheListFirst)
+{
+    network().on("GET", kBooks).reply(200, categoriesAnswer({{21, {1}}}, true));
+    auto cubit = getIt().get<LibraryCubit>();
+    runTask(cubit->getLibraryCategories());
+    ASSERT_EQ(cubit->count(), 1);
+    network().on("GET", kBooks).reply(200, categoriesAnswer({{22, {2}}}));
+    QList<int> counts;
+    QObject::connect(cubit.get(), &LibraryCubit::countChanged, [&counts, &cubit] { counts << cubit->count(); });
+    runTask(cubit->getLibraryCategories());
+    EXPECT_EQ(counts, (QList<int>{0, 1}));
+    ASSERT_EQ(cubit->count(), 1);
+    EXPECT_EQ(cubit->categoryItems().first().id, 22);
+}
+
 TEST_F(LibraryTest, ABookReadMovesToTheEndAndTheCopyKeepsTheOrderEvenOffline)
 {
     network().on("GET", kBooks).reply(200, categoriesAnswer({{21, {1, 2, 3}}}));
@@ -323,6 +340,8 @@ TEST_F(LibraryTest, TheReaderOpensAtTheLastPageAndKeepsItOnlyWhenMoved)
     QObject::connect(again.get(), &SingleBookCubit::pageRequested, [&reopened](int page) { reopened << page; });
     again->initBook(book);
     runTask(again->loadBook());
+    EXPECT_TRUE(reopened.isEmpty()); // once the view has laid its pages out
+    EXPECT_TRUE(QTest::qWaitFor([&reopened] { return !reopened.isEmpty(); }, 1000));
     EXPECT_EQ(reopened, QList<int>{41});
 }
 
@@ -446,10 +465,20 @@ TEST_F(LibraryTest, BookmarksAreUniquePerBookAndPageAndListedByBook)
     EXPECT_EQ(opened.lastPage, 4);
     EXPECT_EQ(opened.file, "https://books.test/7.pdf");
 
-    cubit->deleteBookmark(cubit->items()[0].id.value());
-    EXPECT_EQ(cubit->count(), 0);
+    StateRecorder states(*cubit);
+    const int id = cubit->items()[0].id.value();
+    cubit->deleteBookmark(id);
+    EXPECT_EQ(cubit->count(), 0); // out of the list at once
+    EXPECT_EQ(db->getFromDatabase("BOOKMARKS", "id = ?", {id}).size(), 1); // the table follows
+    QTest::qWait(0);
+    EXPECT_TRUE(db->getFromDatabase("BOOKMARKS", "id = ?", {id}).isEmpty());
     cubit->getBookmarks(std::nullopt);
     EXPECT_EQ(cubit->count(), 1);
+    // A delete that cannot be started changes nothing.
+    cubit->deleteBookmark(0);
+    EXPECT_EQ(cubit->count(), 1);
+    EXPECT_EQ(states.names.mid(0, 2), (QStringList{"DeleteBookmarkLoading", "DeleteBookmarkSuccess"}));
+    EXPECT_EQ(states.names.last(), "DeleteBookmarkError");
 }
 
 // "Bookmark added successfully" showed when the bookmark could not be stored.

@@ -83,8 +83,6 @@ Rectangle {
             text: root.description
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
-            maximumLineCount: 3
-            elide: Text.ElideRight
             lineHeight: 1.5
             horizontalAlignment: Text.AlignLeft
             font: Theme.font(12, 400)

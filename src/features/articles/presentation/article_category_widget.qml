@@ -31,7 +31,6 @@ Rectangle {
     }
     Rectangle {
         objectName: "categoryItemsCount"
-        visible: root.count.length > 0
         anchors.top: parent.top
         anchors.right: parent.right
         anchors.margins: 12

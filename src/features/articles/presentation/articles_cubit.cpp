@@ -87,7 +87,13 @@ QCoro::Task<FetchedPage<ArticleCategoryModel>> ArticlesCubit::fetchCategories(in
 {
     const auto op = begin();
     emitNew<GetOnlineCategoriesLoading>();
+    // Each load starts from an empty online list: the page that comes is the list shown. A
+    // copy shown meanwhile stays until the answer comes.
+    if (!m_showingOffline)
+        m_model->resetItems({}, m_model->hasMore());
     auto result = co_await m_repository->getAllArticles(page);
+    if (m_showingOffline)
+        m_model->resetItems({}, false); // the answer, or the copy again, takes its place
     if (!result.isFailure()) {
         // Whatever the answer's flag, it is the page (no categories when it holds none).
         m_showingOffline = false;
@@ -236,7 +242,15 @@ QList<SingleArticleModel> ArticlesCubit::embeddedArticles(int categoryId) const
 
 void ArticlesCubit::pageOpened()
 {
-    m_feed.open();
+    if (status() == LoadStatus::Failed)
+        return; // no further request until the holder is made anew
+    // Without an online list the copy of the language shows at once, while the list is asked for.
+    if (m_model->count() == 0 && !offlineList().isEmpty()) {
+        m_model->resetItems(offlineList(), false);
+        m_showingOffline = true;
+    }
+    if (m_model->count() == 0 || m_showingOffline)
+        runDetached(m_feed.load(), "articles");
 }
 
 void ArticlesCubit::retry()

@@ -108,7 +108,8 @@ public:
     void sortCategoriesByDate();
 
     // For the view.
-    // The page opened: loads unless categories are held.
+    // The page opened: loads unless categories are held, showing the copy of the language
+    // meanwhile when there is one.
     Q_INVOKABLE void pageOpened();
     // Starts the categories over from the first page (as a new holder would).
     Q_INVOKABLE void retry();

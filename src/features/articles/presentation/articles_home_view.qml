@@ -40,8 +40,8 @@ PagedListView {
             text: section.title
             textFormat: Text.PlainText
             horizontalAlignment: Text.AlignLeft
-            font: Theme.font(16, 700)
-            color: Theme.textTheme.bodyMedium.color
+            font: Theme.textTheme.titleLarge.font
+            color: Theme.textTheme.titleLarge.color
         }
         Repeater {
             model: section.expanded ? section.articles : section.preview
@@ -54,7 +54,7 @@ PagedListView {
                 image: modelData.image !== null ? modelData.image : ""
                 liked: modelData.is_liked
                 read: modelData.is_read
-                onOpened: Context.pushNamed("/single-article", { article: modelData, fromFavourites: false })
+                onOpened: Context.pushNamed("/single-article", { title: modelData.title !== null ? modelData.title : "", article: modelData, fromFavourites: false })
                 onFavouriteChosen: (liked) => root.cubit.like(articleId, modelData.category_id !== null ? modelData.category_id : "", liked)
                 onReadChosen: (read) => root.cubit.read(articleId, modelData.category_id !== null ? modelData.category_id : "", read)
             }
@@ -67,11 +67,14 @@ PagedListView {
             Accessible.role: Accessible.Button
             Accessible.name: section.expanded ? qsTr("Show less") : qsTr("Show all")
             Accessible.onPressAction: section.expanded = !section.expanded
-            Text {
+            AppSVGImage {
+                objectName: "articlesExpandArrow"
                 anchors.centerIn: parent
-                text: section.expanded ? "\u25B2" : "\u25BC"
-                font: Theme.font(16, 400)
-                color: Theme.primaryColor
+                width: 24
+                height: 24
+                source: "qrc:/assets/icons/chevron_forward.svg"
+                rotation: section.expanded ? -90 : 90
+                tint: Theme.primaryColor
             }
             MouseArea { anchors.fill: parent; onClicked: section.expanded = !section.expanded }
         }

@@ -18,6 +18,15 @@ CategoryArticles::CategoryArticles(int categoryId, std::shared_ptr<ArticleStore>
 {
     connect(m_model, &PagedListModelBase::countChanged, this, &CategoryArticles::countChanged);
     connect(m_model, &PagedListModelBase::statusChanged, this, &CategoryArticles::statusChanged);
+    m_feed.moreWhen([this] { return !m_stalled && m_model->count() > 0; });
+}
+
+void CategoryArticles::setStalled(bool stalled)
+{
+    if (m_stalled == stalled)
+        return;
+    m_stalled = stalled;
+    emit stalledChanged();
 }
 
 CategoryArticlesCubit::CategoryArticlesCubit(std::shared_ptr<ArticlesRepository> repository,
@@ -63,9 +72,16 @@ QCoro::Task<FetchedPage<SingleArticleModel>> CategoryArticlesCubit::fetchArticle
     const auto op = begin();
     const int categoryId = list->categoryId();
     list->embeddedFor.reset();
+    list->setStalled(false);
     emitNew<GetCategoryArticlesLoading>(categoryId);
     auto result = co_await m_repository->getCategoryArticles(categoryId, page);
     QString message;
+    if (result.isSuccess() && result.data().success && result.data().data && !result.data().data->items) {
+        // An answer without its list says nothing: no event, the page stays to be asked for
+        // again, and the list waits as it was.
+        list->setStalled(true);
+        co_return FetchedPage<SingleArticleModel>::failed(QString());
+    }
     if (result.isFailure()) {
         message = NetworkExceptions::getErrorMessage(result.error());
         qCWarning(lcNet).noquote() << "Get Category Articles Error: " << NetworkExceptions::caseName(result.error().kind());
@@ -87,7 +103,7 @@ QCoro::Task<FetchedPage<SingleArticleModel>> CategoryArticlesCubit::fetchArticle
 void CategoryArticlesCubit::open(int categoryId, bool embeddedOnFailure)
 {
     CategoryArticles *list = category(categoryId);
-    if (list->count() == 0 && list->status() != LoadStatus::Failed)
+    if (list->count() == 0)
         runDetached(getCategoryArticles(categoryId, embeddedOnFailure), "category articles");
 }
 

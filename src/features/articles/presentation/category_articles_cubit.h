@@ -54,6 +54,9 @@ class CategoryArticles : public QObject {
     Q_PROPERTY(int count READ count NOTIFY countChanged)
     Q_PROPERTY(tamsel::LoadStatusQml::Value status READ status NOTIFY statusChanged)
     Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY statusChanged)
+    // The last answer held no articles at all: the list waits as it was, still loading, and
+    // asks for nothing more until it is shown anew.
+    Q_PROPERTY(bool stalled READ stalled NOTIFY stalledChanged)
 
 public:
     using Feed = PagedFeed<SingleArticleModel, int>;
@@ -69,6 +72,8 @@ public:
     int count() const { return m_model->count(); }
     LoadStatus status() const { return m_model->status(); }
     QString errorMessage() const { return m_model->errorMessage(); }
+    bool stalled() const { return m_stalled; }
+    void setStalled(bool stalled);
 
     // Whether a failed first page shows the articles the list of categories embeds (a tab),
     // and the failure's text while the page that landed is that copy.
@@ -78,9 +83,11 @@ public:
 signals:
     void countChanged();
     void statusChanged();
+    void stalledChanged();
 
 private:
     int m_categoryId;
+    bool m_stalled = false;
     ArticleListModel *m_model;
     Feed m_feed;
 };
@@ -106,7 +113,8 @@ public:
 
     // For the view: the category's list (made on first use, owned here).
     Q_INVOKABLE tamsel::CategoryArticles *category(int categoryId);
-    // A tab or page of the category was shown: loads unless articles are listed.
+    // A tab or page of the category was shown: loads unless articles are listed (a page whose
+    // load failed asks again; a list whose last page came asks nothing).
     Q_INVOKABLE void open(int categoryId, bool embeddedOnFailure);
 
 private:

@@ -19,8 +19,8 @@ Item {
         namePrefix: "categoryArticles"
         emptyShown: false
         count: root.list ? root.list.count : 0
-        loading: root.list !== null && root.list.status === LoadStatus.Loading
-        failed: root.list !== null && root.list.status === LoadStatus.Failed
+        loading: root.list !== null && (root.list.status === LoadStatus.Loading || root.list.stalled)
+        failed: root.list !== null && root.list.status === LoadStatus.Failed && !root.list.stalled
         errorMessage: root.list ? root.list.errorMessage : ""
         model: root.list ? root.list.articles : null
         topMargin: 16
@@ -38,7 +38,7 @@ Item {
             image: model.image
             liked: model.liked
             read: model.read
-            onOpened: Context.pushNamed("/single-article", { article: card.model.article, fromFavourites: false })
+            onOpened: Context.pushNamed("/single-article", { title: card.title, article: card.model.article, fromFavourites: false })
             onFavouriteChosen: (liked) => root.cubit.like(card.articleId, card.model.categoryId, liked)
             onReadChosen: (read) => root.cubit.read(card.articleId, card.model.categoryId, read)
         }

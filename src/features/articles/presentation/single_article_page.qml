@@ -15,7 +15,8 @@ Page {
     property string pageTitle
 
     title: pageTitle
-    Accessible.name: title
+    // Without a title of its own the screen reader names the page after the article.
+    Accessible.name: title !== "" ? title : cubit !== null ? cubit.title : ""
     background: Rectangle { color: Theme.scaffoldBackground }
     header: SidePageAppBar { title: page.title; centreTitle: true }
 

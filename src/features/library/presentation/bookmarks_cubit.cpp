@@ -7,6 +7,8 @@
 #include "features/library/data/models/book_model.h"
 #include "features/library/data/repo/bookmarks_repository.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace tamsel {
@@ -80,13 +82,35 @@ void BookmarksCubit::deleteBookmark(int id)
 {
     emitNew<DeleteBookmarkLoading>();
     try {
-        m_repository->deleteBookmark(id);
+        startDelete(id);
     } catch (const std::exception &e) {
-        // The row stays and shows again at the next load.
         qCWarning(lcStorage) << e.what();
+        emitNew<DeleteBookmarkError>();
+        return;
     }
     m_model->removeByKey(id);
     emitNew<DeleteBookmarkSuccess>();
+}
+
+// The row is deleted on the next turn of the event loop, without holding up the list; a failed
+// delete is logged only, and the row shows again at the next load.
+void BookmarksCubit::startDelete(int id)
+{
+    if (id <= 0)
+        throw BookmarksError(QStringLiteral("Add Bookmark Error: no bookmark %1").arg(id));
+    const std::shared_ptr<BookmarksRepository> repository = m_repository;
+    const bool started = QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [repository, id] {
+            try {
+                repository->deleteBookmark(id);
+            } catch (const std::exception &e) {
+                qCWarning(lcStorage) << e.what();
+            }
+        },
+        Qt::QueuedConnection);
+    if (!started)
+        throw BookmarksError(QStringLiteral("Add Bookmark Error: the delete cannot be started"));
 }
 
 void BookmarksCubit::load(int bookId)

@@ -56,7 +56,8 @@ public:
     // Saves a bookmark on the page; the list is read again when a bookmarks page opens.
     // False when the bookmark could not be stored.
     bool saveBookmark(int bookId, const QString &title, const QString &fileUrl, int page);
-    // Takes the bookmark out of the list at once and out of the table.
+    // Takes the bookmark out of the list at once and, on the next turn of the event loop, out
+    // of the table. A delete that cannot be started (no such row id) changes nothing.
     void deleteBookmark(int id);
 
     // For the view. `bookId` below 0: every book.
@@ -80,6 +81,8 @@ signals:
     void pageChosen(int bookId, int page);
 
 private:
+    void startDelete(int id);
+
     std::shared_ptr<BookmarksRepository> m_repository;
     BookmarksListModel *m_model;
     LoadStatus m_status = LoadStatus::Idle;

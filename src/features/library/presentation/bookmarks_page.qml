@@ -73,24 +73,27 @@ Page {
             }
             MouseArea { anchors.fill: parent; onClicked: tile.choose() }
 
+            // The list tile has no padding of its own: the circle starts at its edge, with 12
+            // after it and the tile's 16 before the title.
             Rectangle {
                 id: lead
+                objectName: "bookmarkLeadingIcon"
                 anchors.left: parent.left
-                anchors.leftMargin: 12
                 anchors.verticalCenter: parent.verticalCenter
-                width: 44
-                height: 44
-                radius: 22
+                width: 24 + 2 * 12
+                height: width
+                radius: width / 2
                 color: Colours.highlightedRow
-                AppSVGImage { anchors.centerIn: parent; width: 20; height: 20; source: "qrc:/assets/icons/bookmark.svg"; tint: Theme.primaryColor }
+                AppSVGImage { anchors.centerIn: parent; width: 24; height: 24; source: "qrc:/assets/icons/bookmark.svg"; tint: Theme.primaryColor }
             }
             Column {
                 anchors.left: lead.right
-                anchors.leftMargin: 12
+                anchors.leftMargin: 12 + 16
                 anchors.right: trash.left
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 4
                 Text {
+                    objectName: "bookmarkTitle"
                     width: parent.width
                     text: tile.title
                     textFormat: Text.PlainText
@@ -106,22 +109,21 @@ Page {
                     text: qsTr("Page Number") + " : " + tile.page
                     textFormat: Text.PlainText
                     horizontalAlignment: Text.AlignLeft
-                    font: Theme.font(12, 400)
-                    color: Theme.textTheme.bodyMedium.color
+                    font: Theme.textTheme.bodySmall.font
+                    color: Theme.textTheme.bodySmall.color
                 }
             }
             Item {
                 id: trash
                 objectName: "deleteBookmarkButton"
                 anchors.right: parent.right
-                anchors.rightMargin: 8
                 anchors.verticalCenter: parent.verticalCenter
-                width: 40
-                height: 40
+                width: 48
+                height: 48
                 Accessible.role: Accessible.Button
                 Accessible.name: qsTr("Delete")
                 Accessible.onPressAction: root.cubit.remove(tile.bookmarkId)
-                AppSVGImage { anchors.centerIn: parent; width: 22; height: 22; source: "qrc:/assets/icons/trash.svg" }
+                AppSVGImage { anchors.centerIn: parent; width: 24; height: 24; source: "qrc:/assets/icons/trash.svg" }
                 MouseArea { anchors.fill: parent; onClicked: root.cubit.remove(tile.bookmarkId) }
             }
         }

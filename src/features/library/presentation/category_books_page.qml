@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import Tamsel
 
-// "/category-books": one category's books, ten at a time, the next page at the end.
+// "/category-books": one category's books, ten at a time, the next page at the end. A
+// download started here shows the dialog of the library page beneath it.
 Page {
     id: page
     title: qsTr("Library")
@@ -25,11 +26,13 @@ Page {
         model: page.cubit ? page.cubit.books : null
         count: page.count
         loading: page.cubit !== null && page.cubit.status === LoadStatus.Loading
-        topMargin: 16
-        bottomMargin: 16
-        sideMargin: 16
-        cellRatio: 1 / 0.8
+        // As BooksGrid: 16 around the grid, 8 between the cards (4 in each cell), cards 0.8
+        // as wide as they are tall.
+        topMargin: 12
+        bottomMargin: 12
+        sideMargin: 12
+        readonly property real cardWidth: (width - 24) / 2 - 8
+        cellRatio: cardWidth > 0 ? (cardWidth / 0.8 + 8) / (cardWidth + 8) : 1 / 0.8
         delegate: BookCell { cubit: page.libraryCubit }
     }
-    DownloadProgressDialog { cubit: page.libraryCubit }
 }

@@ -3,7 +3,7 @@ import QtQuick.Controls
 import Tamsel
 
 // The progress of the book being downloaded. It shows while the holder downloads and cannot
-// be dismissed.
+// be dismissed; it closes itself once the progress is whole.
 Popup {
     id: root
     property LibraryCubit cubit
@@ -12,7 +12,7 @@ Popup {
     parent: Overlay.overlay
     modal: true
     closePolicy: Popup.NoAutoClose
-    visible: cubit !== null && cubit.downloading
+    visible: cubit !== null && cubit.downloading && cubit.downloadProgress !== 1.0
     anchors.centerIn: parent
     width: parent ? Math.min(parent.width - 48, 360) : 300
     leftPadding: 10

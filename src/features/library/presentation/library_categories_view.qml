@@ -67,7 +67,7 @@ GridView {
                     textFormat: Text.PlainText
                     horizontalAlignment: Text.AlignHCenter
                     elide: Text.ElideRight
-                    font: Theme.font(14, 700)
+                    font: Theme.font(14, 400)
                     color: Theme.textTheme.bodyMedium.color
                 }
                 Row {

@@ -34,6 +34,8 @@ QCoro::Task<FetchedPage<LibraryCategoryModel>> LibraryCubit::fetchCategories(int
 {
     const auto op = begin();
     emitNew<GetLibraryCategoriesLoading>();
+    // Each load starts from an empty list: the page that comes is the list shown.
+    m_model->resetItems({}, m_model->hasMore());
     auto result = co_await m_repository->getLibraryCategories(page);
     FetchedPage<LibraryCategoryModel> fetched = fetchedPageOf<LibraryCategoryModel>(std::move(result)); // a refusal ends the load too
     if (fetched.error)

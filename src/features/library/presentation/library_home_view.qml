@@ -1,8 +1,9 @@
 import QtQuick
 import Tamsel
 
-// The "Home" tab: each category held, its title with "View More" and the forward arrow, over
-// a row of its books (a quarter of the window's height tall, each book a third of its width).
+// The "Home" tab: each category held, its title with the text button "View More" and its
+// forward arrow, over a row of its books (24 % of the window's height tall, each book 35 % of
+// its width).
 PagedListView {
     id: root
     property LibraryCubit cubit
@@ -30,7 +31,7 @@ PagedListView {
         Item {
             x: 16
             width: parent.width - 32
-            height: 32
+            height: 40
             Text {
                 anchors.left: parent.left
                 anchors.right: more.left
@@ -60,14 +61,15 @@ PagedListView {
                         anchors.verticalCenter: parent.verticalCenter
                         text: qsTr("View More")
                         textFormat: Text.PlainText
-                        font: Theme.font(13, 700)
+                        font: Theme.font(14, 500)
                         color: Theme.primaryColor
                     }
                     DirectionalIcon {
                         objectName: "libraryViewMoreArrow"
                         anchors.verticalCenter: parent.verticalCenter
-                        width: 14
-                        height: 14
+                        width: 18
+                        height: 18
+                        forwardSource: "qrc:/assets/icons/arrow_forward.svg"
                         tint: Theme.primaryColor
                     }
                 }

@@ -11,6 +11,7 @@
 #include "l10n/localization_helper.h"
 
 #include <QFileInfo>
+#include <QTimer>
 
 namespace tamsel {
 
@@ -103,8 +104,12 @@ QCoro::Task<void> SingleBookCubit::loadBook()
     setStatus(m_status, LoadStatus::Loaded, &SingleBookCubit::statusChanged);
     m_currentPage = 0;
     emit pagesChanged();
-    if (m_lastPage > 0)
-        goToPage(m_lastPage);
+    // Once the view has laid its pages out, it shows the page to open at (it stands at the
+    // first page already).
+    QTimer::singleShot(kOpenAtDelayMs, this, [this] {
+        if (m_lastPage > 0)
+            goToPage(m_lastPage);
+    });
 }
 
 int SingleBookCubit::totalPages() const

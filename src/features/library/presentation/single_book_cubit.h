@@ -47,6 +47,9 @@ class SingleBookCubit : public Cubit {
     Q_PROPERTY(QString failureText READ failureText NOTIFY failureTextChanged)
 
 public:
+    // How long after the book is open the view is asked for the page to open at.
+    static constexpr int kOpenAtDelayMs = 100;
+
     SingleBookCubit(std::shared_ptr<LibraryRepository> repository,
                     std::shared_ptr<PdfDocument> document,
                     std::shared_ptr<ToastService> toasts,

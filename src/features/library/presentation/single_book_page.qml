@@ -34,7 +34,7 @@ Page {
         visible: page.cubit !== null && page.cubit.hasFile && page.cubit.status === LoadStatus.Loading
         text: (page.cubit ? page.cubit.loadPercent : 0) + " %"
         textFormat: Text.PlainText
-        font: Theme.font(16, 700)
+        font: Theme.textTheme.bodyMedium.font
         color: Theme.textTheme.bodyMedium.color
     }
     Column {
@@ -59,31 +59,74 @@ Page {
         visible: page.cubit !== null && page.cubit.status === LoadStatus.Loaded
         clip: true
         model: page.cubit && page.cubit.status === LoadStatus.Loaded ? page.cubit.totalPages : 0
-        snapMode: ListView.SnapOneItem
-        highlightRangeMode: ListView.StrictlyEnforceRange
         boundsBehavior: Flickable.StopAtBounds
         cacheBuffer: 0
-        onCurrentIndexChanged: if (page.cubit && count > 0) page.cubit.pageShown(currentIndex)
+        // The page under the middle of the view is the page shown.
+        property int shownPage: -1
+        function findShownPage() {
+            const index = count > 0 ? indexAt(width / 2, contentY + height / 2) : -1
+            if (index >= 0 && index !== shownPage) {
+                shownPage = index
+                if (page.cubit)
+                    page.cubit.pageShown(index)
+            }
+        }
+        onContentYChanged: findShownPage()
+        // The bar below coming or going changes the pages' height: the page shown settles again.
+        onHeightChanged: {
+            findShownPage()
+            Qt.callLater(settle)
+        }
+        onCountChanged: findShownPage()
+        // Paging: a flick that ends between two pages settles on the page under the middle; a
+        // page taller than the view stops anywhere inside it and settles on its nearer end when
+        // the view reaches past it.
+        onMovementEnded: settle()
+        function settle() {
+            forceLayout()
+            findShownPage()
+            const cell = itemAtIndex(shownPage)
+            if (!cell)
+                return
+            const top = cell.y
+            const bottom = cell.y + cell.height
+            let target = top
+            if (cell.height > height + 0.5) {
+                if (contentY >= top && contentY + height <= bottom)
+                    return
+                target = contentY < top ? top : bottom - height
+            }
+            if (Math.abs(target - contentY) > 0.5) {
+                settling.to = target
+                settling.start()
+            }
+        }
+        NumberAnimation { id: settling; target: pages; property: "contentY"; duration: 200; easing.type: Easing.OutCubic }
 
         delegate: Item {
             id: pageCell
             required property int index
             readonly property real aspect: page.cubit ? page.cubit.reader.pageAspect(index) : 1.4
+            // Each page fitted to the width: one screen for a page that fits, the page's own
+            // height for a taller one.
             width: pages.width
-            height: pages.height
+            height: Math.max(pages.height, pageView.height)
             BookPageView {
+                id: pageView
                 objectName: "bookPage"
                 anchors.centerIn: parent
                 reader: page.cubit ? page.cubit.reader : null
                 pageIndex: pageCell.index
-                // Fitted to the width, or to the height when the page is taller.
-                width: Math.min(pageCell.width, pageCell.height / pageCell.aspect)
+                width: pageCell.width
                 height: width * pageCell.aspect
             }
         }
         Connections {
             target: page.cubit
-            function onPageRequested(requested) { pages.currentIndex = requested }
+            function onPageRequested(requested) {
+                settling.stop()
+                pages.positionViewAtIndex(requested, ListView.Beginning)
+            }
         }
     }
 
@@ -92,7 +135,8 @@ Page {
         objectName: "bookControls"
         anchors.bottom: parent.bottom
         width: parent.width
-        height: 64
+        // 16 around the row of the bookmark button and the page buttons (48 square each).
+        height: 16 + 48 + 16
         visible: page.cubit !== null && page.cubit.status === LoadStatus.Loaded && page.cubit.controlsShown
         color: Theme.colors.cardBackground
 
@@ -138,16 +182,20 @@ Page {
             anchors.right: parent.right
             anchors.rightMargin: 16
             anchors.verticalCenter: parent.verticalCenter
-            spacing: 8
-            DirectionalIcon {
+            Item {
                 objectName: "previousPage"
-                width: 24
-                height: 24
-                back: true
-                tint: Theme.textTheme.bodyMedium.color
+                width: 48
+                height: 48
                 Accessible.role: Accessible.Button
                 Accessible.name: qsTr("Previous page")
                 Accessible.onPressAction: page.cubit.previous()
+                DirectionalIcon {
+                    anchors.centerIn: parent
+                    width: 24
+                    height: 24
+                    back: true
+                    tint: Theme.iconColor
+                }
                 MouseArea { anchors.fill: parent; onClicked: page.cubit.previous() }
             }
             // The page count, "/", then the page shown (its index, as the reader reports it).
@@ -181,15 +229,20 @@ Page {
                     onClicked: jumpDialog.open()
                 }
             }
-            DirectionalIcon {
+            Item {
                 objectName: "nextPage"
-                width: 24
-                height: 24
-                back: false
-                tint: Colours.bookPageTurn
+                width: 48
+                height: 48
                 Accessible.role: Accessible.Button
                 Accessible.name: qsTr("Next page")
                 Accessible.onPressAction: page.cubit.next()
+                DirectionalIcon {
+                    anchors.centerIn: parent
+                    width: 24
+                    height: 24
+                    back: false
+                    tint: Colours.bookPageTurn
+                }
                 MouseArea { anchors.fill: parent; onClicked: page.cubit.next() }
             }
         }

@@ -25,6 +25,8 @@ QVariant typedOrNull(const std::optional<int> &value)
 
 LibraryResponse LibraryLocalService::getLibraryData()
 {
+    m_db->printTable(kCategories);
+    m_db->printTable(kBooks);
     LibraryResponse response;
     response.success = true;
     response.message = QStringLiteral("Success");

@@ -21,7 +21,7 @@ public:
     }
 
     // The copy as an answer: success, "Success", the categories in table order, each with
-    // its books in their order.
+    // its books in their order. Both tables are written to the debug log first.
     LibraryResponse getLibraryData();
     // Replaces the copy (in one transaction) and stamps it with the current time.
     void insertBooksInDatabase(const QList<LibraryCategoryModel> &categories);
