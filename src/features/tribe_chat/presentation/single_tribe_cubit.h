@@ -36,6 +36,7 @@ TAMSEL_SIMPLE_STATE(GetMyTribeSuccess)
 TAMSEL_MESSAGE_STATE(GetMyTribeFailure)
 TAMSEL_SIMPLE_STATE(SetConnectedUsers)
 TAMSEL_SIMPLE_STATE(KickedOutOfTribe)
+TAMSEL_SIMPLE_STATE(ToggleShowScrollButton)
 TAMSEL_SIMPLE_STATE(SelectMessage)
 TAMSEL_SIMPLE_STATE(SendMessageLoading)
 TAMSEL_SIMPLE_STATE(SendMessageSuccess)
@@ -117,6 +118,8 @@ public:
     QCoro::Task<void> getMyTribeData();
     // The tribe was edited: its record is read again (for every reader of the tribe store).
     Q_INVOKABLE void reloadTribe();
+    // Takes the focus from the send bar.
+    Q_INVOKABLE void unfocus() { m_composer->unfocus(); }
     // The application went to the background / came back (a real suspension, not a lost
     // window focus): the connection closes, and the room loads again on return.
     Q_INVOKABLE void suspend() override;
@@ -243,6 +246,7 @@ private:
     QTimer m_lastSeenScroll;
     QList<TribeMessageModel> m_unseenMentions;
     bool m_scrollButtonsShown = false;
+    bool m_scrollButtonFlag = false; // the room's scroll-down flag as last told
     std::optional<QString> m_lastSeen;
     std::unique_ptr<PagedListModel<TribeMessageModel>> m_memberModel;
     LoadStatus m_memberStatus = LoadStatus::Idle;

@@ -39,6 +39,7 @@ Item {
     Connections {
         target: root.composer
         function onFocusRequested() { field.forceActiveFocus() }
+        function onFocusReleased() { field.focus = false }
     }
 
     // Puts the room's view of the composer in the field.
@@ -104,7 +105,7 @@ Item {
                 id: memberPanel
                 objectName: "memberList"
                 readonly property bool open: root.composer !== null && root.composer.showMemberList
-                                             && root.composer.taggableMembers().length > 0
+                                             && root.composer.hasMembers
                 width: parent.width
                 height: open ? (root.Window.height > 0 ? root.Window.height : 690) * 0.4 : 0
                 visible: height > 0
@@ -131,7 +132,7 @@ Item {
                     anchors.fill: parent
                     clip: true
                     visible: root.cubit !== null && !root.cubit.detailsLoading
-                    model: root.composer && root.composer.showMemberList ? root.composer.taggableMembers() : []
+                    model: root.composer ? root.composer.taggableMembers : []
                     delegate: Item {
                         required property var modelData
                         required property int index
@@ -355,6 +356,7 @@ Item {
                     anchors.rightMargin: 8
                     anchors.verticalCenter: parent.verticalCenter
                     text: root.voice ? root.voice.elapsedText : ""
+                    font.family: Theme.fontFamily
                     font.pixelSize: 14
                     font.bold: true
                     color: Colours.text
