@@ -76,12 +76,18 @@ Item {
                 color: Colours.brandAccent
                 visible: root.sending
             }
-            DirectionalIcon {
+            AppSVGImage {
+                id: sendArrow
+                objectName: "sendArrow"
                 anchors.centerIn: parent
                 width: 18
                 height: 18
                 visible: !root.sending && !(root.composer && root.composer.recordsVoice)
+                source: "qrc:/assets/icons/send_arrow.svg"
                 tint: Colours.brandAccent
+                // Flies towards the reading's end: turned round in Arabic.
+                readonly property bool rightToLeft: LayoutMirroring.enabled
+                transform: Scale { origin.x: sendArrow.width / 2; xScale: sendArrow.rightToLeft ? -1 : 1 }
             }
             AppSVGImage {
                 objectName: "microphoneIcon"
@@ -144,7 +150,8 @@ Item {
                         Accessible.onPressAction: root.show(root.composer.addTag(index))
                         CachedImage {
                             id: memberPicture
-                            x: 12
+                            anchors.left: parent.left
+                            anchors.leftMargin: 12
                             anchors.verticalCenter: parent.verticalCenter
                             width: 32
                             height: 32
@@ -418,6 +425,13 @@ Item {
                         color: Colours.text
                         background: null
                         Accessible.name: qsTr("Message")
+                        // The mentions in bold, in the mention colour.
+                        TribeComposerHighlighter {
+                            document: field.textDocument
+                            composer: root.composer
+                            color: Colours.brandAccent
+                            fontFamily: Theme.fontFamily
+                        }
                         onTextChanged: {
                             if (!root.applying && root.composer)
                                 root.show(root.composer.edited(text, cursorPosition))
