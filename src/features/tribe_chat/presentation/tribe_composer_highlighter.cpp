@@ -14,10 +14,7 @@ namespace tamsel {
 
 class TribeComposerHighlighter::Highlighter : public QSyntaxHighlighter {
 public:
-    Highlighter(QTextDocument *document, const TribeComposerHighlighter &owner)
-        : QSyntaxHighlighter(document), m_owner(owner)
-    {
-    }
+    explicit Highlighter(TribeComposerHighlighter &owner) : QSyntaxHighlighter(static_cast<QObject *>(&owner)), m_owner(owner) {}
 
 protected:
     void highlightBlock(const QString &text) override
@@ -55,9 +52,11 @@ void TribeComposerHighlighter::setDocument(QQuickTextDocument *document)
     if (document == m_document)
         return;
     m_document = document;
-    m_highlighter.reset();
-    if (document && document->textDocument())
-        m_highlighter = std::make_unique<Highlighter>(document->textDocument(), *this);
+    delete m_highlighter.data();
+    if (document && document->textDocument()) {
+        m_highlighter = new Highlighter(*this);
+        m_highlighter->setDocument(document->textDocument());
+    }
     emit documentChanged();
 }
 

@@ -7,7 +7,6 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
-#include <memory>
 
 namespace tamsel {
 
@@ -51,7 +50,8 @@ private:
     QColor m_color;
     QString m_fontFamily;
     QMetaObject::Connection m_textConnection;
-    std::unique_ptr<Highlighter> m_highlighter;
+    // A child of this object, following the field's document for as long as that lives.
+    QPointer<Highlighter> m_highlighter;
 };
 
 } // namespace tamsel
