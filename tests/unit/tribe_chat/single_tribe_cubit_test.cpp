@@ -170,6 +170,20 @@ TEST_F(SingleTribeCubitTest, TheComposerKeepsAMentionWholeAndEmptiesCompletelyAf
     EXPECT_EQ(shown.size(), room->composer()->text().size());
     EXPECT_FALSE(room->composer()->showMemberList());
 
+    // A caret moved into the shown mention goes to its end; a selection keeps its outer end.
+    const int mentionEnd = int(QStringLiteral("Hi #*Sara!!@sara_m*#").size());
+    struct Caret {
+        int base, extent, movedBase, movedExtent;
+    };
+    for (const Caret &c : {Caret{5, 5, mentionEnd, mentionEnd}, Caret{1, 6, 1, mentionEnd}, Caret{3, 3, 3, 3},
+                           Caret{mentionEnd, mentionEnd, mentionEnd, mentionEnd}}) {
+        const QVariantMap moved = room->composer()->caretMoved(shown, c.base, c.extent);
+        EXPECT_EQ(moved.value("base").toInt(), c.movedBase) << c.base << "," << c.extent;
+        EXPECT_EQ(moved.value("extent").toInt(), c.movedExtent) << c.base << "," << c.extent;
+    }
+    // A field whose edit has not reached the composer yet is left alone.
+    EXPECT_EQ(room->composer()->caretMoved(shown + QStringLiteral("x"), 5, 5).value("extent").toInt(), 5);
+
     // Typing after it, then one backspace inside the shown mention removes the whole mention.
     field = room->composer()->edited(shown + QStringLiteral("x"), int(shown.size()) + 1);
     EXPECT_EQ(room->composer()->text(), QStringLiteral("Hi #*Sara!!@sara_m*# x"));

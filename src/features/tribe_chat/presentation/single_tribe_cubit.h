@@ -66,8 +66,7 @@ class SingleTribeCubit : public ChatRoomHolder {
     QML_ELEMENT
     QML_UNCREATABLE("Taken from the registry")
     Q_PROPERTY(QString tribeId READ tribeId NOTIFY tribeChanged)
-    // The room: its messages, connection, reply target, scrolling and sending. The header says
-    // it is connecting rather than showing a stale count of members online while it is not live.
+    // The room: its messages, connection, reply target, scrolling and sending.
     Q_PROPERTY(tamsel::ChatRoom *room READ room CONSTANT)
     Q_PROPERTY(tamsel::LoadStatusQml::Value status READ status NOTIFY statusChanged)
     Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY statusChanged)
@@ -214,7 +213,7 @@ signals:
 private:
     void userArrived();
     void updateScrollButtons();
-    // The user is online in the room while its socket is live.
+    // The room's events besides its messages: member actions, members online, reactions, pins.
     void subscribe();
     void onUserAction(const TribeSocketUserActionResponse &action);
     void onReactionUpdated(const TribeMessageModel &message);

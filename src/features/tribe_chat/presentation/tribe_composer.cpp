@@ -82,6 +82,14 @@ QVariantMap TribeComposer::edited(const QString &display, int)
     return composerFieldValue(m_text, value.selectionBase);
 }
 
+QVariantMap TribeComposer::caretMoved(const QString &display, int base, int extent) const
+{
+    mention::EditValue value{m_text, base, extent};
+    if (display == mention::displayText(m_text))
+        value = mention::keepCaretOutside(value);
+    return {{QStringLiteral("base"), value.selectionBase}, {QStringLiteral("extent"), value.selectionExtent}};
+}
+
 void TribeComposer::setText(const QString &text)
 {
     if (text == m_text)

@@ -95,6 +95,10 @@ public:
     // caret never stays inside one. (The caret comes from the edit itself; `cursor` is the
     // field's, which may lag.)
     Q_INVOKABLE QVariantMap edited(const QString &display, int cursor);
+    // The field's caret or selection moved to {base, extent} while it shows `display`: an end
+    // strictly inside a shown mention goes to the mention's end. Gives {base, extent}; a field
+    // whose text is not the composer's yet (an edit on its way) is left as it is.
+    Q_INVOKABLE QVariantMap caretMoved(const QString &display, int base, int extent) const;
     // Replaces the "@" that opened the member list with the member's mention and a space.
     Q_INVOKABLE QVariantMap addTag(int memberIndex);
     const QVariantList &taggableMembers() const { return m_taggable; }

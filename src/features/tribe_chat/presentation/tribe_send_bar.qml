@@ -52,6 +52,22 @@ Item {
         applying = false
     }
 
+    function keepCaretOutside() {
+        if (applying || !composer)
+            return
+        const extent = field.cursorPosition
+        const base = extent === field.selectionEnd ? field.selectionStart : field.selectionEnd
+        const moved = composer.caretMoved(field.text, base, extent)
+        if (moved.base === base && moved.extent === extent)
+            return
+        applying = true
+        if (moved.base === moved.extent)
+            field.cursorPosition = moved.extent
+        else
+            field.select(moved.base, moved.extent)
+        applying = false
+    }
+
     Row {
         x: 16
         width: parent.width - 32
@@ -436,6 +452,10 @@ Item {
                             if (!root.applying && root.composer)
                                 root.show(root.composer.edited(text, cursorPosition))
                         }
+                        // The caret never stays inside a mention: it goes to the mention's end.
+                        onCursorPositionChanged: root.keepCaretOutside()
+                        onSelectionStartChanged: root.keepCaretOutside()
+                        onSelectionEndChanged: root.keepCaretOutside()
                     }
                 }
                 Rectangle {
