@@ -175,6 +175,9 @@ Item {
             compare(field.text.length, "Hi #*Khalid!!@khalid_h*# ".length)
             tryVerify(() => !list.visible)
             verify(field.activeFocus, "the pick gives the field the focus")
+            // The caret put inside the shown mention goes to its end.
+            field.cursorPosition = 6
+            compare(field.cursorPosition, "Hi #*Khalid!!@khalid_h*#".length)
         }
 
         // A join request in the room: the answer buttons for a member whose title may answer,

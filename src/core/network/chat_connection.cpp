@@ -72,7 +72,11 @@ SocketIoOptions ChatConnection::connectionOptions(const QString &tribeId)
 
 void ChatConnection::open()
 {
-    if (m_isConnecting || m_closing)
+    if (m_isConnecting) {
+        qCDebug(lcSocket).noquote() << "Already attempting to connect for tribe" << m_tribeId;
+        return;
+    }
+    if (m_closing)
         return;
     if (m_socket && m_socket->isConnected())
         return;

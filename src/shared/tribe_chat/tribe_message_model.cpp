@@ -324,12 +324,17 @@ const TribeMessageReactionModel *TribeMessageModel::myReaction(const QString &cu
     return nullptr;
 }
 
-std::optional<int> TribeMessageModel::myReactionEmojiIndex(const QString &currentUserId) const
+std::optional<EmojiModel> TribeMessageModel::reactionEmojiModel(const QString &currentUserId) const
 {
     const TribeMessageReactionModel *mine = myReaction(currentUserId);
     if (!mine)
         return std::nullopt;
-    const std::optional<EmojiModel> emoji = CustomEmojis::byEmoji(mine->reactionName);
+    return CustomEmojis::byEmoji(mine->reactionName);
+}
+
+std::optional<int> TribeMessageModel::myReactionEmojiIndex(const QString &currentUserId) const
+{
+    const std::optional<EmojiModel> emoji = reactionEmojiModel(currentUserId);
     return emoji ? std::optional<int>(emoji->id) : std::nullopt;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shared/tribe_chat/custom_emojis.h"
 #include "shared/tribes/single_tribe_data.h"
 
 #include <QDateTime>
@@ -133,8 +134,10 @@ struct TribeMessageModel {
 
     // The current user's reaction: the first reaction whose users include that id.
     const TribeMessageReactionModel *myReaction(const QString &currentUserId) const;
-    // The id (1 to 171) of the current user's reaction in the reaction table, when it is one
-    // of the table's emoji.
+    // The reaction table's entry of the current user's reaction, when it is one of the table's
+    // emoji.
+    std::optional<EmojiModel> reactionEmojiModel(const QString &currentUserId) const;
+    // The id (1 to 171) of that entry.
     std::optional<int> myReactionEmojiIndex(const QString &currentUserId) const;
 };
 

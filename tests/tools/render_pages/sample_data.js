@@ -33,7 +33,7 @@ var extraScenarios = {
     "/category-articles": ["error"],
     "/library": ["empty", "error", "loading"],
     "/category-books": ["empty"],
-    "/single-tribe": ["error", "loading", "own-tribe", "member-actions", "reactions", "emoji-table"],
+    "/single-tribe": ["error", "loading", "own-tribe", "member-actions", "reactions", "emoji-table", "mention"],
     "/challenges": ["error", "loading"],
     "/challenges-champions": ["error", "round"],
     "/promises": ["empty", "error"],
@@ -70,6 +70,29 @@ var afterOpen = {
             popup("tribeRoomActions").openReactions("91")
         else if (scenario === "emoji-table")
             popup("tribeRoomActions").openEmojis("91", true)
+        else if (scenario === "mention") {
+            // A member mentioned in the send bar, and the member list opened again by an "@".
+            const find = (item, name) => {
+                if (!item)
+                    return null
+                if (item.objectName === name)
+                    return item
+                for (let i = 0; i < item.children.length; ++i) {
+                    const found = find(item.children[i], name)
+                    if (found)
+                        return found
+                }
+                return null
+            }
+            const field = find(page.footer, "messageField")
+            const composer = page.cubit.composer
+            const mention = () => { field.text = composer.addTag(0).display + "and @" }
+            field.text = "Hi @"
+            if (composer.taggableMembers.length > 0)
+                mention()
+            else
+                composer.taggableChanged.connect(mention) // once the tribe's members came
+        }
     },
     // The pinned page over a room whose history is loaded.
     "/tribePinnedMessages": function(page) {

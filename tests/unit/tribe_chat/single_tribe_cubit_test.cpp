@@ -6,6 +6,7 @@
 #include "shared/account/current_user.h"
 #include "support/fake_room_gateway.h"
 #include "support/run_task.h"
+#include "support/state_recorder.h"
 #include "unit/tribe_chat/room_events.h"
 #include "unit/tribe_chat/room_composer_inputs.h"
 
@@ -169,6 +170,20 @@ TEST_F(SingleTribeCubitTest, TheComposerKeepsAMentionWholeAndEmptiesCompletelyAf
     EXPECT_EQ(shown.size(), room->composer()->text().size());
     EXPECT_FALSE(room->composer()->showMemberList());
 
+    // A caret moved into the shown mention goes to its end; a selection keeps its outer end.
+    const int mentionEnd = int(QStringLiteral("Hi #*Sara!!@sara_m*#").size());
+    struct Caret {
+        int base, extent, movedBase, movedExtent;
+    };
+    for (const Caret &c : {Caret{5, 5, mentionEnd, mentionEnd}, Caret{1, 6, 1, mentionEnd}, Caret{3, 3, 3, 3},
+                           Caret{mentionEnd, mentionEnd, mentionEnd, mentionEnd}}) {
+        const QVariantMap moved = room->composer()->caretMoved(shown, c.base, c.extent);
+        EXPECT_EQ(moved.value("base").toInt(), c.movedBase) << c.base << "," << c.extent;
+        EXPECT_EQ(moved.value("extent").toInt(), c.movedExtent) << c.base << "," << c.extent;
+    }
+    // A field whose edit has not reached the composer yet is left alone.
+    EXPECT_EQ(room->composer()->caretMoved(shown + QStringLiteral("x"), 5, 5).value("extent").toInt(), 5);
+
     // Typing after it, then one backspace inside the shown mention removes the whole mention.
     field = room->composer()->edited(shown + QStringLiteral("x"), int(shown.size()) + 1);
     EXPECT_EQ(room->composer()->text(), QStringLiteral("Hi #*Sara!!@sara_m*# x"));
@@ -242,6 +257,75 @@ TEST_F(SingleTribeCubitTest, TheSendButtonRecordsAndThePanelSendsTheFileWithItsL
     EXPECT_FALSE(room->composer()->voice()->isOpen());
 }
 
+TEST_F(SingleTribeCubitTest, TheSendBarsStepsAreTheRoomsStatesAndAnAtBeforeTheMembersLoadsThem)
+{
+    // The user's rights came before any member did.
+    SingleTribeData tribe = voiceRight();
+    gateway->info = test::tribeAnswer(tribe);
+    test::runTask(room->getMyTribeData());
+    tribe.members = QList<TribeMember>{test::roomMember(QStringLiteral("5"), QStringLiteral("Sara"), QStringLiteral("sara_m"))};
+    gateway->info = test::tribeAnswer(tribe);
+    test::StateRecorder states(*room);
+    const auto said = [&states] { return states.names.join(QLatin1Char(',')).toStdString(); };
+
+    // A picture picked and dropped; the right, an empty field and no picture: it records.
+    room->composer()->pickImage(QStringLiteral("/tmp/walk.jpg"));
+    room->composer()->removeImage();
+    room->composer()->sendPressed();
+    QTest::qWait(20);
+    ASSERT_TRUE(room->composer()->voice()->isOpen());
+    test::runTask(room->composer()->voice()->discard());
+    EXPECT_EQ(states.names, (QStringList{"SelectImage", "SelectImage", "StartTribeRecordState", "StopTribeRecordState"}))
+        << said();
+
+    // No member known yet: the "@" loads the tribe, then offers its members.
+    states.names.clear();
+    QVariantMap field = room->composer()->edited(QStringLiteral("@"), 1);
+    QTest::qWait(20);
+    EXPECT_EQ(states.names.mid(0, 4),
+              (QStringList{"SwitchTaggable", "GetMyTribeLoading", "GetMyTribeSuccess", "SetTaggableMembers"}))
+        << said();
+    EXPECT_TRUE(states.names.contains("SwitchShowRecordButton")) << said();
+    ASSERT_EQ(room->composer()->taggableMembers().size(), 1);
+
+    // The mention closes the list; an "@" after it opens it again, and it is not filled again.
+    states.names.clear();
+    field = room->composer()->addTag(0);
+    room->composer()->edited(field.value("display").toString() + QLatin1Char('@'), int(room->composer()->text().size()) + 1);
+    QTest::qWait(20);
+    EXPECT_EQ(states.names, (QStringList{"SwitchTaggable", "SwitchTaggable"})) << said();
+}
+
+TEST_F(SingleTribeCubitTest, AnUpdatedTitleForTheUserReplacesTheRightsWithWhatItCarries)
+{
+    gateway->info = test::tribeAnswer(voiceRight());
+    test::runTask(room->getMyTribeData());
+    gateway->history = TribeMessagesResponse{QString(), true, {}, {}, {}, {}, QList<TribeMessageModel>{message(QStringLiteral("1"), 1000000)}};
+    test::runTask(room->getMessages());
+    ASSERT_TRUE(room->rights().canSendVoiceMessage);
+    test::StateRecorder states(*room);
+    const QString me = room->room()->currentUserId();
+    struct Case {
+        const char *name;
+        QJsonObject payload;
+        bool voice;
+    };
+    const Case cases[] = {
+        {"another member's", QJsonObject{{"action", "update-title"}, {"user_id", "someone else"}}, true},
+        {"the user's, with rights",
+         QJsonObject{{"action", "update-title"}, {"user_id", me}, {"allowed_actions", QJsonObject{{"pin_message", true}}}},
+         false},
+        {"the user's, without rights", QJsonObject{{"action", "update-title"}, {"user_id", me}}, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        test::deliverEvent(room->room()->connection(), "user_action", c.payload);
+        EXPECT_EQ(room->rights().canSendVoiceMessage, c.voice);
+    }
+    EXPECT_FALSE(room->rights().pinMessage);
+    EXPECT_EQ(states.names.count("GetMessagesSuccess"), 2);
+}
+
 TEST_F(SingleTribeCubitTest, RegressionLeavingTheRoomDropsARecordingUnderWay)
 {
     gateway->info = test::tribeAnswer(voiceRight());
@@ -291,6 +375,7 @@ TEST_F(SingleTribeCubitTest, RegressionTheRoomOpensAtTheLastMessageSeenWithTheUn
     ASSERT_EQ(scroll.count(), 1);
     EXPECT_EQ(scroll.first().first().toInt(), room->room()->rowOf(QStringLiteral("3")));
     EXPECT_EQ(room->room()->unreadCount(), 4);
+    test::StateRecorder states(*room);
     room->room()->scrolled(0); // the list's first report, at the newest row before the jump
     EXPECT_EQ(room->room()->unreadCount(), 4);
     room->room()->scrolled(400); // at the last message seen: the button shows the count
@@ -298,6 +383,7 @@ TEST_F(SingleTribeCubitTest, RegressionTheRoomOpensAtTheLastMessageSeenWithTheUn
     EXPECT_EQ(room->room()->unreadCount(), 4);
     room->room()->scrolled(100); // back at the newest
     EXPECT_EQ(room->room()->unreadCount(), 0);
+    EXPECT_EQ(states.names, (QStringList{"ToggleShowScrollButton", "ToggleShowScrollButton"}));
 
     // A last seen message that is not in the history moves nothing.
     gateway->history->lastSeenMessage = QStringLiteral("99");

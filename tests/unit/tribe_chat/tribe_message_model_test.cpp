@@ -170,7 +170,9 @@ TEST_F(TribeMessageModelTest, FindsTheCurrentUsersReaction)
     // The first entry with the user counts, even when it is not one of the table's emoji.
     ASSERT_NE(m.myReaction("42"), nullptr);
     EXPECT_EQ(m.myReaction("42")->reactionName, "🦜");
+    EXPECT_FALSE(m.reactionEmojiModel("42"));
     EXPECT_FALSE(m.myReactionEmojiIndex("42"));
+    EXPECT_EQ(m.reactionEmojiModel("5"), CustomEmojis::byId(109));
     EXPECT_EQ(m.myReactionEmojiIndex("5"), 109);
     EXPECT_EQ(m.myReaction("7"), nullptr);
 }

@@ -57,13 +57,21 @@ SingleTribeCubit::SingleTribeCubit(std::shared_ptr<TribeRoomGateway> gateway, st
         *m_room, m_tribe, m_user, m_toasts, std::move(composerInputs),
         [this](const QString &text) { runDetached(sendMessage(text), "tribe room send"); },
         [this](QString path, QString duration) { return sendMessage(QString(), path, duration); },
-        [this] { return begin(); }, [this] { return isClosed(); });
+        [this] { return begin(); }, [this] { return isClosed(); },
+        [this](StatePtr event) { emitState(std::move(event)); }, [this] { return getMyTribeData(); });
     m_joinRequests = std::make_unique<TribeJoinRequests>(
         m_gateway, *m_room, m_tribe, [this] { return begin(); }, [this] { return isClosed(); },
         [this](StatePtr outcome) { emitState(std::move(outcome)); });
-    connect(m_room.get(), &ChatRoom::scrollChanged, this, &SingleTribeCubit::updateScrollButtons);
+    connect(m_room.get(), &ChatRoom::scrollChanged, this, [this] {
+        // The scroll-down button came or went.
+        if (m_room->showScrollButton() != m_scrollButtonFlag) {
+            m_scrollButtonFlag = m_room->showScrollButton();
+            emitNew<ToggleShowScrollButton>();
+        }
+        updateScrollButtons();
+    });
     connect(m_room.get(), &ChatRoom::replyChanged, this, &SingleTribeCubit::updateScrollButtons);
-    connect(m_composer.get(), &TribeComposer::textChanged, this, &SingleTribeCubit::updateScrollButtons);
+    connect(m_composer.get(), &TribeComposer::memberListChanged, this, &SingleTribeCubit::updateScrollButtons);
     connect(this, &SingleTribeCubit::tribeChanged, m_composer.get(), &TribeComposer::roomChanged);
     connect(this, &SingleTribeCubit::tribeChanged, m_joinRequests.get(), &TribeJoinRequests::roomChanged);
     m_reactions = std::make_unique<TribeReactions>(
@@ -297,10 +305,10 @@ void SingleTribeCubit::onUserAction(const TribeSocketUserActionResponse &action)
     if (action.action == QLatin1String("remove-user")) {
         emitNew<KickedOutOfTribe>();
         emit kickedOut();
-    } else if (action.action == QLatin1String("update-title") && action.allowedActions) {
+    } else if (action.action == QLatin1String("update-title")) {
         // Written into the tribe's record: the room and its sheets follow it at once.
-        if (m_tribe.change([&action](SingleTribeData &tribe) { tribe.allowedActions = action.allowedActions; }))
-            emitNew<GetMessagesSuccess>();
+        m_tribe.change([&action](SingleTribeData &tribe) { tribe.allowedActions = action.allowedActions; });
+        emitNew<GetMessagesSuccess>();
     }
 }
 

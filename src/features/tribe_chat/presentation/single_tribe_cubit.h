@@ -36,6 +36,7 @@ TAMSEL_SIMPLE_STATE(GetMyTribeSuccess)
 TAMSEL_MESSAGE_STATE(GetMyTribeFailure)
 TAMSEL_SIMPLE_STATE(SetConnectedUsers)
 TAMSEL_SIMPLE_STATE(KickedOutOfTribe)
+TAMSEL_SIMPLE_STATE(ToggleShowScrollButton)
 TAMSEL_SIMPLE_STATE(SelectMessage)
 TAMSEL_SIMPLE_STATE(SendMessageLoading)
 TAMSEL_SIMPLE_STATE(SendMessageSuccess)
@@ -65,8 +66,7 @@ class SingleTribeCubit : public ChatRoomHolder {
     QML_ELEMENT
     QML_UNCREATABLE("Taken from the registry")
     Q_PROPERTY(QString tribeId READ tribeId NOTIFY tribeChanged)
-    // The room: its messages, connection, reply target, scrolling and sending. The header says
-    // it is connecting rather than showing a stale count of members online while it is not live.
+    // The room: its messages, connection, reply target, scrolling and sending.
     Q_PROPERTY(tamsel::ChatRoom *room READ room CONSTANT)
     Q_PROPERTY(tamsel::LoadStatusQml::Value status READ status NOTIFY statusChanged)
     Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY statusChanged)
@@ -117,6 +117,8 @@ public:
     QCoro::Task<void> getMyTribeData();
     // The tribe was edited: its record is read again (for every reader of the tribe store).
     Q_INVOKABLE void reloadTribe();
+    // Takes the focus from the send bar.
+    Q_INVOKABLE void unfocus() { m_composer->unfocus(); }
     // The application went to the background / came back (a real suspension, not a lost
     // window focus): the connection closes, and the room loads again on return.
     Q_INVOKABLE void suspend() override;
@@ -211,7 +213,7 @@ signals:
 private:
     void userArrived();
     void updateScrollButtons();
-    // The user is online in the room while its socket is live.
+    // The room's events besides its messages: member actions, members online, reactions, pins.
     void subscribe();
     void onUserAction(const TribeSocketUserActionResponse &action);
     void onReactionUpdated(const TribeMessageModel &message);
@@ -243,6 +245,7 @@ private:
     QTimer m_lastSeenScroll;
     QList<TribeMessageModel> m_unseenMentions;
     bool m_scrollButtonsShown = false;
+    bool m_scrollButtonFlag = false; // the room's scroll-down flag as last told
     std::optional<QString> m_lastSeen;
     std::unique_ptr<PagedListModel<TribeMessageModel>> m_memberModel;
     LoadStatus m_memberStatus = LoadStatus::Idle;

@@ -84,7 +84,6 @@ Item {
                 height: 44
                 circle: true
                 imageUrl: root.cubit ? root.cubit.tribeIcon : ""
-                visible: imageUrl.length > 0
             }
             Column {
                 anchors.left: icon.right

@@ -60,6 +60,7 @@ Page {
         onMemberTapped: (userId, firstName) => roomActions.openMember(userId, firstName, "")
         // The room reads the tribe again, and the sheet takes what it read.
         onTribeEdited: page.cubit.reloadTribe()
+        onClosed: page.cubit.unfocus()
     }
 
     contentItem: Item {

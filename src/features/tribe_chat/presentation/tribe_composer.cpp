@@ -27,7 +27,8 @@ QVariantMap composerFieldValue(const QString &stored, int cursor)
 TribeComposer::TribeComposer(ChatRoom &room, const HeldTribe &tribe, std::shared_ptr<CurrentUser> user,
                              std::shared_ptr<ToastService> toasts, TribeComposerInputs composerInputs, SendText sendText,
                              TribeVoiceComposer::Send sendVoice, std::function<Cubit::Operation()> keep,
-                             std::function<bool()> closed, QObject *parent)
+                             std::function<bool()> closed, std::function<void(StatePtr)> report, LoadMembers loadMembers,
+                             QObject *parent)
     : QObject(parent),
       m_room(room),
       m_tribe(tribe),
@@ -37,6 +38,8 @@ TribeComposer::TribeComposer(ChatRoom &room, const HeldTribe &tribe, std::shared
       m_sendText(std::move(sendText)),
       m_keep(std::move(keep)),
       m_closed(std::move(closed)),
+      m_report(std::move(report)),
+      m_loadMembers(std::move(loadMembers)),
       m_voice(std::make_unique<TribeVoiceComposer>(
           std::move(composerInputs.permission), std::move(composerInputs.makeRecorder), std::move(sendVoice),
           QStandardPaths::writableLocation(QStandardPaths::TempLocation) + QStringLiteral("/tribe_voice_messages"), m_toasts))
@@ -47,6 +50,13 @@ TribeComposer::TribeComposer(ChatRoom &room, const HeldTribe &tribe, std::shared
         connect(this, changed, this, &TribeComposer::voiceButtonChanged);
     if (m_user)
         connect(m_user.get(), &CurrentUser::profileChanged, this, &TribeComposer::voiceButtonChanged);
+    // The voice message's steps are the holder's events too.
+    using namespace tribe_chat;
+    connect(m_voice.get(), &TribeVoiceComposer::recordingStarted, this, [this] { m_report(std::make_shared<const StartTribeRecordState>()); });
+    connect(m_voice.get(), &TribeVoiceComposer::recordingStopped, this, [this] { m_report(std::make_shared<const StopTribeRecordState>()); });
+    connect(m_voice.get(), &TribeVoiceComposer::microphoneRefused, this, [this] {
+        m_report(std::make_shared<const RecorderPermissionsDeniedState>());
+    });
 }
 
 TribeComposer::~TribeComposer() = default;
@@ -68,45 +78,87 @@ QVariantMap TribeComposer::edited(const QString &display, int)
     const int caret = int(display.size()) - suffix;
     const mention::EditValue value = mention::applyEdit({before, int(shown.size()), int(shown.size())},
                                                         {after, caret, caret});
-    const bool wasOpen = showMemberList();
-    m_text = value.text;
-    if (wasOpen != showMemberList() || before != m_text)
-        emit textChanged();
+    setText(value.text);
     return composerFieldValue(m_text, value.selectionBase);
 }
 
-QVariantMap TribeComposer::addTag(int memberIndex)
+QVariantMap TribeComposer::caretMoved(const QString &display, int base, int extent) const
 {
-    const QVariantList members = taggableMembers();
-    if (memberIndex < 0 || memberIndex >= members.size())
-        return composerFieldValue(m_text, int(m_text.size()));
-    if (m_text.endsWith(QLatin1Char('@')))
-        m_text.chop(1);
-    m_text += members.at(memberIndex).toMap().value(QStringLiteral("markup")).toString() + QLatin1Char(' ');
-    emit textChanged();
-    emit focusRequested();
-    return composerFieldValue(m_text, int(m_text.size()));
+    mention::EditValue value{m_text, base, extent};
+    if (display == mention::displayText(m_text))
+        value = mention::keepCaretOutside(value);
+    return {{QStringLiteral("base"), value.selectionBase}, {QStringLiteral("extent"), value.selectionExtent}};
 }
 
-QVariantList TribeComposer::taggableMembers() const
+void TribeComposer::setText(const QString &text)
 {
-    // Filled once, from the members the room first knew: a member who joins later is offered
+    if (text == m_text)
+        return;
+    m_text = text;
+    emit textChanged();
+    followText();
+}
+
+void TribeComposer::followText()
+{
+    using namespace tribe_chat;
+    const bool endsWithAt = m_text.endsWith(QLatin1Char('@'));
+    if (endsWithAt != m_showMemberList) {
+        m_showMemberList = endsWithAt;
+        emit memberListChanged();
+        m_report(std::make_shared<const SwitchTaggable>());
+        runDetached(fillTaggable(), "tribe room taggable members");
+    }
+    const bool empty = m_text.isEmpty();
+    if (empty != m_showRecordButton) {
+        m_showRecordButton = empty;
+        m_report(std::make_shared<const SwitchShowRecordButton>());
+    }
+}
+
+QCoro::Task<void> TribeComposer::fillTaggable()
+{
+    const auto op = m_keep();
+    if (!hasMembers() && m_loadMembers) {
+        QCoro::Task<void> loading = m_loadMembers();
+        co_await std::move(loading);
+        if (m_closed())
+            co_return;
+    }
+    // Filled once, from the members the room knew then: a member who joins later is offered
     // once the room is opened again.
     if (!m_taggable.isEmpty())
-        return m_taggable;
-    QVariantList &out = m_taggable;
+        co_return;
     const QString me = m_room.currentUserId();
     for (const TribeMember &m : m_tribe.members()) {
         const QString userId = m.userId.value_or(QString());
         if (userId == me)
             continue;
         const QString firstName = m.user ? m.user->firstName.value_or(QString()) : QString();
-        out.append(QVariantMap{{QStringLiteral("userId"), userId},
-                               {QStringLiteral("firstName"), firstName},
-                               {QStringLiteral("picture"), m.memberImage.value_or(QString())},
-                               {QStringLiteral("markup"), mention::markup(firstName, m.user ? m.user->userName : std::nullopt)}});
+        m_taggable.append(QVariantMap{{QStringLiteral("userId"), userId},
+                                      {QStringLiteral("firstName"), firstName},
+                                      {QStringLiteral("picture"), m.memberImage.value_or(QString())},
+                                      {QStringLiteral("markup"), mention::markup(firstName, m.user ? m.user->userName : std::nullopt)}});
     }
-    return out;
+    emit taggableChanged();
+    m_report(std::make_shared<const tribe_chat::SetTaggableMembers>());
+}
+
+QVariantMap TribeComposer::addTag(int memberIndex)
+{
+    if (memberIndex < 0 || memberIndex >= m_taggable.size())
+        return composerFieldValue(m_text, int(m_text.size()));
+    QString text = m_text;
+    if (text.endsWith(QLatin1Char('@')))
+        text.chop(1); // the "@" that opened the list
+    setText(text + m_taggable.at(memberIndex).toMap().value(QStringLiteral("markup")).toString() + QLatin1Char(' '));
+    emit focusRequested();
+    return composerFieldValue(m_text, int(m_text.size()));
+}
+
+bool TribeComposer::hasMembers() const
+{
+    return !m_tribe.members().isEmpty();
 }
 
 void TribeComposer::send()
@@ -122,8 +174,7 @@ void TribeComposer::clear()
 {
     m_pickedImage.reset();
     emit pictureChanged();
-    m_text.clear();
-    emit textChanged();
+    setText(QString());
 }
 
 void TribeComposer::pickImage(const QString &path)
@@ -132,12 +183,14 @@ void TribeComposer::pickImage(const QString &path)
         return;
     m_pickedImage = path;
     emit pictureChanged();
+    m_report(std::make_shared<const tribe_chat::SelectImage>());
 }
 
 void TribeComposer::removeImage()
 {
     m_pickedImage.reset();
     emit pictureChanged();
+    m_report(std::make_shared<const tribe_chat::SelectImage>());
 }
 
 void TribeComposer::selectImage()

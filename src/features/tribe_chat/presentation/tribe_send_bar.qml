@@ -39,6 +39,7 @@ Item {
     Connections {
         target: root.composer
         function onFocusRequested() { field.forceActiveFocus() }
+        function onFocusReleased() { field.focus = false }
     }
 
     // Puts the room's view of the composer in the field.
@@ -48,6 +49,22 @@ Item {
         if (field.text !== value.display)
             field.text = value.display
         field.cursorPosition = Math.min(value.cursor, field.length)
+        applying = false
+    }
+
+    function keepCaretOutside() {
+        if (applying || !composer)
+            return
+        const extent = field.cursorPosition
+        const base = extent === field.selectionEnd ? field.selectionStart : field.selectionEnd
+        const moved = composer.caretMoved(field.text, base, extent)
+        if (moved.base === base && moved.extent === extent)
+            return
+        applying = true
+        if (moved.base === moved.extent)
+            field.cursorPosition = moved.extent
+        else
+            field.select(moved.base, moved.extent)
         applying = false
     }
 
@@ -75,12 +92,18 @@ Item {
                 color: Colours.brandAccent
                 visible: root.sending
             }
-            DirectionalIcon {
+            AppSVGImage {
+                id: sendArrow
+                objectName: "sendArrow"
                 anchors.centerIn: parent
                 width: 18
                 height: 18
                 visible: !root.sending && !(root.composer && root.composer.recordsVoice)
+                source: "qrc:/assets/icons/send_arrow.svg"
                 tint: Colours.brandAccent
+                // Flies towards the reading's end: turned round in Arabic.
+                readonly property bool rightToLeft: LayoutMirroring.enabled
+                transform: Scale { origin.x: sendArrow.width / 2; xScale: sendArrow.rightToLeft ? -1 : 1 }
             }
             AppSVGImage {
                 objectName: "microphoneIcon"
@@ -104,7 +127,7 @@ Item {
                 id: memberPanel
                 objectName: "memberList"
                 readonly property bool open: root.composer !== null && root.composer.showMemberList
-                                             && root.composer.taggableMembers().length > 0
+                                             && root.composer.hasMembers
                 width: parent.width
                 height: open ? (root.Window.height > 0 ? root.Window.height : 690) * 0.4 : 0
                 visible: height > 0
@@ -131,7 +154,7 @@ Item {
                     anchors.fill: parent
                     clip: true
                     visible: root.cubit !== null && !root.cubit.detailsLoading
-                    model: root.composer && root.composer.showMemberList ? root.composer.taggableMembers() : []
+                    model: root.composer ? root.composer.taggableMembers : []
                     delegate: Item {
                         required property var modelData
                         required property int index
@@ -143,7 +166,8 @@ Item {
                         Accessible.onPressAction: root.show(root.composer.addTag(index))
                         CachedImage {
                             id: memberPicture
-                            x: 12
+                            anchors.left: parent.left
+                            anchors.leftMargin: 12
                             anchors.verticalCenter: parent.verticalCenter
                             width: 32
                             height: 32
@@ -355,6 +379,7 @@ Item {
                     anchors.rightMargin: 8
                     anchors.verticalCenter: parent.verticalCenter
                     text: root.voice ? root.voice.elapsedText : ""
+                    font.family: Theme.fontFamily
                     font.pixelSize: 14
                     font.bold: true
                     color: Colours.text
@@ -416,10 +441,21 @@ Item {
                         color: Colours.text
                         background: null
                         Accessible.name: qsTr("Message")
+                        // The mentions in bold, in the mention colour.
+                        TribeComposerHighlighter {
+                            document: field.textDocument
+                            composer: root.composer
+                            color: Colours.brandAccent
+                            fontFamily: Theme.fontFamily
+                        }
                         onTextChanged: {
                             if (!root.applying && root.composer)
                                 root.show(root.composer.edited(text, cursorPosition))
                         }
+                        // The caret never stays inside a mention: it goes to the mention's end.
+                        onCursorPositionChanged: root.keepCaretOutside()
+                        onSelectionStartChanged: root.keepCaretOutside()
+                        onSelectionEndChanged: root.keepCaretOutside()
                     }
                 }
                 Rectangle {

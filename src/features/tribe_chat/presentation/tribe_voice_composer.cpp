@@ -113,9 +113,12 @@ void TribeVoiceComposer::setBusy(bool busy)
 
 void TribeVoiceComposer::close()
 {
+    const bool wasOpen = m_open;
     m_open = false;
     m_keptLevels.clear();
     emit changed();
+    if (wasOpen)
+        emit recordingStopped();
 }
 
 void TribeVoiceComposer::dropKept()
@@ -140,8 +143,11 @@ QCoro::Task<VoiceNoteRecorder::StartOutcome> TribeVoiceComposer::record()
         m_keptLevels.clear();
         m_open = true;
         emit changed();
+        emit recordingStarted();
         break;
     case VoiceNoteRecorder::StartOutcome::NoMicrophone: // refused: the panel stays closed, silently
+        emit microphoneRefused();
+        break;
     case VoiceNoteRecorder::StartOutcome::Failed:
     case VoiceNoteRecorder::StartOutcome::Busy:
         break;

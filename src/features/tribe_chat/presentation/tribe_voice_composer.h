@@ -51,8 +51,8 @@ public:
                        Send send, QString folder, std::shared_ptr<ToastService> toasts, QObject *parent = nullptr);
     ~TribeVoiceComposer() override;
 
-    // Starts a recording (the microphone is asked for first); a missing or refused microphone
-    // and a recorder that does not start are told with an error toast.
+    // Starts a recording (the microphone is asked for first); a refused microphone records
+    // nothing and shows nothing.
     QCoro::Task<VoiceNoteRecorder::StartOutcome> record();
     // Stops and sends the recording, or sends the one kept after a failure; true when it left.
     QCoro::Task<bool> sendRecording();
@@ -83,6 +83,11 @@ public:
 
 signals:
     void changed();
+    // A recording began / the panel closed (sent, dropped or lost).
+    void recordingStarted();
+    void recordingStopped();
+    // The microphone was refused: nothing is recorded.
+    void microphoneRefused();
 
 private:
     QCoro::Task<void> stopAtLimit();
