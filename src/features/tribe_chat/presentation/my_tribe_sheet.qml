@@ -33,8 +33,6 @@ Drawer {
             color: Colours.myTribeBackdrop
         }
     }
-    // Closing takes the keyboard focus away, so the send bar's field does not win it back.
-    onClosed: WidgetKit.unfocus()
     onAboutToShow: {
         if (!cubit)
             return

@@ -18,9 +18,9 @@ Item {
         memberSheet.openFor(userId, firstName, messageId)
     }
     function openReactions(messageId) { reactionsSheet.openFor(messageId) }
-    // Takes the keyboard focus away (the send bar's field): before the member's sheet opens,
-    // and as it or the reactions sheet closes, when the window would hand the field its focus back.
-    function unfocus() { WidgetKit.unfocus() }
+    // Takes the keyboard focus from the send bar: before the member's sheet opens, and as it or
+    // the reactions sheet closes, when the window would hand the field its focus back.
+    function unfocus() { if (cubit) cubit.unfocus() }
     function openEmojis(messageId, all, atY) { emojiPicker.openFor(messageId, all, atY) }
 
     TribeMessageReactionsSheet {
