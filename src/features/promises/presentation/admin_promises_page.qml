@@ -17,7 +17,7 @@ Page {
     readonly property bool canReject: CurrentUser.signedIn && CurrentUser.can("community_story", "reject")
 
     background: Rectangle { color: Theme.scaffoldBackground }
-    header: SidePageAppBar { title: page.title }
+    header: SidePageAppBar { title: page.title; centreTitle: true }
 
     AdminPromisesPageState { id: adminState; cubit: page.cubit }
     Component.onCompleted: if (cubit) cubit.load(true)
@@ -116,7 +116,6 @@ Page {
                             radius: 14
                             color: Theme.cardColor
                         }
-                        readonly property bool busy: page.cubit !== null && page.cubit.deciding.indexOf(model.promiseId) >= 0
                         Column {
                             id: cardColumn
                             x: 14
@@ -163,7 +162,8 @@ Page {
                                     loadingColor: Colours.brandAccent
                                     textStyle: ({ font: Theme.font(14, 700), color: Colours.brandAccentStrong })
                                     text: qsTr("Accept Promise")
-                                    isLoading: parent.parent.parent.busy
+                                    // Busy, and deaf to taps, while any acceptance is on its way.
+                                    isLoading: page.cubit !== null && page.cubit.approving
                                     onTap: page.cubit.approvePromise(model.promiseId, pending.male)
                                 }
                                 CustomButton {

@@ -21,6 +21,11 @@ Page {
             Router.popRoute()
     }
 
+    // The system's back runs the same check as the bar's back button.
+    focus: true
+    Keys.onEscapePressed: page.leave()
+    Keys.onBackPressed: page.leave()
+
     background: Rectangle { color: Theme.scaffoldBackground }
     header: SidePageAppBar {
         title: page.title
@@ -221,6 +226,7 @@ Page {
                     anchors.fill: parent
                     anchors.margins: 8
                     TextArea {
+                        id: promiseField
                         objectName: "promiseTextArea"
                         placeholderText: qsTr("Share your promises now ..")
                         Accessible.name: placeholderText
@@ -231,6 +237,7 @@ Page {
                         background: null
                         text: page.cubit ? page.cubit.text : ""
                         onTextChanged: if (page.cubit && page.cubit.text !== text) page.cubit.text = text
+                        TextLineHeight { document: promiseField.textDocument; lineHeight: 1.5 }
                     }
                 }
             }

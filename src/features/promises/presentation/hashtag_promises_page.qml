@@ -34,7 +34,7 @@ Page {
         feedState.dispose()
     }
 
-    ShareImageDialog { id: shareDialog; imageHeight: 100 }
+    ShareImageDialog { id: shareDialog; imageHeight: 100; captureDelay: 150 }
 
     Column {
         id: heading
