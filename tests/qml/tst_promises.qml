@@ -268,6 +268,43 @@ Item {
             compare(TestBackend.requestCount("GET", "/api/v2/stories"), 5, "the next page at the end of the list")
         }
 
+        // While the first page loads a thin bar runs along the top; an empty tab shows the empty
+        // picture and can still be pulled to load again.
+        function test_emptyTabShowsItsPictureAndIsPulledToLoadAgain() {
+            TestBackend.replyAfter("GET", "/api/v2/stories", 200, feed([]), 300)
+            open("/promises")
+            const bar = findChild(page, "promises0FirstLoad")
+            tryVerify(() => bar.visible, 3000)
+            verify(!findChild(page, "promises0Loading").visible, "no round loader in the page's middle")
+            const area = findChild(page, "promises0EmptyArea")
+            tryVerify(() => area.visible, 5000)
+            verify(!bar.visible)
+            verify(findChild(area, "promises0NoData").visible)
+            compare(TestBackend.requestCount("GET", "/api/v2/stories"), 1)
+            TestBackend.reply("GET", "/api/v2/stories", 200, feed([promise(1, false)]))
+            waitForRendering(page)
+            mouseDrag(area, area.width / 2, 40, 0, 300, Qt.LeftButton, Qt.NoModifier, 20)
+            tryCompare(page.cubit.latest, "count", 1, 5000)
+            compare(TestBackend.requestCount("GET", "/api/v2/stories"), 2)
+        }
+
+        // The system's back runs the composer's leave check: with text it asks first.
+        function test_systemBackAsksBeforeLeavingTheComposer() {
+            open("/create-promises", undefined, "/promises")
+            page.cubit.text = "half a promise"
+            page.forceActiveFocus()
+            keyClick(Qt.Key_Escape)
+            const leave = findChild(page, "leaveDialog")
+            tryVerify(() => leave.opened, 3000)
+            compare(Router.top.path, "/create-promises")
+            leave.close()
+            tryVerify(() => !leave.visible)
+            page.cubit.text = ""
+            page.forceActiveFocus()
+            keyClick(Qt.Key_Escape)
+            tryCompare(Router.top, "path", "/promises", 3000)
+        }
+
         function test_closedPostingShowsTheNoticeWithoutARequest() {
             ViewTestSession.setCanSendStory(false)
             TestBackend.reply("GET", "/api/v2/stories", 200, feed([]))

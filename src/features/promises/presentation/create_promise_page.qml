@@ -48,6 +48,7 @@ Page {
 
     ConfirmBackDialog {
         id: confirm
+        objectName: "leaveDialog"
         parent: Overlay.overlay
         message: qsTr("You have unsaved changes. Do you want to leave?")
         onAnswered: (result) => { if (result) Router.popRoute() }
