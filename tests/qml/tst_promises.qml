@@ -323,6 +323,20 @@ Item {
             page.cubit.anonymous = true
             const names = texts(page, [])
             verify(names.indexOf("Anonymous") >= 0, "the author line turns anonymous at once")
+            // The lines are spaced at 1.5 times their height, also those typed after.
+            const area = findChild(page, "promiseTextArea")
+            area.text = "one"
+            const single = area.contentHeight
+            area.forceActiveFocus()
+            area.cursorPosition = area.length
+            keyClick(Qt.Key_Return)
+            keyClick(Qt.Key_T)
+            keyClick(Qt.Key_Return)
+            keyClick(Qt.Key_U)
+            compare(area.lineCount, 3)
+            const metrics = Qt.createQmlObject("import QtQuick; FontMetrics {}", area)
+            metrics.font = area.font
+            fuzzyCompare(area.contentHeight - single, 2 * 1.5 * metrics.height, 3)
         }
 
         // A promise sent for review closes the composer at once; the feed's page tells of it.

@@ -102,8 +102,11 @@ Page {
             Item {
                 width: parent.width
                 height: 44
+                // The switch and its label fill what the hashtag button leaves.
                 Row {
                     anchors.left: parent.left
+                    anchors.right: hashtagButton.left
+                    anchors.rightMargin: 8
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: 8
                     Switch {
@@ -115,9 +118,11 @@ Page {
                     }
                     Text {
                         id: anonymousLabel
+                        width: parent.width - anonymousSwitch.width - parent.spacing
                         anchors.verticalCenter: parent.verticalCenter
                         text: qsTr("Publish as anonymous")
                         textFormat: Text.PlainText
+                        wrapMode: Text.Wrap
                         font: Theme.font(14, 500)
                         color: Theme.textTheme.bodyMedium.color
                     }
