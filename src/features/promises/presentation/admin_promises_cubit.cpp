@@ -109,12 +109,14 @@ void AdminPromisesCubit::changeView(int index)
     m_viewIndex = index;
     emit viewIndexChanged();
     emitNew<ChangeViewIndex>();
-    if (m_lists[index]->rowCount() == 0 && !m_feeds[index]->isEnd())
+    // A list loads when its tab is first shown; after that only its end asks for more.
+    if (!m_shown[index])
         load(index == 0);
 }
 
 void AdminPromisesCubit::load(bool male)
 {
+    m_shown[male ? 0 : 1] = true;
     runDetached(getPromises(male), "pending promises");
 }
 

@@ -102,6 +102,7 @@ private:
     std::array<std::unique_ptr<PagedFeed<PromiseModel, int>>, 2> m_feeds;
     QSet<int> m_deciding;
     int m_approving = 0;
+    std::array<bool, 2> m_shown{};
     QDateTime m_lastLeftAt; // when the last decided card left its list
     int m_viewIndex = 0;
 };

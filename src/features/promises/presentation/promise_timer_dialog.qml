@@ -44,20 +44,35 @@ Dialog {
             source: "qrc:/assets/lottie/timer_animation.json"
             loops: LottieAnimation.Infinite
         }
-        Text {
-            id: title
+        // The countdown card: the title over the days, hours and minutes left.
+        Rectangle {
+            objectName: "promiseTimerCard"
             width: parent.width
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.Wrap
-            text: qsTr("You can add a promise after")
-            textFormat: Text.PlainText
-            font: Theme.font(16, 700)
-            color: Theme.textTheme.bodyMedium.color
-        }
-        PromiseTimerRow {
-            objectName: "promiseCountdown"
-            width: parent.width
-            countdown: root.countdown
+            height: timerCard.implicitHeight + 24
+            radius: 12
+            color: Theme.scaffoldBackground
+            Column {
+                id: timerCard
+                x: 12
+                y: 12
+                width: parent.width - 24
+                spacing: 10
+                Text {
+                    id: title
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                    text: qsTr("You can add a promise after")
+                    textFormat: Text.PlainText
+                    font: Theme.font(16, 700)
+                    color: Theme.textTheme.bodyMedium.color
+                }
+                PromiseTimerRow {
+                    objectName: "promiseCountdown"
+                    width: parent.width
+                    countdown: root.countdown
+                }
+            }
         }
         CustomButton {
             anchors.horizontalCenter: parent.horizontalCenter
