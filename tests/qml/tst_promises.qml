@@ -147,9 +147,11 @@ Item {
             verify(!logo.visible, "no logo on the page")
             let logoInPicture = false
             logo.visibleChanged.connect(() => { if (logo.visible) logoInPicture = true })
+            const tapped = Date.now()
             mouseClick(findChild(card, "shareButton"))
             tryVerify(() => page.shareDialog.opened && page.shareDialog.shareImage.hasImage, 5000)
             verify(logoInPicture, "the logo is drawn for the picture")
+            verify(Date.now() - tapped >= 150, "the card shows the logo 150 ms before it is taken")
             verify(!logo.visible && !card.capturing, "and gone again")
             page.shareDialog.close()
         }
