@@ -142,12 +142,9 @@ Page {
                                 font: Theme.font(14, 400)
                                 color: Theme.textTheme.bodyMedium.color
                             }
-                            Text {
+                            HashtagText {
                                 visible: model.hashtags.length > 0
-                                text: model.hashtags.length > 0 ? "# " + model.hashtags[0].hashtag : ""
-                                textFormat: Text.PlainText
-                                font: Theme.font(13, 700)
-                                color: Colours.promiseCount
+                                hashtag: model.hashtags.length > 0 ? model.hashtags[0].hashtag : ""
                             }
                             Row {
                                 width: parent.width

@@ -176,11 +176,9 @@ Page {
                                 text: "# " + modelData.hashtag
                                 contentItem: Column {
                                     spacing: 2
-                                    Text {
-                                        text: entry.text
-                                        textFormat: Text.PlainText
-                                        font: Theme.font(14, 700)
-                                        color: Colours.promiseCount
+                                    HashtagText {
+                                        hashtag: entry.modelData.hashtag
+                                        fontSize: 14
                                     }
                                     Text {
                                         text: qsTr("%1 Story").arg(entry.modelData.promisesNum)
@@ -252,11 +250,9 @@ Page {
                 objectName: "selectedHashtag"
                 visible: page.cubit !== null && page.cubit.selectedHashtag.hashtag !== undefined
                 spacing: 8
-                Text {
-                    text: "# " + (page.cubit && page.cubit.selectedHashtag.hashtag !== undefined ? page.cubit.selectedHashtag.hashtag : "")
-                    textFormat: Text.PlainText
-                    font: Theme.font(14, 700)
-                    color: Colours.promiseCount
+                HashtagText {
+                    hashtag: page.cubit && page.cubit.selectedHashtag.hashtag !== undefined ? page.cubit.selectedHashtag.hashtag : ""
+                    fontSize: 14
                 }
                 AppSVGImage {
                     objectName: "removeHashtag"

@@ -136,12 +136,9 @@ Rectangle {
             visible: root.hashtags.length > 0
             Repeater {
                 model: root.hashtags
-                delegate: Text {
+                delegate: HashtagText {
                     required property var modelData
-                    text: "# " + modelData.hashtag
-                    textFormat: Text.PlainText
-                    font: Theme.font(13, 700)
-                    color: Colours.promiseCount
+                    hashtag: modelData.hashtag
                     Accessible.role: Accessible.Link
                     Accessible.name: text
                     Accessible.onPressAction: root.hashtagClicked(modelData)

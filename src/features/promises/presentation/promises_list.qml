@@ -27,11 +27,10 @@ PagedListView {
     sideMargin: 16
     spacing: 10
 
-    ProgressBar {
+    OfflinePromisesList {
         objectName: root.namePrefix + "FirstLoad"
         anchors.top: parent.top
         width: parent.width
-        indeterminate: true
         visible: root.count === 0 && root.listLoading
     }
 
