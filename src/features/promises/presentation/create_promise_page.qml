@@ -109,7 +109,7 @@ Page {
                     anchors.rightMargin: 8
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: 8
-                    Switch {
+                    PrimarySwitch {
                         id: anonymousSwitch
                         objectName: "anonymousSwitch"
                         checked: page.cubit !== null && page.cubit.anonymous
