@@ -909,11 +909,14 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
     </message>
 </context>
 <context>
-    <name>admin_promises_page</name>
+    <name>accept_promise_button</name>
     <message>
         <source>Accept Promise</source>
         <translation>قبول البشرية</translation>
     </message>
+</context>
+<context>
+    <name>admin_promises_page</name>
     <message>
         <source>Females</source>
         <translation>إناث</translation>
@@ -929,10 +932,6 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
     <message>
         <source>Promises</source>
         <translation>البشريات</translation>
-    </message>
-    <message>
-        <source>Reject Promise</source>
-        <translation>رفض البشرية</translation>
     </message>
 </context>
 <context>
@@ -4172,6 +4171,13 @@ We are proud of you and every step you’ve taken toward healing and achievement
     <message>
         <source>Unlike</source>
         <translation>إلغاء الإعجاب</translation>
+    </message>
+</context>
+<context>
+    <name>refuse_promise_button</name>
+    <message>
+        <source>Reject Promise</source>
+        <translation>رفض البشرية</translation>
     </message>
 </context>
 <context>

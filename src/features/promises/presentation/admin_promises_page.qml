@@ -1,5 +1,4 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import QtQuick.Controls
 import QtQuick.Layouts
 import Tamsel
@@ -98,83 +97,24 @@ Page {
                     bottomMargin: 16
                     sideMargin: 16
                     spacing: 10
-                    delegate: Item {
+                    delegate: PendingPromiseCard {
                         width: ListView.view.width - ListView.view.leftMargin - ListView.view.rightMargin
-                        implicitHeight: cardColumn.implicitHeight + 28
-                        // A white rounded card on a faint shadow.
-                        DropShadow {
-                            anchors.fill: cardBox
-                            source: cardBox
-                            verticalOffset: 2
-                            radius: 8
-                            samples: 17
-                            color: Colours.outlineOnLight
-                        }
-                        Rectangle {
-                            id: cardBox
-                            anchors.fill: parent
-                            radius: 14
-                            color: Theme.cardColor
-                        }
-                        Column {
-                            id: cardColumn
-                            x: 14
-                            y: 14
-                            width: parent.width - 28
-                            spacing: 10
-                            PromisingUser {
-                                anchors.left: parent.left
-                                anonymous: model.anonymous
-                                name: model.authorName
-                                picture: model.authorPicture
-                                isAdmin: model.authorIsAdmin
-                                isMale: model.authorIsMale
-                                isBadged: model.isBadged
-                                badgeName: model.badgeName
-                                shieldPicture: model.shieldPicture
-                            }
-                            Text {
-                                width: parent.width
-                                text: model.content
-                                textFormat: Text.PlainText
-                                wrapMode: Text.Wrap
-                                lineHeight: 1.6
-                                font: Theme.font(14, 400)
-                                color: Theme.textTheme.bodyMedium.color
-                            }
-                            HashtagText {
-                                visible: model.hashtags.length > 0
-                                hashtag: model.hashtags.length > 0 ? model.hashtags[0].hashtag : ""
-                            }
-                            Row {
-                                width: parent.width
-                                spacing: 10
-                                readonly property int shown: (page.canApprove ? 1 : 0) + (page.canReject ? 1 : 0)
-                                CustomButton {
-                                    objectName: "acceptPromise" + model.promiseId
-                                    visible: page.canApprove
-                                    width: (parent.width - 10 * (parent.shown - 1)) / Math.max(1, parent.shown)
-                                    height: 44
-                                    fillColor: Qt.alpha(Colours.brandAccent, 0.2)
-                                    loadingColor: Colours.brandAccent
-                                    textStyle: ({ font: Theme.font(14, 700), color: Colours.brandAccentStrong })
-                                    text: qsTr("Accept Promise")
-                                    // Busy, and deaf to taps, while any acceptance is on its way.
-                                    isLoading: page.cubit !== null && page.cubit.approving
-                                    onTap: page.cubit.approvePromise(model.promiseId, pending.male)
-                                }
-                                CustomButton {
-                                    objectName: "rejectPromise" + model.promiseId
-                                    visible: page.canReject
-                                    width: (parent.width - 10 * (parent.shown - 1)) / Math.max(1, parent.shown)
-                                    height: 44
-                                    fillColor: Qt.alpha(Colours.warning, 0.2)
-                                    textStyle: ({ font: Theme.font(14, 700), color: Colours.warning })
-                                    text: qsTr("Reject Promise")
-                                    onTap: page.cubit.rejectPromise(model.promiseId, pending.male)
-                                }
-                            }
-                        }
+                        promiseId: model.promiseId
+                        content: model.content
+                        anonymous: model.anonymous
+                        authorName: model.authorName
+                        authorPicture: model.authorPicture
+                        authorIsAdmin: model.authorIsAdmin
+                        authorIsMale: model.authorIsMale
+                        isBadged: model.isBadged
+                        badgeName: model.badgeName
+                        shieldPicture: model.shieldPicture
+                        hashtags: model.hashtags
+                        canApprove: page.canApprove
+                        canReject: page.canReject
+                        approving: page.cubit !== null && page.cubit.approving
+                        onApprove: page.cubit.approvePromise(promiseId, pending.male)
+                        onReject: page.cubit.rejectPromise(promiseId, pending.male)
                     }
                 }
             }
