@@ -782,6 +782,13 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
     </message>
 </context>
 <context>
+    <name>add_hashtag_button</name>
+    <message>
+        <source>Add Hashtag</source>
+        <translation>أضف هاشتاج</translation>
+    </message>
+</context>
+<context>
     <name>add_recovery_note_page</name>
     <message>
         <source>Note Title</source>
@@ -2176,40 +2183,12 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
 <context>
     <name>create_promise_page</name>
     <message>
-        <source>Add Hashtag</source>
-        <translation>أضف هاشتاج</translation>
-    </message>
-    <message>
         <source>Create Promise</source>
         <translation>إنشاء بشرية</translation>
     </message>
     <message>
-        <source>Publish as anonymous</source>
-        <translation>نشر كمجهول</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>إزالة</translation>
-    </message>
-    <message>
-        <source>Revise the rules well before publishing</source>
-        <translation>راجع القواعد جيدا قبل النشر</translation>
-    </message>
-    <message>
-        <source>Send</source>
-        <translation>إرسال</translation>
-    </message>
-    <message>
-        <source>Share your promises now ..</source>
-        <translation>شاركنا بشرياتك الآن ..</translation>
-    </message>
-    <message>
         <source>You have unsaved changes. Do you want to leave?</source>
         <translation>لديك تغييرات غير محفوظة. هل تريد المغادرة؟</translation>
-    </message>
-    <message>
-        <source>%1 Story</source>
-        <translation>%1 بشرية</translation>
     </message>
 </context>
 <context>
@@ -2880,6 +2859,13 @@ Stay tuned daily to top the list of Tamsel Heroes</source>
     <message>
         <source>FAQs</source>
         <translation>الأسئلة الشائعة</translation>
+    </message>
+</context>
+<context>
+    <name>hashtag_menu_button</name>
+    <message>
+        <source>%1 Story</source>
+        <translation>%1 بشرية</translation>
     </message>
 </context>
 <context>
@@ -3915,6 +3901,17 @@ We are proud of you and every step you’ve taken toward healing and achievement
     </message>
 </context>
 <context>
+    <name>promise_form_field</name>
+    <message>
+        <source>Remove</source>
+        <translation>إزالة</translation>
+    </message>
+    <message>
+        <source>Share your promises now ..</source>
+        <translation>شاركنا بشرياتك الآن ..</translation>
+    </message>
+</context>
+<context>
     <name>promise_options_button</name>
     <message>
         <source>More options</source>
@@ -4006,6 +4003,13 @@ We are proud of you and every step you’ve taken toward healing and achievement
         <translation>تم ارسال البشرية للمراجعة ، وسيتم قبولها 
  في حالة كانت ملائمة للقواعد العامة 
  لمنشورات البشريات.</translation>
+    </message>
+</context>
+<context>
+    <name>promises_rules_button</name>
+    <message>
+        <source>Revise the rules well before publishing</source>
+        <translation>راجع القواعد جيدا قبل النشر</translation>
     </message>
 </context>
 <context>
@@ -4448,6 +4452,20 @@ We are proud of you and every step you’ve taken toward healing and achievement
     <message>
         <source>Save</source>
         <translation>حفظ</translation>
+    </message>
+</context>
+<context>
+    <name>send_as_anonymous_switcher</name>
+    <message>
+        <source>Publish as anonymous</source>
+        <translation>نشر كمجهول</translation>
+    </message>
+</context>
+<context>
+    <name>send_promise_button</name>
+    <message>
+        <source>Send</source>
+        <translation>إرسال</translation>
     </message>
 </context>
 <context>
