@@ -1251,6 +1251,13 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
     </message>
 </context>
 <context>
+    <name>book_mark_icon_button</name>
+    <message>
+        <source>Save</source>
+        <translation>حفظ</translation>
+    </message>
+</context>
+<context>
     <name>bookmarks_page</name>
     <message>
         <source>Bookmarks</source>
@@ -3884,20 +3891,8 @@ We are proud of you and every step you’ve taken toward healing and achievement
 <context>
     <name>promise_card</name>
     <message>
-        <source>Like</source>
-        <translation>إعجاب</translation>
-    </message>
-    <message>
         <source>Pinned</source>
         <translation>مثبتة</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>حفظ</translation>
-    </message>
-    <message>
-        <source>Share</source>
-        <translation>مشاركة</translation>
     </message>
 </context>
 <context>
@@ -3909,6 +3904,13 @@ We are proud of you and every step you’ve taken toward healing and achievement
     <message>
         <source>Share your promises now ..</source>
         <translation>شاركنا بشرياتك الآن ..</translation>
+    </message>
+</context>
+<context>
+    <name>promise_like_button</name>
+    <message>
+        <source>Like</source>
+        <translation>إعجاب</translation>
     </message>
 </context>
 <context>
@@ -3924,6 +3926,13 @@ We are proud of you and every step you’ve taken toward healing and achievement
     <message>
         <source>Pin</source>
         <translation>تثبيت</translation>
+    </message>
+</context>
+<context>
+    <name>promise_share_button</name>
+    <message>
+        <source>Share</source>
+        <translation>مشاركة</translation>
     </message>
 </context>
 <context>
