@@ -925,14 +925,6 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
 <context>
     <name>admin_promises_page</name>
     <message>
-        <source>Females</source>
-        <translation>إناث</translation>
-    </message>
-    <message>
-        <source>Males</source>
-        <translation>ذكور</translation>
-    </message>
-    <message>
         <source>No promises sent</source>
         <translation>لا توجد بشريات مرسلة الآن</translation>
     </message>
@@ -3365,6 +3357,17 @@ We are proud of you and every step you’ve taken toward healing and achievement
     </message>
 </context>
 <context>
+    <name>male_female_tab_bar</name>
+    <message>
+        <source>Females</source>
+        <translation>إناث</translation>
+    </message>
+    <message>
+        <source>Males</source>
+        <translation>ذكور</translation>
+    </message>
+</context>
+<context>
     <name>media_page</name>
     <message>
         <source>Media</source>
@@ -4022,7 +4025,7 @@ We are proud of you and every step you’ve taken toward healing and achievement
     </message>
 </context>
 <context>
-    <name>promising_user</name>
+    <name>promising_user_name</name>
     <message>
         <source>Anonymous</source>
         <translation>مجهول الهوية</translation>

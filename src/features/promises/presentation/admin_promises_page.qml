@@ -25,54 +25,11 @@ Page {
     ColumnLayout {
         anchors.fill: parent
         spacing: 0
-        Rectangle {
+        MaleFemaleTabBar {
             Layout.fillWidth: true
             Layout.margins: 12
-            height: 48
-            radius: 12
-            color: Theme.cardColor
-            border.color: Theme.dividerColor
-            Row {
-                anchors.fill: parent
-                anchors.margins: 4
-                Repeater {
-                    model: [qsTr("Males"), qsTr("Females")]
-                    delegate: Rectangle {
-                        id: genderTab
-                        required property string modelData
-                        required property int index
-                        objectName: "genderTab" + index
-                        readonly property bool selected: page.cubit !== null && page.cubit.viewIndex === index
-                        width: parent.width / 2
-                        height: parent.height
-                        radius: 10
-                        color: selected ? Colours.promiseHeaderBackground : "transparent"
-                        Accessible.role: Accessible.PageTab
-                        Accessible.name: modelData
-                        Row {
-                            anchors.centerIn: parent
-                            spacing: 6
-                            AppSVGImage {
-                                objectName: "genderTabIcon" + index
-                                anchors.verticalCenter: parent.verticalCenter
-                                width: 18
-                                height: 18
-                                source: index === 0 ? "qrc:/assets/icons/male.svg" : "qrc:/assets/icons/female.svg"
-                                tint: genderTab.selected ? Colours.brandAccentStrong : Colours.unselectedTab
-                            }
-                            Text {
-                                anchors.verticalCenter: parent.verticalCenter
-                                text: modelData
-                                textFormat: Text.PlainText
-                                font: Theme.font(14, 700)
-                                color: genderTab.selected ? Colours.brandAccentStrong : Colours.unselectedTab
-                            }
-                        }
-                        Accessible.onPressAction: page.cubit.changeView(index)
-                        MouseArea { anchors.fill: parent; onClicked: page.cubit.changeView(index) }
-                    }
-                }
-            }
+            selectedIndex: page.cubit ? page.cubit.viewIndex : 0
+            onChosen: (index) => page.cubit.changeView(index)
         }
         StackLayout {
             Layout.fillWidth: true
