@@ -3944,6 +3944,9 @@ We are proud of you and every step you’ve taken toward healing and achievement
         <source>Ok</source>
         <translation>حسنا</translation>
     </message>
+</context>
+<context>
+    <name>promise_timer_title</name>
     <message>
         <source>You can add a promise after</source>
         <translation>يمكنك إضافة بشرية جديدة بعد</translation>
