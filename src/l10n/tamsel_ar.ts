@@ -3955,10 +3955,6 @@ We are proud of you and every step you’ve taken toward healing and achievement
 <context>
     <name>promises_instructions_page</name>
     <message>
-        <source>A delay in accepting your promise for more than 48 hours means that it has been rejected for violating the terms.</source>
-        <translation>تأخر قبول بشريتك لأكثر من 48 ساعة يعني أنه تم رفضها لمخالفتها الشروط.</translation>
-    </message>
-    <message>
         <source>Guides and Rules</source>
         <translation>الإرشادات والقواعد</translation>
     </message>
@@ -3967,16 +3963,8 @@ We are proud of you and every step you’ve taken toward healing and achievement
         <translation>حسنا</translation>
     </message>
     <message>
-        <source>Promise is published successively within the application and priority is published for distinguished promise beings that meet the conditions exclusively and contain details and useful experiences in recovery.</source>
-        <translation>يتم نشر البشريات تباعاً ضمن التطبيق والأولوية بالنشر للبشريات المتميزة التي تحقق الشروط حصراً وتحتوي تفاصيل وتجارب مفيدة بالتعافي.</translation>
-    </message>
-    <message>
         <source>The following is required to accept and publish your promises:</source>
         <translation>يشترط التالي لقبول ونشر بُشرياتك:</translation>
-    </message>
-    <message>
-        <source>The very special promises beings are published in the various team accounts</source>
-        <translation>يتم نشر البشريات المميزة جداً بحسابات الفريق المتنوعة</translation>
     </message>
 </context>
 <context>
@@ -5819,6 +5807,21 @@ We are proud of you and every step you’ve taken toward healing and achievement
     <message>
         <source>Terms of Use</source>
         <translation>بيانات الإستخدام</translation>
+    </message>
+</context>
+<context>
+    <name>titles_list</name>
+    <message>
+        <source>Promise is published successively within the application and priority is published for distinguished promise beings that meet the conditions exclusively and contain details and useful experiences in recovery.</source>
+        <translation>يتم نشر البشريات تباعاً ضمن التطبيق والأولوية بالنشر للبشريات المتميزة التي تحقق الشروط حصراً وتحتوي تفاصيل وتجارب مفيدة بالتعافي.</translation>
+    </message>
+    <message>
+        <source>A delay in accepting your promise for more than 48 hours means that it has been rejected for violating the terms.</source>
+        <translation>تأخر قبول بشريتك لأكثر من 48 ساعة يعني أنه تم رفضها لمخالفتها الشروط.</translation>
+    </message>
+    <message>
+        <source>The very special promises beings are published in the various team accounts</source>
+        <translation>يتم نشر البشريات المميزة جداً بحسابات الفريق المتنوعة</translation>
     </message>
 </context>
 <context>
