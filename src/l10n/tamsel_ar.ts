@@ -3851,6 +3851,17 @@ We are proud of you and every step you’ve taken toward healing and achievement
     </message>
 </context>
 <context>
+    <name>posting_closed_dialog</name>
+    <message>
+        <source>Be ready</source>
+        <translation>كن مستعداً</translation>
+    </message>
+    <message>
+        <source>Posting is currently closed due to high pressure from unpublished submissions! Prepare your submission and wait. Posting will reopen soon, God willing</source>
+        <translation>الإرسال مغلق حالياً نظرا لوجود ضغط كبير من البشريات التي لم تنشر بعد!  جهّز بشريتك وانتظر، سيتم فتح الإرسال مجددا بوقت قريب بإذن الله</translation>
+    </message>
+</context>
+<context>
     <name>posts_limit_dialog</name>
     <message>
         <source>Days</source>
@@ -3896,6 +3907,15 @@ We are proud of you and every step you’ve taken toward healing and achievement
     <message>
         <source>Pinned</source>
         <translation>مثبتة</translation>
+    </message>
+</context>
+<context>
+    <name>promise_creation_success_dialog</name>
+    <message>
+        <source>Promise has been sent for review, and will be accepted if it is suitable for the general rules for human publications.</source>
+        <translation>تم ارسال البشرية للمراجعة ، وسيتم قبولها 
+ في حالة كانت ملائمة للقواعد العامة 
+ لمنشورات البشريات.</translation>
     </message>
 </context>
 <context>
@@ -3953,6 +3973,13 @@ We are proud of you and every step you’ve taken toward healing and achievement
     </message>
 </context>
 <context>
+    <name>promises_floating_action_button</name>
+    <message>
+        <source>Create Promise</source>
+        <translation>إنشاء بشرية</translation>
+    </message>
+</context>
+<context>
     <name>promises_instructions_page</name>
     <message>
         <source>Guides and Rules</source>
@@ -3970,14 +3997,6 @@ We are proud of you and every step you’ve taken toward healing and achievement
 <context>
     <name>promises_page</name>
     <message>
-        <source>Be ready</source>
-        <translation>كن مستعداً</translation>
-    </message>
-    <message>
-        <source>Create Promise</source>
-        <translation>إنشاء بشرية</translation>
-    </message>
-    <message>
         <source>Healing Promises</source>
         <translation>بشريات التعافي</translation>
     </message>
@@ -3994,18 +4013,8 @@ We are proud of you and every step you’ve taken toward healing and achievement
         <translation>بشرياتي</translation>
     </message>
     <message>
-        <source>Posting is currently closed due to high pressure from unpublished submissions! Prepare your submission and wait. Posting will reopen soon, God willing</source>
-        <translation>الإرسال مغلق حالياً نظرا لوجود ضغط كبير من البشريات التي لم تنشر بعد!  جهّز بشريتك وانتظر، سيتم فتح الإرسال مجددا بوقت قريب بإذن الله</translation>
-    </message>
-    <message>
         <source>Saved</source>
         <translation>المحفوظات</translation>
-    </message>
-    <message>
-        <source>Promise has been sent for review, and will be accepted if it is suitable for the general rules for human publications.</source>
-        <translation>تم ارسال البشرية للمراجعة ، وسيتم قبولها 
- في حالة كانت ملائمة للقواعد العامة 
- لمنشورات البشريات.</translation>
     </message>
 </context>
 <context>

@@ -35,27 +35,12 @@ Page {
         function onCreationNotAvailable(next) { timerDialog.openFor(next) }
         function onSentForReview() { sentDialog.open() }
     }
-    CounterMessageDialog {
-        id: sentDialog
-        objectName: "promiseSentDialog"
-        parent: Overlay.overlay
-        image: "qrc:/assets/images/create_promise_success.svg"
-        message: qsTr("Promise has been sent for review, and will be accepted if it is suitable for the general rules for human publications.")
-        onConfirmed: close()
-    }
+    PromiseCreationSuccessDialog { id: sentDialog }
 
     ShareImageDialog { id: shareDialog; imageHeight: 100; captureDelay: 150 }
     readonly property alias shareDialog: shareDialog
     PromiseTimerDialog { id: timerDialog; objectName: "promiseTimerDialog"; onEnded: feedState.openComposer() }
-    CounterMessageDialog {
-        id: closedDialog
-        objectName: "postingClosedDialog"
-        parent: Overlay.overlay
-        animation: "qrc:/assets/lottie/lock.json"
-        heading: qsTr("Be ready")
-        message: qsTr("Posting is currently closed due to high pressure from unpublished submissions! Prepare your submission and wait. Posting will reopen soon, God willing")
-        onConfirmed: close()
-    }
+    PostingClosedDialog { id: closedDialog }
 
     ColumnLayout {
         anchors.fill: parent
@@ -122,23 +107,11 @@ Page {
         }
     }
 
-    RoundButton {
-        objectName: "addPromiseButton"
+    PromisesFloatingActionButton {
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 20
         anchors.right: parent.right
         anchors.margins: 20
-        width: 60
-        height: 60
-        Accessible.name: qsTr("Create Promise")
-        enabled: page.cubit !== null && !page.cubit.checkingTimer
-        background: Rectangle { radius: 30; color: Colours.brandAccent }
-        contentItem: Image {
-            source: "qrc:/assets/icons/add_promise_floating_icon_button.svg"
-            sourceSize: Qt.size(60, 60)
-            fillMode: Image.PreserveAspectFit
-        }
-        onClicked: page.cubit.requestComposer()
+        cubit: page.cubit
     }
     LoadingDialog {
         objectName: "promiseTimerLoading"
