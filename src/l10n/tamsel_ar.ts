@@ -775,6 +775,13 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
     </message>
 </context>
 <context>
+    <name>add_hashtag_button</name>
+    <message>
+        <source>Add Hashtag</source>
+        <translation>أضف هاشتاج</translation>
+    </message>
+</context>
+<context>
     <name>add_recovery_note_page</name>
     <message>
         <source>Note Title</source>
@@ -902,19 +909,14 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
     </message>
 </context>
 <context>
-    <name>admin_promises_page</name>
+    <name>accept_promise_button</name>
     <message>
         <source>Accept Promise</source>
         <translation>قبول البشرية</translation>
     </message>
-    <message>
-        <source>Females</source>
-        <translation>إناث</translation>
-    </message>
-    <message>
-        <source>Males</source>
-        <translation>ذكور</translation>
-    </message>
+</context>
+<context>
+    <name>admin_promises_page</name>
     <message>
         <source>No promises sent</source>
         <translation>لا توجد بشريات مرسلة الآن</translation>
@@ -922,10 +924,6 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
     <message>
         <source>Promises</source>
         <translation>البشريات</translation>
-    </message>
-    <message>
-        <source>Reject Promise</source>
-        <translation>رفض البشرية</translation>
     </message>
 </context>
 <context>
@@ -1246,6 +1244,13 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
     <message>
         <source>Download Book</source>
         <translation>تحميل الكتاب</translation>
+    </message>
+</context>
+<context>
+    <name>book_mark_icon_button</name>
+    <message>
+        <source>Save</source>
+        <translation>حفظ</translation>
     </message>
 </context>
 <context>
@@ -2169,40 +2174,12 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
 <context>
     <name>create_promise_page</name>
     <message>
-        <source>Add Hashtag</source>
-        <translation>أضف هاشتاج</translation>
-    </message>
-    <message>
         <source>Create Promise</source>
         <translation>إنشاء بشرية</translation>
     </message>
     <message>
-        <source>Publish as anonymous</source>
-        <translation>نشر كمجهول</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>إزالة</translation>
-    </message>
-    <message>
-        <source>Revise the rules well before publishing</source>
-        <translation>راجع القواعد جيدا قبل النشر</translation>
-    </message>
-    <message>
-        <source>Send</source>
-        <translation>إرسال</translation>
-    </message>
-    <message>
-        <source>Share your promises now ..</source>
-        <translation>شاركنا بشرياتك الآن ..</translation>
-    </message>
-    <message>
         <source>You have unsaved changes. Do you want to leave?</source>
         <translation>لديك تغييرات غير محفوظة. هل تريد المغادرة؟</translation>
-    </message>
-    <message>
-        <source>%1 Story</source>
-        <translation>%1 بشرية</translation>
     </message>
 </context>
 <context>
@@ -2876,6 +2853,13 @@ Stay tuned daily to top the list of Tamsel Heroes</source>
     </message>
 </context>
 <context>
+    <name>hashtag_menu_button</name>
+    <message>
+        <source>%1 Story</source>
+        <translation>%1 بشرية</translation>
+    </message>
+</context>
+<context>
     <name>hashtag_promises_page</name>
     <message>
         <source>%1 Story</source>
@@ -3362,6 +3346,17 @@ We are proud of you and every step you’ve taken toward healing and achievement
     <message>
         <source>You have a problem?</source>
         <translation>هل لديك مشكلة؟</translation>
+    </message>
+</context>
+<context>
+    <name>male_female_tab_bar</name>
+    <message>
+        <source>Females</source>
+        <translation>إناث</translation>
+    </message>
+    <message>
+        <source>Males</source>
+        <translation>ذكور</translation>
     </message>
 </context>
 <context>
@@ -3855,6 +3850,17 @@ We are proud of you and every step you’ve taken toward healing and achievement
     </message>
 </context>
 <context>
+    <name>posting_closed_dialog</name>
+    <message>
+        <source>Be ready</source>
+        <translation>كن مستعداً</translation>
+    </message>
+    <message>
+        <source>Posting is currently closed due to high pressure from unpublished submissions! Prepare your submission and wait. Posting will reopen soon, God willing</source>
+        <translation>الإرسال مغلق حالياً نظرا لوجود ضغط كبير من البشريات التي لم تنشر بعد!  جهّز بشريتك وانتظر، سيتم فتح الإرسال مجددا بوقت قريب بإذن الله</translation>
+    </message>
+</context>
+<context>
     <name>posts_limit_dialog</name>
     <message>
         <source>Days</source>
@@ -3898,20 +3904,35 @@ We are proud of you and every step you’ve taken toward healing and achievement
 <context>
     <name>promise_card</name>
     <message>
-        <source>Like</source>
-        <translation>إعجاب</translation>
-    </message>
-    <message>
         <source>Pinned</source>
         <translation>مثبتة</translation>
     </message>
+</context>
+<context>
+    <name>promise_creation_success_dialog</name>
     <message>
-        <source>Save</source>
-        <translation>حفظ</translation>
+        <source>Promise has been sent for review, and will be accepted if it is suitable for the general rules for human publications.</source>
+        <translation>تم ارسال البشرية للمراجعة ، وسيتم قبولها 
+ في حالة كانت ملائمة للقواعد العامة 
+ لمنشورات البشريات.</translation>
+    </message>
+</context>
+<context>
+    <name>promise_form_field</name>
+    <message>
+        <source>Remove</source>
+        <translation>إزالة</translation>
     </message>
     <message>
-        <source>Share</source>
-        <translation>مشاركة</translation>
+        <source>Share your promises now ..</source>
+        <translation>شاركنا بشرياتك الآن ..</translation>
+    </message>
+</context>
+<context>
+    <name>promise_like_button</name>
+    <message>
+        <source>Like</source>
+        <translation>إعجاب</translation>
     </message>
 </context>
 <context>
@@ -3930,22 +3951,35 @@ We are proud of you and every step you’ve taken toward healing and achievement
     </message>
 </context>
 <context>
+    <name>promise_share_button</name>
+    <message>
+        <source>Share</source>
+        <translation>مشاركة</translation>
+    </message>
+</context>
+<context>
     <name>promise_timer_dialog</name>
     <message>
         <source>Ok</source>
         <translation>حسنا</translation>
     </message>
+</context>
+<context>
+    <name>promise_timer_title</name>
     <message>
         <source>You can add a promise after</source>
         <translation>يمكنك إضافة بشرية جديدة بعد</translation>
     </message>
 </context>
 <context>
-    <name>promises_instructions_page</name>
+    <name>promises_floating_action_button</name>
     <message>
-        <source>A delay in accepting your promise for more than 48 hours means that it has been rejected for violating the terms.</source>
-        <translation>تأخر قبول بشريتك لأكثر من 48 ساعة يعني أنه تم رفضها لمخالفتها الشروط.</translation>
+        <source>Create Promise</source>
+        <translation>إنشاء بشرية</translation>
     </message>
+</context>
+<context>
+    <name>promises_instructions_page</name>
     <message>
         <source>Guides and Rules</source>
         <translation>الإرشادات والقواعد</translation>
@@ -3955,28 +3989,12 @@ We are proud of you and every step you’ve taken toward healing and achievement
         <translation>حسنا</translation>
     </message>
     <message>
-        <source>Promise is published successively within the application and priority is published for distinguished promise beings that meet the conditions exclusively and contain details and useful experiences in recovery.</source>
-        <translation>يتم نشر البشريات تباعاً ضمن التطبيق والأولوية بالنشر للبشريات المتميزة التي تحقق الشروط حصراً وتحتوي تفاصيل وتجارب مفيدة بالتعافي.</translation>
-    </message>
-    <message>
         <source>The following is required to accept and publish your promises:</source>
         <translation>يشترط التالي لقبول ونشر بُشرياتك:</translation>
-    </message>
-    <message>
-        <source>The very special promises beings are published in the various team accounts</source>
-        <translation>يتم نشر البشريات المميزة جداً بحسابات الفريق المتنوعة</translation>
     </message>
 </context>
 <context>
     <name>promises_page</name>
-    <message>
-        <source>Be ready</source>
-        <translation>كن مستعداً</translation>
-    </message>
-    <message>
-        <source>Create Promise</source>
-        <translation>إنشاء بشرية</translation>
-    </message>
     <message>
         <source>Healing Promises</source>
         <translation>بشريات التعافي</translation>
@@ -3994,22 +4012,19 @@ We are proud of you and every step you’ve taken toward healing and achievement
         <translation>بشرياتي</translation>
     </message>
     <message>
-        <source>Posting is currently closed due to high pressure from unpublished submissions! Prepare your submission and wait. Posting will reopen soon, God willing</source>
-        <translation>الإرسال مغلق حالياً نظرا لوجود ضغط كبير من البشريات التي لم تنشر بعد!  جهّز بشريتك وانتظر، سيتم فتح الإرسال مجددا بوقت قريب بإذن الله</translation>
-    </message>
-    <message>
         <source>Saved</source>
         <translation>المحفوظات</translation>
     </message>
+</context>
+<context>
+    <name>promises_rules_button</name>
     <message>
-        <source>Promise has been sent for review, and will be accepted if it is suitable for the general rules for human publications.</source>
-        <translation>تم ارسال البشرية للمراجعة ، وسيتم قبولها 
- في حالة كانت ملائمة للقواعد العامة 
- لمنشورات البشريات.</translation>
+        <source>Revise the rules well before publishing</source>
+        <translation>راجع القواعد جيدا قبل النشر</translation>
     </message>
 </context>
 <context>
-    <name>promising_user</name>
+    <name>promising_user_name</name>
     <message>
         <source>Anonymous</source>
         <translation>مجهول الهوية</translation>
@@ -4171,6 +4186,13 @@ We are proud of you and every step you’ve taken toward healing and achievement
     <message>
         <source>Unlike</source>
         <translation>إلغاء الإعجاب</translation>
+    </message>
+</context>
+<context>
+    <name>refuse_promise_button</name>
+    <message>
+        <source>Reject Promise</source>
+        <translation>رفض البشرية</translation>
     </message>
 </context>
 <context>
@@ -4441,6 +4463,20 @@ We are proud of you and every step you’ve taken toward healing and achievement
     <message>
         <source>Save</source>
         <translation>حفظ</translation>
+    </message>
+</context>
+<context>
+    <name>send_as_anonymous_switcher</name>
+    <message>
+        <source>Publish as anonymous</source>
+        <translation>نشر كمجهول</translation>
+    </message>
+</context>
+<context>
+    <name>send_promise_button</name>
+    <message>
+        <source>Send</source>
+        <translation>إرسال</translation>
     </message>
 </context>
 <context>
@@ -5772,6 +5808,21 @@ We are proud of you and every step you’ve taken toward healing and achievement
     <message>
         <source>Terms of Use</source>
         <translation>بيانات الإستخدام</translation>
+    </message>
+</context>
+<context>
+    <name>titles_list</name>
+    <message>
+        <source>Promise is published successively within the application and priority is published for distinguished promise beings that meet the conditions exclusively and contain details and useful experiences in recovery.</source>
+        <translation>يتم نشر البشريات تباعاً ضمن التطبيق والأولوية بالنشر للبشريات المتميزة التي تحقق الشروط حصراً وتحتوي تفاصيل وتجارب مفيدة بالتعافي.</translation>
+    </message>
+    <message>
+        <source>A delay in accepting your promise for more than 48 hours means that it has been rejected for violating the terms.</source>
+        <translation>تأخر قبول بشريتك لأكثر من 48 ساعة يعني أنه تم رفضها لمخالفتها الشروط.</translation>
+    </message>
+    <message>
+        <source>The very special promises beings are published in the various team accounts</source>
+        <translation>يتم نشر البشريات المميزة جداً بحسابات الفريق المتنوعة</translation>
     </message>
 </context>
 <context>

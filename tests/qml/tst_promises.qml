@@ -147,9 +147,11 @@ Item {
             verify(!logo.visible, "no logo on the page")
             let logoInPicture = false
             logo.visibleChanged.connect(() => { if (logo.visible) logoInPicture = true })
+            const tapped = Date.now()
             mouseClick(findChild(card, "shareButton"))
             tryVerify(() => page.shareDialog.opened && page.shareDialog.shareImage.hasImage, 5000)
             verify(logoInPicture, "the logo is drawn for the picture")
+            verify(Date.now() - tapped >= 150, "the card shows the logo 150 ms before it is taken")
             verify(!logo.visible && !card.capturing, "and gone again")
             page.shareDialog.close()
         }
@@ -268,6 +270,43 @@ Item {
             compare(TestBackend.requestCount("GET", "/api/v2/stories"), 5, "the next page at the end of the list")
         }
 
+        // While the first page loads a thin bar runs along the top; an empty tab shows the empty
+        // picture and can still be pulled to load again.
+        function test_emptyTabShowsItsPictureAndIsPulledToLoadAgain() {
+            TestBackend.replyAfter("GET", "/api/v2/stories", 200, feed([]), 300)
+            open("/promises")
+            const bar = findChild(page, "promises0FirstLoad")
+            tryVerify(() => bar.visible, 3000)
+            verify(!findChild(page, "promises0Loading").visible, "no round loader in the page's middle")
+            const area = findChild(page, "promises0EmptyArea")
+            tryVerify(() => area.visible, 5000)
+            verify(!bar.visible)
+            verify(findChild(area, "promises0NoData").visible)
+            compare(TestBackend.requestCount("GET", "/api/v2/stories"), 1)
+            TestBackend.reply("GET", "/api/v2/stories", 200, feed([promise(1, false)]))
+            waitForRendering(page)
+            mouseDrag(area, area.width / 2, 40, 0, 300, Qt.LeftButton, Qt.NoModifier, 20)
+            tryCompare(page.cubit.latest, "count", 1, 5000)
+            compare(TestBackend.requestCount("GET", "/api/v2/stories"), 2)
+        }
+
+        // The system's back runs the composer's leave check: with text it asks first.
+        function test_systemBackAsksBeforeLeavingTheComposer() {
+            open("/create-promises", undefined, "/promises")
+            page.cubit.text = "half a promise"
+            page.forceActiveFocus()
+            keyClick(Qt.Key_Escape)
+            const leave = findChild(page, "leaveDialog")
+            tryVerify(() => leave.opened, 3000)
+            compare(Router.top.path, "/create-promises")
+            leave.close()
+            tryVerify(() => !leave.visible)
+            page.cubit.text = ""
+            page.forceActiveFocus()
+            keyClick(Qt.Key_Escape)
+            tryCompare(Router.top, "path", "/promises", 3000)
+        }
+
         function test_closedPostingShowsTheNoticeWithoutARequest() {
             ViewTestSession.setCanSendStory(false)
             TestBackend.reply("GET", "/api/v2/stories", 200, feed([]))
@@ -286,6 +325,20 @@ Item {
             page.cubit.anonymous = true
             const names = texts(page, [])
             verify(names.indexOf("Anonymous") >= 0, "the author line turns anonymous at once")
+            // The lines are spaced at 1.5 times their height, also those typed after.
+            const area = findChild(page, "promiseTextArea")
+            area.text = "one"
+            const single = area.contentHeight
+            area.forceActiveFocus()
+            area.cursorPosition = area.length
+            keyClick(Qt.Key_Return)
+            keyClick(Qt.Key_T)
+            keyClick(Qt.Key_Return)
+            keyClick(Qt.Key_U)
+            compare(area.lineCount, 3)
+            const metrics = Qt.createQmlObject("import QtQuick; FontMetrics {}", area)
+            metrics.font = area.font
+            fuzzyCompare(area.contentHeight - single, 2 * 1.5 * metrics.height, 3)
         }
 
         // A promise sent for review closes the composer at once; the feed's page tells of it.

@@ -6,6 +6,7 @@
 #include "core/utilities/app_session.h"
 #include "core/widget/image_capture_helper.h"
 
+#include <QCoroTimer>
 #include <QPointer>
 #include <QQuickItem>
 
@@ -69,6 +70,11 @@ QCoro::Task<bool> ShareImage::captureItem(QQuickItem *item)
     std::optional<QByteArray> png;
     {
         const CapturingFlag flag(item);
+        if (m_captureDelay > 0) {
+            co_await QCoro::sleepFor(std::chrono::milliseconds(m_captureDelay));
+            if (!self)
+                co_return false;
+        }
         auto grabbing = ImageCaptureHelper::captureWidget(QPointer<QQuickItem>(item), m_pixelRatio);
         png = co_await std::move(grabbing);
     }

@@ -31,6 +31,8 @@ class ShareImage : public QObject, public WiredByModule {
     Q_PROPERTY(QString savedPath READ savedPath NOTIFY savedChanged)
     // Pixels of the picture per point of the item; three unless the card is shared as shown.
     Q_PROPERTY(qreal pixelRatio MEMBER m_pixelRatio NOTIFY pixelRatioChanged)
+    // How long the item shows its `capturing` look before it is captured (ms; 0: the next frame).
+    Q_PROPERTY(int captureDelay MEMBER m_captureDelay NOTIFY captureDelayChanged)
 
 public:
     explicit ShareImage(QObject *parent = nullptr);
@@ -58,12 +60,14 @@ signals:
     void captured();
     void captureFailed();
     void pixelRatioChanged();
+    void captureDelayChanged();
 
 private:
     std::shared_ptr<ShareSheet> m_sheet;
     QByteArray m_png;
     QString m_savedPath;
     qreal m_pixelRatio = 3.0;
+    int m_captureDelay = 0;
 };
 
 } // namespace tamsel

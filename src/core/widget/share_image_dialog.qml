@@ -10,6 +10,8 @@ Dialog {
     PopupAccessibleName { popup: root; name: qsTr("Share") }
     property real imageHeight: 150
     property real pixelRatio: 3
+    // How long the card shows its capture look before it is taken (ms).
+    property int captureDelay: 0
     readonly property alias shareImage: image
 
     function capture(item) {
@@ -29,6 +31,7 @@ Dialog {
     ShareImage {
         id: image
         pixelRatio: root.pixelRatio
+        captureDelay: root.captureDelay
         onCaptured: root.open()
     }
 

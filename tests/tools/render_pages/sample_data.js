@@ -52,6 +52,12 @@ var extraScenarios = {
 // What the renderer does once a page is open, per route and scenario (a choice made on the
 // page, as a person would make it).
 var afterOpen = {
+    // The feed's holder outlives a page the renderer replaces: the latest list is read again
+    // for this scenario's answers.
+    "/promises": function(page, scenario) {
+        if (page.cubit)
+            page.cubit.refreshList(0)
+    },
     // The room's own-tribe sheet, the actions sheet of a member's message, the reactions sheet
     // of a message and the whole emoji table.
     "/single-tribe": function(page, scenario) {

@@ -12,6 +12,7 @@
 #include "support/doubles/clock_double.h"
 #include "support/network_test.h"
 #include "support/signed_in_user.h"
+#include "support/state_recorder.h"
 
 #include <QAbstractItemModelTester>
 #include <QJsonArray>
@@ -52,6 +53,23 @@ TEST(PromiseModelsTest, HashtagNumbersFromTextOrNumber)
     EXPECT_EQ(HashtagModel::fromJson(QJsonObject{{"id", "x"}, {"promises_num", QJsonValue()}}).id, 0);
     EXPECT_EQ(HashtagModel::fromJson(QJsonObject{{"promises_num", QJsonValue()}}).promisesNum, 0);
     EXPECT_THROW(PromisesTimerModel::fromJson(QJsonObject{{"remaining_days", "soon"}}), JsonTypeError);
+}
+
+// A page of promises carries how many promises hold the hashtag asked for, in any form.
+TEST(PromiseModelsTest, HashtagCountsFromTheValuesText)
+{
+    const struct {
+        QJsonValue value;
+        std::optional<int> counts;
+    } cases[] = {{QJsonValue("12"), 12}, {QJsonValue(12), 12}, {QJsonValue("many"), std::nullopt}, {QJsonValue(), std::nullopt}};
+    for (const auto &c : cases) {
+        QJsonObject data{{"items", QJsonArray{QJsonObject{{"id", 1}}}}};
+        if (!c.value.isNull())
+            data["hashtag_counts"] = c.value;
+        const PromisesData read = PromisesData::fromJson(data);
+        EXPECT_EQ(read.hashtagCounts, c.counts) << c.value.toVariant().toString().toStdString();
+        EXPECT_EQ(read.itemsOrEmpty().size(), 1);
+    }
 }
 
 // The cool-down's next moment is an instant; the table runs in two zones.
@@ -222,7 +240,7 @@ TEST_F(PromisesCubitTest, PinAndUnpinReorderTheLatestList)
     }
 }
 
-TEST_F(PromisesCubitTest, UnsavedPromiseLeavesTheSavedList)
+TEST_F(PromisesCubitTest, SavingAppendsToTheSavedListAndUnsavingRemoves)
 {
     network().on("GET", "/api/v2/stories").reply(200, page({promise(4), promise(5)}, false));
     runTask(cubit->getPromises(Kind::Bookmarked));
@@ -231,8 +249,47 @@ TEST_F(PromisesCubitTest, UnsavedPromiseLeavesTheSavedList)
     network().on("POST", "/api/v2/stories/4/bookmark").reply(200, QJsonObject{{"success", true}, {"message", "Removed"}, {"data", unsaved}});
     runTask(cubit->bookMarkPromise(4));
     EXPECT_EQ(ids(Kind::Bookmarked), QList<int>{5});
-    ASSERT_NE(cubit->stateAs<BookMarkPromiseSuccess>(), nullptr);
-    EXPECT_EQ(cubit->stateAs<BookMarkPromiseSuccess>()->message, "Removed");
+    const auto *removed = cubit->stateAs<BookMarkPromiseSuccess>();
+    ASSERT_NE(removed, nullptr);
+    EXPECT_EQ(removed->message, "Removed");
+    EXPECT_EQ(removed->promiseId, 4);
+    EXPECT_FALSE(removed->bookmarked);
+
+    QJsonObject saved = promise(9);
+    saved["bookmarked"] = true;
+    network().on("POST", "/api/v2/stories/9/bookmark").reply(200, QJsonObject{{"success", true}, {"message", "Saved"}, {"data", saved}});
+    runTask(cubit->bookMarkPromise(9));
+    EXPECT_EQ(ids(Kind::Bookmarked), (QList<int>{5, 9})) << "the returned promise at the end";
+    EXPECT_TRUE(cubit->stateAs<BookMarkPromiseSuccess>()->bookmarked);
+}
+
+// Each list tells of its own loading, success and error.
+TEST_F(PromisesCubitTest, EachListHasItsOwnStates)
+{
+    const struct {
+        Kind kind;
+        QString loading, success, error;
+    } cases[] = {
+        {Kind::Latest, "GetLatestPromisesLoading", "GetLatestPromisesSuccess", "GetLatestPromisesError"},
+        {Kind::MostLiked, "GetMostLikedPromisesLoading", "GetMostLikedPromisesSuccess", "GetMostLikedPromisesError"},
+        {Kind::Mine, "GetMyPromisesLoading", "GetMyPromisesSuccess", "GetMyPromisesError"},
+        {Kind::Bookmarked, "GetBookmarkedPromisesLoading", "GetBookmarkedPromisesSuccess", "GetBookmarkedPromisesError"},
+        {Kind::Hashtag, "GetHashtagPromisesLoading", "GetHashtagPromisesSuccess", "GetHashtagPromisesError"},
+    };
+    cubit->selectHashtag(HashtagModel{2, QStringLiteral("FirstMonth"), 12});
+    network().waitUntilIdle();
+    QTest::qWait(0);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.loading.toStdString());
+        StateRecorder states(*cubit);
+        network().on("GET", "/api/v2/stories").reply(200, page({promise(1)}, true));
+        runTask(cubit->getPromises(c.kind));
+        EXPECT_EQ(states.names, (QStringList{c.loading, c.success}));
+        states.names.clear();
+        network().on("GET", "/api/v2/stories").reply(200, QJsonObject{{"success", false}, {"message", "no"}});
+        runTask(cubit->getPromises(c.kind));
+        EXPECT_EQ(states.names, (QStringList{c.loading, c.error}));
+    }
 }
 
 TEST_F(PromisesCubitTest, TwoQuickLikesSendTwoRequestsAndEndOnTheServersValue)
@@ -365,21 +422,46 @@ TEST_F(ComposerTest, OneHashtagAtMostAndItsRemoval)
     network().on("POST", "/api/v2/stories").reply(200, QJsonObject{{"success", false}, {"message", "too soon"}});
     runTask(composer->createPromise());
     EXPECT_EQ(network().last().json().value("hashtags").toArray(), QJsonArray{2});
-    ASSERT_NE(composer->stateAs<CreatePromiseError>(), nullptr);
-    EXPECT_EQ(composer->stateAs<CreatePromiseError>()->message, "too soon");
+    ASSERT_NE(composer->stateAs<ErrorState>(), nullptr);
+    EXPECT_EQ(composer->stateAs<ErrorState>()->message, "too soon");
     EXPECT_EQ(composer->text(), "x") << "a refusal keeps what was typed";
     composer->removeHashtag();
     runTask(composer->createPromise());
     EXPECT_EQ(network().last().json().value("hashtags").toArray(), QJsonArray{});
 }
 
-TEST_F(ComposerTest, EmptyHashtagListIsAnErrorAndTheMenuStaysClosed)
+TEST_F(ComposerTest, EmptyOrMissingHashtagListIsAnErrorAndTheMenuStaysClosed)
 {
-    network().on("GET", "/api/v2/hashtags").reply(200, QJsonObject{{"success", true}, {"data", QJsonArray{}}});
-    QSignalSpy ready(composer.get(), &CreatePromiseCubit::hashtagsReady);
-    runTask(composer->getHashtags());
-    EXPECT_EQ(ready.size(), 0);
-    EXPECT_EQ(composer->stateAs<CreatePromiseError>()->message, "لا يوحد هاتشتاج");
+    const struct {
+        QJsonObject answer;
+        QString message;
+    } cases[] = {
+        {QJsonObject{{"success", true}, {"message", "ok"}, {"data", QJsonArray{}}}, QStringLiteral("لا يوحد هاتشتاج")},
+        {QJsonObject{{"success", true}, {"message", "no list"}}, QStringLiteral("no list")},
+        {QJsonObject{{"success", false}, {"message", "refused"}, {"data", QJsonArray{QJsonObject{{"id", 1}}}}}, QStringLiteral("refused")},
+    };
+    for (const auto &c : cases) {
+        network().on("GET", "/api/v2/hashtags").reply(200, c.answer);
+        QSignalSpy ready(composer.get(), &CreatePromiseCubit::hashtagsReady);
+        runTask(composer->getHashtags());
+        EXPECT_EQ(ready.size(), 0);
+        ASSERT_NE(composer->stateAs<ErrorState>(), nullptr);
+        EXPECT_EQ(composer->stateAs<ErrorState>()->message, c.message);
+    }
+}
+
+// Send's activation is a state only when it changes; the switch and the hashtag have theirs.
+TEST_F(ComposerTest, ActivationAnonymityAndHashtagStates)
+{
+    StateRecorder states(*composer);
+    composer->setText(QStringLiteral("a"));
+    composer->setText(QStringLiteral("ab"));
+    composer->setText(QString());
+    composer->setAnonymous(true);
+    composer->selectHashtag(HashtagModel{3, QStringLiteral("Patience"), 2});
+    composer->removeHashtag();
+    EXPECT_EQ(states.names, (QStringList{"ChangeActivationButton", "ChangeActivationButton", "ChangeAnonymous", "SelectHashtag",
+                                         "SelectHashtag"}));
 }
 
 TEST_F(ComposerTest, RulesAreFetchedOncePerProcessButRetriedAfterAFailure)
@@ -461,6 +543,36 @@ TEST_F(ModerationTest, DecidedCardLeavesByIdAndADoubleTapDecidesOnce)
     EXPECT_EQ(pending->decreases, 2) << "each decided promise lowers the pending count once";
 }
 
+// Every Accept button is busy while any acceptance is on its way; a rejection makes none busy.
+// The outcome names the decided promise's place in its list.
+TEST_F(ModerationTest, AcceptancesMakeEveryAcceptButtonBusy)
+{
+    auto clock = std::make_shared<FakeClock>(kNow);
+    Clock::install(clock);
+    network().on("GET", "/api/v2/stories").reply(200, QJsonObject{{"success", true},
+        {"data", QJsonObject{{"items", QJsonArray{promise(11), promise(12)}}, {"paginate", QJsonObject{{"hasMore", false}}}}}});
+    runTask(admin->getPromises(true));
+    network().on("POST", "/api/v2/stories/12/approve").reply(200, QJsonObject{{"status", true}, {"message", "accepted"}}).after(std::chrono::milliseconds(30));
+    network().on("POST", "/api/v2/stories/11/reject").reply(200, QJsonObject{{"status", true}, {"message", "rejected"}}).after(std::chrono::milliseconds(30));
+    StateRecorder states(*admin);
+    auto approving = admin->decide(12, true, true);
+    EXPECT_TRUE(admin->approving());
+    runTask(std::move(approving));
+    EXPECT_FALSE(admin->approving());
+    const auto *approved = admin->stateAs<ApprovePromiseSuccess>();
+    ASSERT_NE(approved, nullptr);
+    EXPECT_EQ(approved->index, 1);
+    EXPECT_TRUE(approved->isMale);
+    EXPECT_EQ(approved->message, "accepted");
+    clock->setNow(kNow.addMSecs(600));
+    auto rejecting = admin->decide(11, true, false);
+    EXPECT_FALSE(admin->approving());
+    runTask(std::move(rejecting));
+    EXPECT_EQ(states.names, (QStringList{"ApprovePromiseLoad", "ApprovePromiseSuccess", "RejectPromiseLoad", "RejectPromiseSuccess"}));
+    EXPECT_EQ(admin->stateAs<RejectPromiseSuccess>()->index, 0);
+    Clock::install(nullptr);
+}
+
 // Regression: the second tap of a double tap on "Accept" landed on the card that had moved
 // into the decided card's place and decided that one too.
 TEST_F(ModerationTest, DoubleTapDoesNotDecideTheCardThatMovesIntoPlace)
@@ -494,7 +606,7 @@ TEST_F(ModerationTest, RefusedDecisionLeavesTheCard)
     network().on("POST", "/api/v2/stories/11/reject").reply(403, QJsonObject{{"success", false}, {"message", "no right"}});
     runTask(admin->decide(11, false, false));
     EXPECT_EQ(ids(false), QList<int>{11});
-    EXPECT_NE(admin->stateAs<DecidePromiseError>(), nullptr);
+    EXPECT_NE(admin->stateAs<RejectPromiseError>(), nullptr);
     EXPECT_EQ(pending->decreases, 0) << "a refused decision leaves the pending count";
 }
 

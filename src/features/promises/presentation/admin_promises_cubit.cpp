@@ -56,28 +56,50 @@ QCoro::Task<void> AdminPromisesCubit::decide(int id, bool male, bool approve)
             co_return; // meant for the card that has just left: the next one moved under it
     }
     m_deciding.insert(id);
+    if (approve)
+        ++m_approving;
     emit decidingChanged();
-    emitNew<DecidePromiseLoad>();
+    if (approve)
+        emitNew<ApprovePromiseLoad>();
+    else
+        emitNew<RejectPromiseLoad>();
     QCoro::Task<NetworkResult<GeneralResponseModel>> call =
         approve ? m_adminRepository->approvePromise(id) : m_adminRepository->rejectPromise(id);
     const NetworkResult<GeneralResponseModel> result = co_await std::move(call);
     m_deciding.remove(id);
+    if (approve)
+        --m_approving;
     emit decidingChanged();
+    const auto fail = [this, approve](const QString &message) {
+        if (approve)
+            emitNew<ApprovePromiseError>(message);
+        else
+            emitNew<RejectPromiseError>(message);
+    };
     if (result.isFailure()) {
-        emitNew<DecidePromiseError>(NetworkExceptions::getErrorMessage(result.error()));
+        fail(NetworkExceptions::getErrorMessage(result.error()));
         co_return;
     }
     if (!result.data().status) {
-        emitNew<DecidePromiseError>(result.data().message);
+        fail(result.data().message);
         co_return;
     }
     // By its id: the lists may have moved since the card was drawn.
-    if (!m_lists[male ? 0 : 1]->removeByKey(id))
-        m_lists[male ? 1 : 0]->removeByKey(id);
+    bool isMale = male;
+    int index = m_lists[male ? 0 : 1]->indexOf(id);
+    if (index < 0) {
+        isMale = !male;
+        index = m_lists[isMale ? 0 : 1]->indexOf(id);
+    }
+    if (index >= 0)
+        m_lists[isMale ? 0 : 1]->removeByKey(id);
     m_lastLeftAt = clockNow();
     if (m_pending)
         m_pending->decrease();
-    emitNew<DecidePromiseSuccess>(result.data().message);
+    if (approve)
+        emitNew<ApprovePromiseSuccess>(index, result.data().message, isMale);
+    else
+        emitNew<RejectPromiseSuccess>(index, result.data().message, isMale);
 }
 
 void AdminPromisesCubit::changeView(int index)
@@ -87,12 +109,14 @@ void AdminPromisesCubit::changeView(int index)
     m_viewIndex = index;
     emit viewIndexChanged();
     emitNew<ChangeViewIndex>();
-    if (m_lists[index]->rowCount() == 0 && !m_feeds[index]->isEnd())
+    // A list loads when its tab is first shown; after that only its end asks for more.
+    if (!m_shown[index])
         load(index == 0);
 }
 
 void AdminPromisesCubit::load(bool male)
 {
+    m_shown[male ? 0 : 1] = true;
     runDetached(getPromises(male), "pending promises");
 }
 

@@ -21,9 +21,26 @@ class PromisesRepository;
 namespace promises {
 TAMSEL_SIMPLE_STATE(AdminPromisesInitial)
 TAMSEL_SIMPLE_STATE(ChangeViewIndex)
-TAMSEL_SIMPLE_STATE(DecidePromiseLoad)
-TAMSEL_MESSAGE_STATE(DecidePromiseSuccess)
-TAMSEL_MESSAGE_STATE(DecidePromiseError)
+// A decision's outcome: the promise at `index` of the men's (`isMale`) or women's list.
+struct DecidedPromise : ::tamsel::BlocState {
+    DecidedPromise(int i, QString m, bool male) : index(i), message(std::move(m)), isMale(male) {}
+    QVariantMap data() const override { return {{QStringLiteral("message"), message}}; }
+    int index;
+    QString message;
+    bool isMale;
+};
+TAMSEL_SIMPLE_STATE(ApprovePromiseLoad)
+struct ApprovePromiseSuccess final : DecidedPromise {
+    TAMSEL_STATE_NAME(ApprovePromiseSuccess)
+    using DecidedPromise::DecidedPromise;
+};
+TAMSEL_MESSAGE_STATE(ApprovePromiseError)
+TAMSEL_SIMPLE_STATE(RejectPromiseLoad)
+struct RejectPromiseSuccess final : DecidedPromise {
+    TAMSEL_STATE_NAME(RejectPromiseSuccess)
+    using DecidedPromise::DecidedPromise;
+};
+TAMSEL_MESSAGE_STATE(RejectPromiseError)
 } // namespace promises
 
 // The moderators' queue of pending promises, men's and women's each paged on its own. A
@@ -41,6 +58,8 @@ class AdminPromisesCubit : public Cubit {
     Q_PROPERTY(QVariantList errorMessages READ errorMessages NOTIFY failedChanged)
     // Ids with a decision on its way.
     Q_PROPERTY(QVariantList deciding READ deciding NOTIFY decidingChanged)
+    // An acceptance is on its way: every Accept button shows it.
+    Q_PROPERTY(bool approving READ approving NOTIFY decidingChanged)
 
 public:
     // A decided promise lowers `pending` by one (none without it).
@@ -66,6 +85,7 @@ public:
     }
     QVariantList errorMessages() const { return {m_lists[0]->errorMessage(), m_lists[1]->errorMessage()}; }
     QVariantList deciding() const;
+    bool approving() const { return m_approving > 0; }
 
 signals:
     void viewIndexChanged();
@@ -81,6 +101,8 @@ private:
     std::array<PromisesListModel *, 2> m_lists{};
     std::array<std::unique_ptr<PagedFeed<PromiseModel, int>>, 2> m_feeds;
     QSet<int> m_deciding;
+    int m_approving = 0;
+    std::array<bool, 2> m_shown{};
     QDateTime m_lastLeftAt; // when the last decided card left its list
     int m_viewIndex = 0;
 };

@@ -26,9 +26,14 @@ void AdminPromisesPageState::setCubit(AdminPromisesCubit *cubit)
 
 void AdminPromisesPageState::onState(const QString &)
 {
-    if (const auto *s = cubit()->stateAs<DecidePromiseSuccess>())
+    AdminPromisesCubit *const holder = cubit();
+    if (const auto *s = holder->stateAs<ApprovePromiseSuccess>())
         toast(s->message, ToastStates::success);
-    else if (const auto *s = cubit()->stateAs<DecidePromiseError>())
+    else if (const auto *s = holder->stateAs<RejectPromiseSuccess>())
+        toast(s->message, ToastStates::success);
+    else if (const auto *s = holder->stateAs<ApprovePromiseError>())
+        toast(s->message, ToastStates::error);
+    else if (const auto *s = holder->stateAs<RejectPromiseError>())
         toast(s->message, ToastStates::error);
 }
 

@@ -33,6 +33,15 @@ void CreatePromiseCubit::setText(const QString &text)
         return;
     m_text = text;
     emit textChanged();
+    changeButtonActivation();
+}
+
+void CreatePromiseCubit::changeButtonActivation()
+{
+    const bool active = !m_text.isEmpty();
+    if (const auto *s = stateAs<ChangeActivationButton>(); s && s->isActive == active)
+        return;
+    emitNew<ChangeActivationButton>(active);
 }
 
 void CreatePromiseCubit::setAnonymous(bool anonymous)
@@ -41,6 +50,7 @@ void CreatePromiseCubit::setAnonymous(bool anonymous)
         return;
     m_anonymous = anonymous;
     emit anonymousChanged();
+    emitNew<ChangeAnonymous>();
 }
 
 QVariantList CreatePromiseCubit::hashtags() const
@@ -64,17 +74,17 @@ QCoro::Task<void> CreatePromiseCubit::getHashtags()
     emitNew<GetHashtagsLoading>();
     const auto result = co_await m_repository->getPromisesHashtags();
     if (result.isFailure()) {
-        emitNew<CreatePromiseError>(NetworkExceptions::getErrorMessage(result.error()));
+        emitNew<ErrorState>(NetworkExceptions::getErrorMessage(result.error()));
         co_return;
     }
-    if (!result.data().success) {
-        emitNew<CreatePromiseError>(result.data().message);
+    if (!result.data().success || !result.data().data) {
+        emitNew<ErrorState>(result.data().message);
         co_return;
     }
-    m_hashtags = result.data().data;
+    m_hashtags = *result.data().data;
     emit hashtagsChanged();
     if (m_hashtags.isEmpty()) {
-        emitNew<CreatePromiseError>(l10n::inArabic(QT_TRANSLATE_NOOP("ArabicInBothLanguages", "No hashtags")));
+        emitNew<ErrorState>(l10n::inArabic(QT_TRANSLATE_NOOP("ArabicInBothLanguages", "No hashtags")));
         co_return;
     }
     emitNew<GetHashtagsSuccess>();
@@ -92,11 +102,11 @@ QCoro::Task<void> CreatePromiseCubit::createPromise()
         request.hashtagId = m_selected->id;
     const auto result = co_await m_repository->createPromise(std::move(request));
     if (result.isFailure()) {
-        emitNew<CreatePromiseError>(NetworkExceptions::getErrorMessage(result.error()));
+        emitNew<ErrorState>(NetworkExceptions::getErrorMessage(result.error()));
         co_return;
     }
     if (!result.data().status) {
-        emitNew<CreatePromiseError>(result.data().message);
+        emitNew<ErrorState>(result.data().message);
         co_return;
     }
     emitNew<CreatePromiseSuccess>();
@@ -116,14 +126,21 @@ void CreatePromiseCubit::selectHashtag(int index)
 {
     if (index < 0 || index >= m_hashtags.size())
         return;
-    m_selected = m_hashtags.at(index); // one at most: a second choice replaces the first
+    selectHashtag(m_hashtags.at(index));
+}
+
+void CreatePromiseCubit::selectHashtag(const HashtagModel &hashtag)
+{
+    m_selected = hashtag; // one at most: a second choice replaces the first
     emit selectedHashtagChanged();
+    emitNew<SelectHashtag>();
 }
 
 void CreatePromiseCubit::removeHashtag()
 {
     m_selected.reset();
     emit selectedHashtagChanged();
+    emitNew<SelectHashtag>();
 }
 
 void CreatePromiseCubit::send()
@@ -160,7 +177,7 @@ QCoro::Task<void> PromisesInstructionsCubit::getPromisesInstructions()
         emitNew<GetInstructionsError>(m_errorMessage);
         co_return;
     }
-    m_conditions.append(result.data().data);
+    m_conditions.append(result.data().data.value_or(QStringList()));
     setStatus(m_status, LoadStatus::Loaded, &PromisesInstructionsCubit::statusChanged);
     emitNew<GetInstructionsSuccess>();
 }

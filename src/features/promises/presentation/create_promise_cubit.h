@@ -18,11 +18,20 @@ class PromisesRepository;
 
 namespace promises {
 TAMSEL_SIMPLE_STATE(CreatePromiseInitial)
+// Whether Send may be pressed; emitted only when it changes.
+struct ChangeActivationButton final : ::tamsel::BlocState {
+    TAMSEL_STATE_NAME(ChangeActivationButton)
+    explicit ChangeActivationButton(bool active) : isActive(active) {}
+    bool isActive;
+};
 TAMSEL_SIMPLE_STATE(GetHashtagsLoading)
 TAMSEL_SIMPLE_STATE(GetHashtagsSuccess)
+TAMSEL_SIMPLE_STATE(SelectHashtag)
+TAMSEL_SIMPLE_STATE(ChangeAnonymous)
 TAMSEL_SIMPLE_STATE(CreatePromiseLoad)
 TAMSEL_SIMPLE_STATE(CreatePromiseSuccess)
-TAMSEL_MESSAGE_STATE(CreatePromiseError)
+// A failed or refused hashtag load or post.
+TAMSEL_MESSAGE_STATE(ErrorState)
 TAMSEL_SIMPLE_STATE(PromisesInstructionsInitial)
 TAMSEL_SIMPLE_STATE(GetInstructionsLoad)
 TAMSEL_SIMPLE_STATE(GetInstructionsSuccess)
@@ -66,6 +75,7 @@ public:
     // The hashtag button: the menu at once when the list is here, else the list first.
     Q_INVOKABLE void openHashtags();
     Q_INVOKABLE void selectHashtag(int index);
+    void selectHashtag(const HashtagModel &hashtag);
     Q_INVOKABLE void removeHashtag();
     Q_INVOKABLE void send();
     // Leaving asks first only when something is typed.
@@ -84,6 +94,9 @@ signals:
     void posted();
 
 private:
+    // Send's activation follows the text (emitted only when it changes).
+    void changeButtonActivation();
+
     std::shared_ptr<PromisesRepository> m_repository;
     QString m_text;
     bool m_anonymous = false;

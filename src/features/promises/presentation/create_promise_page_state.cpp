@@ -33,7 +33,7 @@ void CreatePromisePageState::openInstructions()
 
 void CreatePromisePageState::onState(const QString &)
 {
-    if (const auto *s = cubit()->stateAs<CreatePromiseError>())
+    if (const auto *s = cubit()->stateAs<ErrorState>())
         toast(s->message, ToastStates::error);
 }
 

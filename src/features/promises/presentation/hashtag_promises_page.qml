@@ -34,7 +34,7 @@ Page {
         feedState.dispose()
     }
 
-    ShareImageDialog { id: shareDialog; imageHeight: 100 }
+    ShareImageDialog { id: shareDialog; imageHeight: 100; captureDelay: 150 }
 
     Column {
         id: heading
@@ -42,13 +42,11 @@ Page {
         y: 12
         width: parent.width - 32
         spacing: 4
-        Text {
+        HashtagText {
             objectName: "hashtagTitle"
             anchors.left: parent.left
-            text: "# " + (page.cubit && page.cubit.selectedHashtag.hashtag !== undefined ? page.cubit.selectedHashtag.hashtag : "")
-            textFormat: Text.PlainText
-            font: Theme.font(18, 800)
-            color: Colours.promiseCount
+            hashtag: page.cubit && page.cubit.selectedHashtag.hashtag !== undefined ? page.cubit.selectedHashtag.hashtag : ""
+            fontSize: 18
         }
         Text {
             anchors.left: parent.left

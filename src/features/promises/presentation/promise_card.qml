@@ -93,41 +93,11 @@ Rectangle {
             }
         }
 
-        // An administrator's long press lights the text up and copies it when let go; a
-        // cancelled press only puts the light out.
-        Rectangle {
-            id: contentBox
+        PromiseContentText {
             width: parent.width
-            height: contentText.implicitHeight
-            radius: 4
-            color: Qt.alpha(Colours.promiseTextPressed, textPress.held ? 1 : 0)
-            Behavior on color { ColorAnimation { duration: 100 } }
-            Text {
-                id: contentText
-                objectName: "promiseContent"
-                width: parent.width
-                text: root.content
-                textFormat: Text.PlainText
-                wrapMode: Text.Wrap
-                font: Theme.font(14, 400)
-                color: Theme.textTheme.bodyMedium.color
-                Accessible.role: Accessible.Button
-                Accessible.name: text
-                Accessible.onPressAction: root.textLongPressed()
-            }
-            MouseArea {
-                id: textPress
-                property bool held: false
-                anchors.fill: parent
-                enabled: root.canPin
-                onPressAndHold: held = true
-                onReleased: {
-                    if (held)
-                        root.textLongPressed()
-                    held = false
-                }
-                onCanceled: held = false
-            }
+            text: root.content
+            canCopy: root.canPin
+            onCopyRequested: root.textLongPressed()
         }
 
         Flow {
@@ -136,12 +106,9 @@ Rectangle {
             visible: root.hashtags.length > 0
             Repeater {
                 model: root.hashtags
-                delegate: Text {
+                delegate: HashtagText {
                     required property var modelData
-                    text: "# " + modelData.hashtag
-                    textFormat: Text.PlainText
-                    font: Theme.font(13, 700)
-                    color: Colours.promiseCount
+                    hashtag: modelData.hashtag
                     Accessible.role: Accessible.Link
                     Accessible.name: text
                     Accessible.onPressAction: root.hashtagClicked(modelData)
@@ -150,82 +117,15 @@ Rectangle {
             }
         }
 
-        Item {
+        PromisesInteractionRowIcons {
             width: parent.width
-            height: 28
-            Row {
-                anchors.left: parent.left
-                anchors.verticalCenter: parent.verticalCenter
-                spacing: 16
-                Item {
-                    objectName: "likeButton"
-                    width: likeRow.implicitWidth
-                    height: likeRow.implicitHeight
-                    Accessible.role: Accessible.Button
-                    Accessible.name: qsTr("Like")
-                    Row {
-                        id: likeRow
-                        spacing: 4
-                        // The outline asset is white: tinted so that it shows on the light card.
-                        AppSVGImage {
-                            objectName: "likeHeart"
-                            width: 20; height: 20
-                            anchors.verticalCenter: parent.verticalCenter
-                            source: root.liked ? "qrc:/assets/icons/heart_filled.svg" : "qrc:/assets/icons/heart_outlined.svg"
-                            tint: root.liked ? Colours.liked : Theme.textTheme.bodyMedium.color
-                        }
-                        Text {
-                            objectName: "likesCount"
-                            text: root.likesCount
-                            font: Theme.font(13, 600)
-                            color: Theme.textTheme.bodyMedium.color
-                        }
-                    }
-                    Accessible.onPressAction: root.likeClicked()
-                    MouseArea { anchors.fill: parent; onClicked: root.likeClicked() }
-                }
-                Image {
-                    objectName: "shareButton"
-                    width: 20; height: 20
-                    source: "qrc:/assets/icons/share.svg"
-                    sourceSize: Qt.size(40, 40)
-                    Accessible.role: Accessible.Button
-                    Accessible.name: qsTr("Share")
-                    Accessible.onPressAction: root.shareClicked()
-                    MouseArea { anchors.fill: parent; onClicked: root.shareClicked() }
-                }
-                AppSVGImage {
-                    objectName: "bookmarkButton"
-                    width: 20
-                    height: 20
-                    source: "qrc:/assets/icons/bookmark.svg"
-                    tint: root.bookmarked ? Colours.brandAccent : Theme.hintColor
-                    Accessible.role: Accessible.Button
-                    Accessible.name: qsTr("Save")
-                    Accessible.onPressAction: root.bookmarkClicked()
-                    MouseArea { anchors.fill: parent; onClicked: root.bookmarkClicked() }
-                }
-            }
-            Row {
-                anchors.right: parent.right
-                anchors.verticalCenter: parent.verticalCenter
-                spacing: 4
-                AppSVGImage {
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: 14
-                    height: 14
-                    source: "qrc:/assets/icons/promises_time_icon.svg"
-                    tint: Theme.hintColor
-                }
-                Text {
-                    objectName: "promiseDate"
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: root.createdAt
-                    textFormat: Text.PlainText
-                    font: Theme.font(11, 400)
-                    color: Theme.hintColor
-                }
-            }
+            liked: root.liked
+            likesCount: root.likesCount
+            bookmarked: root.bookmarked
+            createdAt: root.createdAt
+            onLikeClicked: root.likeClicked()
+            onShareClicked: root.shareClicked()
+            onBookmarkClicked: root.bookmarkClicked()
         }
     }
 }

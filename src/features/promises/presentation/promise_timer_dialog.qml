@@ -1,13 +1,12 @@
 import QtQuick
 import QtQuick.Controls
-import Qt.labs.lottieqt
 import Tamsel
 
 // The posting cool-down: the time left to the next promise. At its end the dialog closes and
 // the composer opens; "Ok" only closes it.
 Dialog {
     id: root
-    PopupAccessibleName { popup: root; name: title.text }
+    PopupAccessibleName { popup: root; name: card.title.text }
     readonly property alias countdown: countdown
     signal ended()
 
@@ -36,26 +35,11 @@ Dialog {
 
     contentItem: Column {
         spacing: 14
-        AppLottie {
-            objectName: "promiseTimerAnimation"
+        PromiseTimerAnimation {
             anchors.horizontalCenter: parent.horizontalCenter
-            width: 100
-            height: 100
-            source: "qrc:/assets/lottie/timer_animation.json"
-            loops: LottieAnimation.Infinite
         }
-        Text {
-            id: title
-            width: parent.width
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.Wrap
-            text: qsTr("You can add a promise after")
-            textFormat: Text.PlainText
-            font: Theme.font(16, 700)
-            color: Theme.textTheme.bodyMedium.color
-        }
-        PromiseTimerRow {
-            objectName: "promiseCountdown"
+        PromisesTimerCard {
+            id: card
             width: parent.width
             countdown: root.countdown
         }

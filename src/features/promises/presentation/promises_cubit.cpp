@@ -103,11 +103,48 @@ PromisesCubit::PromisesCubit(std::shared_ptr<PromisesRepository> repository, std
         m_feeds[i] = std::make_unique<PagedFeed<PromiseModel, int>>(
             m_lists[i], [this] { return begin(); }, [this, kind](int page) { return fetchPromises(kind, page); },
             "promises page");
-        m_feeds[i]->onLanded([this] { emitNew<GetPromisesSuccess>(); });
+        m_feeds[i]->onLanded([this, kind] { emitPagerState(kind, PagerPhase::Success); });
     }
 }
 
 PromisesCubit::~PromisesCubit() = default;
+
+template <class Loading, class Success, class Error>
+void PromisesCubit::emitPhase(PagerPhase phase)
+{
+    switch (phase) {
+    case PagerPhase::Loading:
+        emitNew<Loading>();
+        break;
+    case PagerPhase::Success:
+        emitNew<Success>();
+        break;
+    case PagerPhase::Error:
+        emitNew<Error>();
+        break;
+    }
+}
+
+void PromisesCubit::emitPagerState(Kind kind, PagerPhase phase)
+{
+    switch (kind) {
+    case Kind::Latest:
+        emitPhase<GetLatestPromisesLoading, GetLatestPromisesSuccess, GetLatestPromisesError>(phase);
+        break;
+    case Kind::MostLiked:
+        emitPhase<GetMostLikedPromisesLoading, GetMostLikedPromisesSuccess, GetMostLikedPromisesError>(phase);
+        break;
+    case Kind::Mine:
+        emitPhase<GetMyPromisesLoading, GetMyPromisesSuccess, GetMyPromisesError>(phase);
+        break;
+    case Kind::Bookmarked:
+        emitPhase<GetBookmarkedPromisesLoading, GetBookmarkedPromisesSuccess, GetBookmarkedPromisesError>(phase);
+        break;
+    case Kind::Hashtag:
+        emitPhase<GetHashtagPromisesLoading, GetHashtagPromisesSuccess, GetHashtagPromisesError>(phase);
+        break;
+    }
+}
 
 QCoro::Task<void> PromisesCubit::getPromises(Kind kind)
 {
@@ -120,14 +157,14 @@ QCoro::Task<void> PromisesCubit::getPromises(Kind kind)
 QCoro::Task<FetchedPage<PromiseModel>> PromisesCubit::fetchPromises(Kind kind, int page)
 {
     const auto op = begin();
-    emitNew<GetPromisesLoading>();
+    emitPagerState(kind, PagerPhase::Loading);
     std::optional<int> hashtag;
     if (kind == Kind::Hashtag && m_selectedHashtag)
         hashtag = m_selectedHashtag->id;
     auto result = co_await m_repository->getPromises(page, QString::fromLatin1(typeOf(kind)), std::nullopt, hashtag);
     FetchedPage<PromiseModel> fetched = fetchedPageOf<PromiseModel>(std::move(result));
     if (fetched.error)
-        emitNew<GetPromisesError>();
+        emitPagerState(kind, PagerPhase::Error);
     co_return fetched;
 }
 
@@ -153,7 +190,7 @@ QCoro::Task<void> PromisesCubit::likePromise(int id)
         p.liked = server.liked;
         p.likesCount = server.likesCount;
     });
-    emitNew<LikePromiseSuccess>();
+    emitNew<LikePromiseSuccess>(id, server.liked, server.likesCount);
 }
 
 QCoro::Task<void> PromisesCubit::bookMarkPromise(int id)
@@ -171,14 +208,11 @@ QCoro::Task<void> PromisesCubit::bookMarkPromise(int id)
     const PromiseModel server = *result.data().data;
     m_store->update(id, [&server](PromiseModel &p) { p.bookmarked = server.bookmarked; });
     PromisesListModel &saved = *m_lists[int(Kind::Bookmarked)];
-    if (!server.bookmarked) {
+    if (server.bookmarked)
+        saved.insertOrReplace(server); // at the end of the saved list (once: ids are unique there)
+    else
         saved.removeByKey(id); // the other lists keep showing it
-    } else if (const PromiseModel *known = m_store->find(id)) {
-        saved.insertOrReplace(PromiseModel(*known)); // the copy the other lists show, now saved
-    } else {
-        saved.insertOrReplace(server);
-    }
-    emitNew<BookMarkPromiseSuccess>(result.data().message);
+    emitNew<BookMarkPromiseSuccess>(id, server.bookmarked, result.data().message);
 }
 
 QCoro::Task<void> PromisesCubit::pinPromise(int id)

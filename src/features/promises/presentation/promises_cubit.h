@@ -21,13 +21,38 @@ class PromisesRepository;
 
 namespace promises {
 TAMSEL_SIMPLE_STATE(PromisesInitial)
-TAMSEL_SIMPLE_STATE(GetPromisesLoading)
-TAMSEL_SIMPLE_STATE(GetPromisesSuccess)
-TAMSEL_SIMPLE_STATE(GetPromisesError)
+// Each list's page load: loading, success and error (without a message).
+TAMSEL_SIMPLE_STATE(GetLatestPromisesLoading)
+TAMSEL_SIMPLE_STATE(GetLatestPromisesSuccess)
+TAMSEL_SIMPLE_STATE(GetLatestPromisesError)
+TAMSEL_SIMPLE_STATE(GetMostLikedPromisesLoading)
+TAMSEL_SIMPLE_STATE(GetMostLikedPromisesSuccess)
+TAMSEL_SIMPLE_STATE(GetMostLikedPromisesError)
+TAMSEL_SIMPLE_STATE(GetMyPromisesLoading)
+TAMSEL_SIMPLE_STATE(GetMyPromisesSuccess)
+TAMSEL_SIMPLE_STATE(GetMyPromisesError)
+TAMSEL_SIMPLE_STATE(GetBookmarkedPromisesLoading)
+TAMSEL_SIMPLE_STATE(GetBookmarkedPromisesSuccess)
+TAMSEL_SIMPLE_STATE(GetBookmarkedPromisesError)
+TAMSEL_SIMPLE_STATE(GetHashtagPromisesLoading)
+TAMSEL_SIMPLE_STATE(GetHashtagPromisesSuccess)
+TAMSEL_SIMPLE_STATE(GetHashtagPromisesError)
 TAMSEL_SIMPLE_STATE(SelectHashtagState)
-TAMSEL_SIMPLE_STATE(LikePromiseSuccess)
+struct LikePromiseSuccess final : ::tamsel::BlocState {
+    TAMSEL_STATE_NAME(LikePromiseSuccess)
+    LikePromiseSuccess(int id, bool l, int count) : promiseId(id), liked(l), likesCount(count) {}
+    int promiseId;
+    bool liked;
+    int likesCount;
+};
 TAMSEL_MESSAGE_STATE(LikePromiseError)
-TAMSEL_MESSAGE_STATE(BookMarkPromiseSuccess)
+struct BookMarkPromiseSuccess final : ::tamsel::BlocState {
+    TAMSEL_STATE_NAME(BookMarkPromiseSuccess)
+    BookMarkPromiseSuccess(int id, bool b, QString m) : promiseId(id), bookmarked(b), message(std::move(m)) {}
+    int promiseId;
+    bool bookmarked;
+    QString message;
+};
 TAMSEL_MESSAGE_STATE(BookMarkPromiseError)
 TAMSEL_SIMPLE_STATE(PinPromiseSuccess)
 TAMSEL_SIMPLE_STATE(UnPinPromiseSuccess)
@@ -131,6 +156,10 @@ signals:
     void sentForReview();
 
 private:
+    enum class PagerPhase { Loading, Success, Error };
+    // A list's own loading, success or error state.
+    void emitPagerState(Kind kind, PagerPhase phase);
+    template <class Loading, class Success, class Error> void emitPhase(PagerPhase phase);
     QCoro::Task<FetchedPage<PromiseModel>> fetchPromises(Kind kind, int page);
     std::shared_ptr<PromisesRepository> m_repository;
     std::shared_ptr<CurrentUser> m_currentUser;

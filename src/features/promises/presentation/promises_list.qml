@@ -1,7 +1,10 @@
 import QtQuick
+import QtQuick.Controls
 import Tamsel
 
-// One tab of promises (or one hashtag's): paged, pulled to refresh, each card sharable.
+// One tab of promises (or one hashtag's): paged, pulled to refresh, each card sharable. While
+// the first page loads a thin bar runs along the top; an empty list (or one that could not be
+// loaded) shows the empty picture, which can still be pulled to load again.
 PagedListView {
     id: root
     property PromisesCubit cubit: null
@@ -11,16 +14,40 @@ PagedListView {
 
     readonly property var listModel: cubit === null ? null
         : [cubit.latest, cubit.mostLiked, cubit.mine, cubit.bookmarked, cubit.hashtagPromises][kind]
+    readonly property bool listLoading: listModel !== null && listModel.loading
 
     namePrefix: "promises" + kind
     count: listModel ? listModel.count : 0
-    loading: listModel !== null && listModel.loading
-    // A list that could not be loaded shows the empty picture, which a pull loads again.
+    // The round loader only under listed cards, for a further page.
+    loading: listLoading && count > 0
+    emptyShown: false
     model: listModel
     topMargin: 12
     bottomMargin: 80
     sideMargin: 16
     spacing: 10
+
+    OfflinePromisesList {
+        objectName: root.namePrefix + "FirstLoad"
+        anchors.top: parent.top
+        width: parent.width
+        visible: root.count === 0 && root.listLoading
+    }
+
+    Flickable {
+        id: emptyArea
+        objectName: root.namePrefix + "EmptyArea"
+        anchors.fill: parent
+        visible: root.count === 0 && !root.listLoading
+        contentHeight: height
+        flickableDirection: Flickable.VerticalFlick
+        boundsBehavior: Flickable.DragAndOvershootBounds
+        NoDataWidget {
+            objectName: root.namePrefix + "NoData"
+            anchors.centerIn: parent
+        }
+        onDragEnded: root.pulled(contentY - originY)
+    }
 
     delegate: PromiseCard {
         id: card

@@ -4,17 +4,20 @@ import QtQuick.Layouts
 import Tamsel
 
 // "/promises": latest, most liked, the member's own and saved promises, and the button that
-// writes a new one (after the posting cool-down).
+// writes a new one (after the posting cool-down). The page has no app bar: the back arrow
+// before the tabs, and Escape or the Back key, stand in for the phone's back gesture.
 Page {
     id: page
     title: qsTr("Healing Promises")
     Accessible.name: title
+    focus: true
+    Keys.onEscapePressed: backArrow.activate()
+    Keys.onBackPressed: backArrow.activate()
 
     property var route
     readonly property PromisesCubit cubit: route ? route.holder("promisesCubit") : null
 
     background: Rectangle { color: Theme.scaffoldBackground }
-    header: SidePageAppBar { title: page.title }
 
     PromisesPageState {
         id: feedState
@@ -32,65 +35,60 @@ Page {
         function onCreationNotAvailable(next) { timerDialog.openFor(next) }
         function onSentForReview() { sentDialog.open() }
     }
-    CounterMessageDialog {
-        id: sentDialog
-        objectName: "promiseSentDialog"
-        parent: Overlay.overlay
-        image: "qrc:/assets/images/create_promise_success.svg"
-        message: qsTr("Promise has been sent for review, and will be accepted if it is suitable for the general rules for human publications.")
-        onConfirmed: close()
-    }
+    PromiseCreationSuccessDialog { id: sentDialog }
 
-    ShareImageDialog { id: shareDialog; imageHeight: 100 }
+    ShareImageDialog { id: shareDialog; imageHeight: 100; captureDelay: 150 }
     readonly property alias shareDialog: shareDialog
     PromiseTimerDialog { id: timerDialog; objectName: "promiseTimerDialog"; onEnded: feedState.openComposer() }
-    CounterMessageDialog {
-        id: closedDialog
-        objectName: "postingClosedDialog"
-        parent: Overlay.overlay
-        animation: "qrc:/assets/lottie/lock.json"
-        heading: qsTr("Be ready")
-        message: qsTr("Posting is currently closed due to high pressure from unpublished submissions! Prepare your submission and wait. Posting will reopen soon, God willing")
-        onConfirmed: close()
-    }
+    PostingClosedDialog { id: closedDialog }
 
     ColumnLayout {
         anchors.fill: parent
         spacing: 0
-        TabBar {
-            id: tabs
-            objectName: "promisesTabs"
+        RowLayout {
             Layout.fillWidth: true
             Layout.margins: 12
-            background: Rectangle { color: Theme.cardColor; radius: 12 }
-            Repeater {
-                model: [qsTr("Latest"), qsTr("Most Liked"), qsTr("My Promises"), qsTr("Saved")]
-                delegate: AppTabButton {
-                    required property string modelData
-                    required property int index
-                    text: modelData
-                    fontSize: 13
-                    fontWeight: 700
-                    objectName: "promisesTab" + index
-                    // Four labels share a phone's width: a long one shrinks a little rather
-                    // than lose its end.
-                    leftPadding: 4
-                    rightPadding: 4
-                    background: Rectangle { radius: 10; color: tabs.currentIndex === index ? Colours.brandAccent : "transparent" }
-                    contentItem: Text {
+            spacing: 0
+            DefaultBackButton {
+                id: backArrow
+                objectName: "backButton"
+                Layout.alignment: Qt.AlignVCenter
+                color: Theme.textTheme.bodyMedium.color
+            }
+            TabBar {
+                id: tabs
+                objectName: "promisesTabs"
+                Layout.fillWidth: true
+                background: Rectangle { color: Theme.cardColor; radius: 12 }
+                Repeater {
+                    model: [qsTr("Latest"), qsTr("Most Liked"), qsTr("My Promises"), qsTr("Saved")]
+                    delegate: AppTabButton {
+                        required property string modelData
+                        required property int index
                         text: modelData
-                        textFormat: Text.PlainText
-                        horizontalAlignment: Text.AlignHCenter
-                        verticalAlignment: Text.AlignVCenter
-                        elide: Text.ElideRight
-                        fontSizeMode: Text.HorizontalFit
-                        minimumPixelSize: 9
-                        font: Theme.font(12, 700)
-                        color: tabs.currentIndex === index ? Colours.onAccent : Theme.textTheme.bodyMedium.color
+                        fontSize: 13
+                        fontWeight: 700
+                        objectName: "promisesTab" + index
+                        // Four labels share a phone's width: a long one shrinks a little rather
+                        // than lose its end.
+                        leftPadding: 4
+                        rightPadding: 4
+                        background: Rectangle { radius: 10; color: tabs.currentIndex === index ? Colours.brandAccent : "transparent" }
+                        contentItem: Text {
+                            text: modelData
+                            textFormat: Text.PlainText
+                            horizontalAlignment: Text.AlignHCenter
+                            verticalAlignment: Text.AlignVCenter
+                            elide: Text.ElideRight
+                            fontSizeMode: Text.HorizontalFit
+                            minimumPixelSize: 9
+                            font: Theme.font(12, 700)
+                            color: tabs.currentIndex === index ? Colours.onAccent : Theme.textTheme.bodyMedium.color
+                        }
                     }
                 }
+                onCurrentIndexChanged: if (page.cubit) page.cubit.showTab(currentIndex)
             }
-            onCurrentIndexChanged: if (page.cubit) page.cubit.showTab(currentIndex)
         }
         StackLayout {
             Layout.fillWidth: true
@@ -109,23 +107,11 @@ Page {
         }
     }
 
-    RoundButton {
-        objectName: "addPromiseButton"
+    PromisesFloatingActionButton {
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 20
         anchors.right: parent.right
         anchors.margins: 20
-        width: 60
-        height: 60
-        Accessible.name: qsTr("Create Promise")
-        enabled: page.cubit !== null && !page.cubit.checkingTimer
-        background: Rectangle { radius: 30; color: Colours.brandAccent }
-        contentItem: Image {
-            source: "qrc:/assets/icons/add_promise_floating_icon_button.svg"
-            sourceSize: Qt.size(60, 60)
-            fillMode: Image.PreserveAspectFit
-        }
-        onClicked: page.cubit.requestComposer()
+        cubit: page.cubit
     }
     LoadingDialog {
         objectName: "promiseTimerLoading"

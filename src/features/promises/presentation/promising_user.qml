@@ -17,33 +17,14 @@ Row {
     property string shieldPicture
     spacing: 8
 
-    Rectangle {
-        width: 40; height: 40; radius: 20
-        color: Qt.alpha(Theme.primaryColor, 0.15)
-        AppSVGImage {
-            objectName: "anonymousMark"
-            width: 40
-            height: 40
-            visible: root.anonymous
-            source: "qrc:/assets/icons/anonymous.svg"
-        }
-        CachedImage {
-            objectName: "authorPicture"
-            anchors.fill: parent
-            visible: !root.anonymous
-            circle: true
-            imageUrl: root.anonymous ? "" : root.picture
-            localPicture: !root.anonymous && root.picture === "" ? "qrc:/assets/images/profile_place_holder.png" : ""
-        }
+    PromisingUserImage {
+        anonymous: root.anonymous
+        picture: root.picture
     }
-    Text {
-        objectName: "authorName"
+    PromisingUserName {
         anchors.verticalCenter: parent.verticalCenter
-        text: root.anonymous ? qsTr("Anonymous")
-                             : (root.name !== "" ? root.name : qsTr("User Name"))
-        textFormat: Text.PlainText
-        font: Theme.font(14, 700)
-        color: Theme.textTheme.bodyMedium.color
+        anonymous: root.anonymous
+        name: root.name
     }
     AdminBadge {
         anchors.verticalCenter: parent.verticalCenter

@@ -113,6 +113,17 @@ PromisesTimerModel readTimer(const Object &json)
     return t;
 }
 
+template <class Object>
+PromisesData readPromisesData(const Object &json)
+{
+    Page<PromiseModel> page = Page<PromiseModel>::fromJson(json);
+    PromisesData data;
+    data.paginate = std::move(page.paginate);
+    data.items = std::move(page.items);
+    data.hashtagCounts = json::lenientInt(json::field(json, "hashtag_counts"));
+    return data;
+}
+
 template <class Item>
 Item readItem(const QJsonValue &value)
 {
@@ -195,6 +206,9 @@ bool PromisesTimerModel::canCreatePromise(const QDateTime &now) const
     return now.secsTo(*nextPublish) < 60;
 }
 
+PromisesData PromisesData::fromJson(const QJsonObject &json) { return readPromisesData(json); }
+PromisesData PromisesData::fromJson(const json::ByteObject &json) { return readPromisesData(json); }
+
 template <class Item>
 ListResponse<Item> ListResponse<Item>::fromJson(const QJsonObject &json)
 {
@@ -203,8 +217,10 @@ ListResponse<Item> ListResponse<Item>::fromJson(const QJsonObject &json)
     response.message = json::looseText(json, "message");
     const QJsonValue data = json::field(json, "data");
     if (data.isArray()) {
+        QList<Item> items;
         for (const QJsonValue &item : data.toArray())
-            response.data << readItem<Item>(item);
+            items << readItem<Item>(item);
+        response.data = std::move(items);
     }
     return response;
 }

@@ -93,18 +93,34 @@ struct PromisesTimerModel {
     bool canCreatePromise(const QDateTime &now) const;
 };
 
-// An answer whose `data` is a list.
+// An answer whose `data` is a list (none when the answer carries no list there).
 template <class Item>
 struct ListResponse {
     bool success = false;
     QString message;
-    QList<Item> data;
+    std::optional<QList<Item>> data;
 
     static ListResponse fromJson(const QJsonObject &json);
     bool operator==(const ListResponse &) const = default;
 };
 
-using PromisesResponse = ApiResponse<Page<PromiseModel>>;
+// The `data` of a page of promises: the page, and how many promises carry the hashtag asked
+// for (`hashtag_counts`, read from the value's text; none when absent or not a number).
+struct PromisesData {
+    std::optional<PaginateModel> paginate;
+    std::optional<QList<PromiseModel>> items;
+    std::optional<int> hashtagCounts;
+
+    bool hasMore() const { return paginate && paginate->hasMore; }
+    QList<PromiseModel> itemsOrEmpty() const & { return items.value_or(QList<PromiseModel>{}); }
+    QList<PromiseModel> itemsOrEmpty() && { return items ? std::move(*items) : QList<PromiseModel>{}; }
+
+    static PromisesData fromJson(const QJsonObject &json);
+    static PromisesData fromJson(const json::ByteObject &json);
+    bool operator==(const PromisesData &) const = default;
+};
+
+using PromisesResponse = ApiResponse<PromisesData>;
 using LikePromiseResponse = ApiResponse<PromiseModel>;
 using PromisesTimerResponse = ApiResponse<PromisesTimerModel>;
 using HashtagsResponse = ListResponse<HashtagModel>;

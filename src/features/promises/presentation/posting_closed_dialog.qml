@@ -1,0 +1,14 @@
+import QtQuick
+import QtQuick.Controls
+import Tamsel
+
+// Posting is closed for now: the lock-and-key animation, "Be ready" and why, and "Ok".
+CounterMessageDialog {
+    id: root
+    objectName: "postingClosedDialog"
+    parent: Overlay.overlay
+    animation: "qrc:/assets/lottie/lock.json"
+    heading: qsTr("Be ready")
+    message: qsTr("Posting is currently closed due to high pressure from unpublished submissions! Prepare your submission and wait. Posting will reopen soon, God willing")
+    onConfirmed: close()
+}
