@@ -5801,13 +5801,6 @@ We are proud of you and every step you’ve taken toward healing and achievement
     </message>
 </context>
 <context>
-    <name>tribe_details_page</name>
-    <message>
-        <source>Tribe details</source>
-        <translation>تفاصيل القبيلة</translation>
-    </message>
-</context>
-<context>
     <name>tribe_details_sheet</name>
     <message>
         <source>Closed</source>

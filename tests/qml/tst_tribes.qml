@@ -460,13 +460,5 @@ Item {
             timerPage.destroy()
             wait(1300)
         }
-
-        function test_theDetailsOnTheirOwnPageShowNoJoin() {
-            TestBackend.reply("GET", "/api/v2/tribes/11", 200, record("11", "1", 3, 12))
-            open("/tribe-details", "11")
-            tryVerify(() => page.cubit.tribeStatus === LoadStatus.Loaded)
-            compare(findChild(page, "tribeDetailsName").text, "Morning Knights")
-            verify(!findChild(page, "joinTribeButton").visible)
-        }
     }
 }

@@ -28,7 +28,7 @@ var extraScenarios = {
     "/forum": ["feed", "hashtag", "error", "loading"],
     "/media": ["error", "loading"],
     "/favourites": ["empty", "error"],
-    "/tribes": ["empty", "loading"],
+    "/tribes": ["empty", "loading", "details"],
     "/articles": ["empty", "error", "loading"],
     "/category-articles": ["error"],
     "/library": ["empty", "error", "loading"],
@@ -70,6 +70,15 @@ var afterOpen = {
             popup("tribeRoomActions").openReactions("91")
         else if (scenario === "emoji-table")
             popup("tribeRoomActions").openEmojis("91", true)
+    },
+    // A tribe's details sheet over the directory.
+    "/tribes": function(page, scenario) {
+        if (scenario !== "details")
+            return
+        for (let i = 0; i < page.contentData.length; ++i) {
+            if (page.contentData[i].objectName === "tribeDetailsSheet")
+                page.contentData[i].openFor("11")
+        }
     },
     // The pinned page over a room whose history is loaded.
     "/tribePinnedMessages": function(page) {

@@ -6,7 +6,7 @@ import Tamsel
 // The member's own tribe, from the room header: its badge, name, cups, description, tag,
 // location and required cups; the members with their titles and online marks; the actions
 // the holder offers (settings, the leader's message, leaving); and a tab with the best tribes.
-// The tribe's details open by route; its settings open the tribe sheet with its record.
+// A best tribe opens its details sheet; the settings open the tribe sheet with its record.
 Drawer {
     id: root
     objectName: "myTribeSheet"
@@ -22,7 +22,9 @@ Drawer {
     edge: Qt.BottomEdge
     width: parent ? parent.width : 360
     height: parent ? parent.height * 0.85 : 600
-    modal: true
+    // Not modal under a best tribe's details: a modal sheet under another takes the wheel
+    // turned over the upper one.
+    modal: !bestTribeDetails.visible
     background: Rectangle { color: Colours.myTribeBackdrop; radius: 20 }
     onAboutToShow: {
         if (!cubit)
@@ -46,6 +48,11 @@ Drawer {
             Context.pushReplacementNamed("/tribes")
         }
         function onBroadcastSent() { broadcastSheet.close() }
+    }
+    TribeDetailsSheet {
+        id: bestTribeDetails
+        parent: Overlay.overlay
+        showJoin: false
     }
     CreateTribeSheet {
         id: editSheet
@@ -387,7 +394,7 @@ Drawer {
                             height: 52
                             Accessible.role: Accessible.Button
                             Accessible.name: modelData.name
-                            Accessible.onPressAction: Context.pushNamed("/tribe-details", modelData.id)
+                            Accessible.onPressAction: bestTribeDetails.openFor(modelData.id)
                             Row {
                                 anchors.fill: parent
                                 spacing: 10
@@ -408,7 +415,7 @@ Drawer {
                                     Text { text: String(bestRow.modelData.cups); textFormat: Text.PlainText; font: Theme.font(12, 600); color: Theme.colors.strongText }
                                 }
                             }
-                            MouseArea { anchors.fill: parent; onClicked: Context.pushNamed("/tribe-details", bestRow.modelData.id) }
+                            MouseArea { anchors.fill: parent; onClicked: bestTribeDetails.openFor(bestRow.modelData.id) }
                         }
                     }
                 }

@@ -40,17 +40,11 @@ Page {
         objectName: "tribesLoading"
         visible: page.listLoading || page.searching
     }
-    Rectangle {
+    NoDataWidget {
+        objectName: "tribesEmpty"
         anchors.centerIn: parent
         width: parent.width - 32
-        height: 240
-        radius: 10
-        color: Theme.cardColor
         visible: page.emptyDirectory
-        NoDataWidget {
-            objectName: "tribesEmpty"
-            anchors.fill: parent
-        }
     }
     // Away from an empty directory too (a desktop has no system back button).
     YellowBackArrow {
@@ -128,17 +122,22 @@ Page {
                     EnterKey.type: Qt.EnterKeySearch
                     rightPadding: LayoutMirroring.enabled ? 8 : 36
                     leftPadding: LayoutMirroring.enabled ? 36 : 8
-                    Text {
+                    Item {
                         objectName: "tribesSearchClear"
-                        visible: searchField.text.length > 0
                         anchors.verticalCenter: parent.verticalCenter
                         anchors.right: parent.right
-                        anchors.rightMargin: 10
-                        text: "✕"
-                        color: Theme.hintColor
+                        anchors.rightMargin: 6
+                        width: 24
+                        height: 24
                         Accessible.role: Accessible.Button
                         Accessible.name: qsTr("Clear")
                         Accessible.onPressAction: if (page.cubit) page.cubit.resetSearch()
+                        AppSVGImage {
+                            width: 24
+                            height: 24
+                            source: "qrc:/assets/icons/close.svg"
+                            tint: Theme.hintColor
+                        }
                         MouseArea {
                             anchors.fill: parent
                             anchors.margins: -8
@@ -276,7 +275,7 @@ Page {
 
     TribeDetailsSheet {
         id: detailsSheet
-        cubit: page.cubit
+        given: page.cubit
         showJoin: true
         onJoinAsked: joinSheet.open()
     }

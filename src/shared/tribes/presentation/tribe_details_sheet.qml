@@ -3,12 +3,15 @@ import QtQuick.Controls
 import Tamsel
 
 // A tribe's details in a bottom sheet: badge, name, cups and description, location and
-// required cups, the members in their order, and the join button with its checks.
+// required cups, the members in their order, and the join button with its checks. The
+// directory hands it its holder; opened elsewhere, the sheet takes one of its own.
 Drawer {
     id: root
     objectName: "tribeDetailsSheet"
     PopupAccessibleName { popup: root; name: qsTr("Tribe details") }
-    property TribesCubit cubit
+    // The directory's holder; none: the sheet's own.
+    property TribesCubit given: null
+    readonly property TribesCubit cubit: sheetState.cubit
     property bool showJoin: true
     signal joinAsked()
 
@@ -18,16 +21,30 @@ Drawer {
     readonly property int joinKind: cubit !== null ? cubit.joinButton : JoinButton.Blocked
 
     function openFor(tribeId) {
-        if (cubit)
-            cubit.loadTribe(tribeId)
+        sheetState.load(tribeId)
         open()
+    }
+
+    TribeDetailsSheetState {
+        id: sheetState
+        given: root.given
     }
 
     edge: Qt.BottomEdge
     width: parent ? parent.width : 360
     height: parent ? parent.height * 0.9 : 600
     modal: true
-    background: Rectangle { color: Colours.tribeBackdrop; radius: 25 }
+    // Rounded at the top only: the sheet stands on the bottom edge.
+    background: Rectangle {
+        color: Colours.tribeBackdrop
+        radius: 25
+        Rectangle {
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: parent.radius
+            color: parent.color
+        }
+    }
 
     AppLoading {
         objectName: "tribeDetailsLoading"
@@ -54,6 +71,7 @@ Drawer {
         visible: !root.loading && !root.failed
     }
     Flickable {
+        objectName: "tribeDetailsFlickable"
         anchors.fill: parent
         anchors.topMargin: handle.y + handle.height
         contentHeight: content.implicitHeight + 32
@@ -83,10 +101,12 @@ Drawer {
                         width: parent.width
                         spacing: 12
                         CachedImage {
+                            objectName: "tribeDetailsBadge"
                             width: 77
                             height: 77
                             imageUrl: root.tribe.icon || ""
-                            borderRadius: 8
+                            borderRadius: 10
+                            topCornersOnly: true
                             fit: Image.PreserveAspectFit
                         }
                         Column {
@@ -124,12 +144,14 @@ Drawer {
                     }
                     Rectangle {
                         width: parent.width
-                        height: 64
+                        height: infoRow.implicitHeight + 24
                         radius: 10
                         color: Colours.tribeInfoBox
                         Row {
-                            anchors.fill: parent
-                            anchors.margins: 12
+                            id: infoRow
+                            x: 12
+                            y: 12
+                            width: parent.width - 24
                             Repeater {
                                 model: [
                                     { label: qsTr("Location"), value: root.tribe.location || "", name: "tribeLocation" },
@@ -182,33 +204,45 @@ Drawer {
                 }
             }
 
-            // The members, in the order received.
+            // The members, in the order received, under their title and the count with the
+            // join button (beside the title where the width holds them, else under it).
             Rectangle {
                 objectName: "tribeMembersBox"
                 width: parent.width
-                height: membersColumn.implicitHeight + 32
+                height: membersHead.height + membersColumn.implicitHeight + 32
                 radius: 10
                 color: Colours.tribeStatsBox
                 visible: root.tribe.hasMembers === true
-                Column {
-                    id: membersColumn
-                    x: 16
-                    y: 16
-                    width: parent.width - 32
-                    spacing: 16
-                    Text {
-                        width: parent.width
-                        text: qsTr("Tribe Members")
-                        wrapMode: Text.Wrap
-                        font: Theme.font(15, 700)
-                        color: Colours.onAccent
+                Flow {
+                    id: membersHead
+                    width: parent.width
+                    readonly property bool oneRow: membersTitle.width + membersHeader.least <= width
+                    Item {
+                        id: membersTitle
+                        width: membersTitleText.implicitWidth + 16
+                        height: membersHead.oneRow ? 72 : membersTitleText.implicitHeight + 16
+                        Text {
+                            id: membersTitleText
+                            anchors.left: parent.left
+                            anchors.leftMargin: 16
+                            anchors.bottom: parent.bottom
+                            anchors.bottomMargin: membersHead.oneRow ? (parent.height - height) / 2 : 0
+                            text: qsTr("Tribe Members")
+                            font: Theme.font(15, 700)
+                            color: Colours.onAccent
+                        }
                     }
                     // The count at one end, the join button at the other.
                     Item {
-                        width: parent.width
-                        height: 44
+                        id: membersHeader
+                        objectName: "membersListHeader"
+                        readonly property real least: countPill.implicitWidth + (root.showJoin ? joinButton.width + 8 : 0) + 32
+                        width: membersHead.width - (membersHead.oneRow ? membersTitle.width : 0)
+                        height: 72
                         CupsPill {
+                            id: countPill
                             anchors.left: parent.left
+                            anchors.leftMargin: 16
                             anchors.verticalCenter: parent.verticalCenter
                             icon: "qrc:/assets/icons/group_png.png"
                             text: (root.tribe.members || "0") + "/" + (root.tribe.capacity || "0")
@@ -217,6 +251,7 @@ Drawer {
                             id: joinButton
                             objectName: "joinTribeButton"
                             anchors.right: parent.right
+                            anchors.rightMargin: 16
                             anchors.verticalCenter: parent.verticalCenter
                             visible: root.showJoin
                             width: 178
@@ -254,6 +289,13 @@ Drawer {
                             }
                         }
                     }
+                }
+                Column {
+                    id: membersColumn
+                    x: 16
+                    y: membersHead.height + 16
+                    width: parent.width - 32
+                    spacing: 16
                     Repeater {
                         model: root.cubit !== null ? root.cubit.members : null
                         TribeMemberRow {
