@@ -16,7 +16,12 @@ Drawer {
     // Above an on-screen keyboard.
     bottomPadding: Qt.inputMethod.visible ? Qt.inputMethod.keyboardRectangle.height : 0
     modal: true
-    background: Rectangle { color: Colours.tribeBackdrop; radius: 25 }
+    // Rounded at the top only, as its header is.
+    background: Rectangle {
+        color: Colours.tribeBackdrop
+        radius: 25
+        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: parent.radius; color: parent.color }
+    }
 
     Column {
         id: content
@@ -28,6 +33,7 @@ Drawer {
             height: 64
             radius: 25
             color: Colours.tribeSurface
+            Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: parent.radius; color: parent.color }
             Row {
                 anchors.fill: parent
                 anchors.margins: 16

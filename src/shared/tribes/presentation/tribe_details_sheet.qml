@@ -50,12 +50,16 @@ Drawer {
         objectName: "tribeDetailsLoading"
         visible: root.loading
     }
-    ErrorContainer {
-        objectName: "tribeDetailsError"
+    // Made only for a failed record: the sheet lies unopened under pages that show errors of
+    // their own.
+    Loader {
         anchors.centerIn: parent
         width: parent.width - 32
-        visible: root.failed
-        message: root.cubit !== null ? root.cubit.tribeError : ""
+        active: root.failed
+        sourceComponent: ErrorContainer {
+            objectName: "tribeDetailsError"
+            message: root.cubit !== null ? root.cubit.tribeError : ""
+        }
     }
 
     // The handle, then the details scrolling under it.
