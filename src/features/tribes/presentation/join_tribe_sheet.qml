@@ -86,23 +86,15 @@ Drawer {
                         color: Colours.onAccent
                     }
                 }
-                Text {
-                    id: messageCaption
-                    text: qsTr("Message")
-                    font: Theme.font(13, 400)
-                    color: Colours.tribeText
-                }
-                TextArea {
-                    id: messageField
+                AppFormField {
                     objectName: "joinMessageField"
-                    Accessible.name: messageCaption.text
                     width: parent.width
-                    height: 110
-                    wrapMode: TextEdit.Wrap
-                    padding: 8
+                    title: qsTr("Message")
+                    minLines: 4
+                    maxLines: 4
+                    isOptional: true
                     text: root.cubit !== null ? root.cubit.joinMessage : ""
                     onTextChanged: if (root.cubit && root.cubit.joinMessage !== text) root.cubit.joinMessage = text
-                    background: Rectangle { radius: 8; color: "transparent"; border.color: Theme.dividerColor }
                 }
                 Row {
                     width: parent.width
