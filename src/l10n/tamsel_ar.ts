@@ -3132,7 +3132,7 @@ Stay tuned daily to top the list of Tamsel Heroes</source>
     </message>
 </context>
 <context>
-    <name>join_remaining_time_dialog</name>
+    <name>join_tribe_remaining_time_dialog</name>
     <message>
         <source>Days</source>
         <translation>يوم</translation>
@@ -5935,7 +5935,7 @@ We are proud of you and every step you’ve taken toward healing and achievement
     </message>
 </context>
 <context>
-    <name>tribe_member_row</name>
+    <name>tribe_member_widget</name>
     <message>
         <source>Picture of %1</source>
         <translation>صورة %1</translation>

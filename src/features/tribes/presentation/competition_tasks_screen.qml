@@ -85,7 +85,7 @@ Page {
                             WarAvatar { anchors.horizontalCenter: parent.horizontalCenter; name: side.modelData.name; width: 80; height: 80 }
                             Item { width: 1; height: 18 }
                             Text { anchors.horizontalCenter: parent.horizontalCenter; text: side.modelData.name; font: Theme.font(14, 800); color: Colours.onAccent }
-                            WarScoreWidget { anchors.horizontalCenter: parent.horizontalCenter; scale: 0.8 }
+                            ScoreWidget { anchors.horizontalCenter: parent.horizontalCenter; scale: 0.8 }
                         }
                     }
                 }
@@ -105,7 +105,7 @@ Page {
                     Text { anchors.horizontalCenter: parent.horizontalCenter; text: "24h  50m  20s"; font: Theme.font(12, 800); color: Colours.warLoss }
                 }
             }
-            WarContentCard {
+            WarContentCardWithTitle {
                 width: parent.width
                 title: page.title
                 Repeater {

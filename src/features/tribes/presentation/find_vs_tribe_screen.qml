@@ -34,7 +34,7 @@ Page {
             Row {
                 anchors.centerIn: parent
                 spacing: 16
-                WarTribeBadge { anchors.verticalCenter: parent.verticalCenter }
+                TribeImageBadge { anchors.verticalCenter: parent.verticalCenter }
                 Column {
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: 6
@@ -56,7 +56,7 @@ Page {
                 }
             }
         }
-        WarContentCard {
+        WarContentCardWithTitle {
             width: parent.width
             title: qsTr("Searching for an Opponent")
             AnimatedImage {
@@ -145,7 +145,7 @@ Page {
                             y: camps.height * 0.18
                             width: camps.width * 0.4
                             spacing: 4
-                            WarTribeBadge { anchors.horizontalCenter: parent.horizontalCenter; size: camps.height * 0.467 }
+                            TribeImageBadge { anchors.horizontalCenter: parent.horizontalCenter; size: camps.height * 0.467 }
                             Text {
                                 width: parent.width
                                 horizontalAlignment: Text.AlignHCenter

@@ -216,7 +216,7 @@ Page {
             bottomMargin: 16
             model: page.shownList
             visible: !(page.searchMode && page.cubit !== null && page.cubit.searchResults.count === 0)
-            delegate: TribeCard {
+            delegate: TribeWidget {
                 required tribeId
                 required name
                 required icon
@@ -284,7 +284,7 @@ Page {
         objectName: "joinTribeSheet"
         cubit: page.cubit
     }
-    JoinRemainingTimeDialog {
+    JoinTribeRemainingTimeDialog {
         id: remainingDialog
         objectName: "joinRemainingDialog"
     }

@@ -39,10 +39,10 @@ Page {
                     objectName: "tribeWarResult"
                     anchors.horizontalCenter: parent.horizontalCenter
                     spacing: 8
-                    WarTribeBadge { anchors.horizontalCenter: parent.horizontalCenter; size: 72 }
+                    TribeImageBadge { anchors.horizontalCenter: parent.horizontalCenter; size: 72 }
                     TextWithBorder { anchors.horizontalCenter: parent.horizontalCenter; text: sample.ourTribe }
                     TextWithBorder { anchors.horizontalCenter: parent.horizontalCenter; text: "الحرب الحالية : 2" }
-                    WarScoreWidget { anchors.horizontalCenter: parent.horizontalCenter }
+                    ScoreWidget { anchors.horizontalCenter: parent.horizontalCenter }
                 }
             }
         }
@@ -178,7 +178,7 @@ Page {
                     Column {
                         anchors.verticalCenter: parent.verticalCenter
                         spacing: 6
-                        WarTribeBadge { anchors.horizontalCenter: parent.horizontalCenter; size: 56 }
+                        TribeImageBadge { anchors.horizontalCenter: parent.horizontalCenter; size: 56 }
                         TextWithBorder { anchors.horizontalCenter: parent.horizontalCenter; text: sample.enemyTribe }
                     }
                     Item {

@@ -63,15 +63,11 @@ Drawer {
     }
 
     // The handle, then the details scrolling under it.
-    Rectangle {
+    TribeDetailsSheetHandle {
         id: handle
         objectName: "tribeDetailsHandle"
         anchors.horizontalCenter: parent.horizontalCenter
         y: 16
-        width: 128
-        height: 6
-        radius: 6
-        color: Colours.tribeAccent
         visible: !root.loading && !root.failed
     }
     Flickable {
@@ -302,7 +298,7 @@ Drawer {
                     spacing: 16
                     Repeater {
                         model: root.cubit !== null ? root.cubit.members : null
-                        TribeMemberRow {
+                        TribeMemberWidget {
                             required property int index
                             required property string name
                             required property string title
