@@ -2696,14 +2696,6 @@ Stay tuned daily to top the list of Tamsel Heroes</source>
         <translation>جاري البحث عن خصم منافس</translation>
     </message>
     <message>
-        <source>War Announced With %1</source>
-        <translation>تم إعلان الحرب مع قبيلة %1</translation>
-    </message>
-    <message>
-        <source>War Announcement</source>
-        <translation>اعلان الحرب</translation>
-    </message>
-    <message>
         <source>Your Tribe is Ready to War</source>
         <translation>قبيلتك جاهزة</translation>
     </message>
@@ -3392,6 +3384,13 @@ We are proud of you and every step you’ve taken toward healing and achievement
     <message>
         <source>...Show More</source>
         <translation>...عرض المزيد</translation>
+    </message>
+</context>
+<context>
+    <name>members_selection_grid</name>
+    <message>
+        <source>Tribe Members</source>
+        <translation>أعضاء القبيلة</translation>
     </message>
 </context>
 <context>
@@ -4413,6 +4412,21 @@ We are proud of you and every step you’ve taken toward healing and achievement
     <message>
         <source>New Password</source>
         <translation>كلمة المرور الجديدة</translation>
+    </message>
+</context>
+<context>
+    <name>result_indicator_widget</name>
+    <message>
+        <source>Victor</source>
+        <translation>انتصرت</translation>
+    </message>
+    <message>
+        <source>Defeat</source>
+        <translation>هزيمة</translation>
+    </message>
+    <message>
+        <source>Withdraw</source>
+        <translation>تعادل</translation>
     </message>
 </context>
 <context>
@@ -6399,6 +6413,17 @@ We are proud of you and every step you’ve taken toward healing and achievement
     </message>
 </context>
 <context>
+    <name>war_announcement_dialog</name>
+    <message>
+        <source>War Announcement</source>
+        <translation>اعلان الحرب</translation>
+    </message>
+    <message>
+        <source>War Announced With %1</source>
+        <translation>تم إعلان الحرب مع قبيلة %1</translation>
+    </message>
+</context>
+<context>
     <name>war_competition_screen</name>
     <message>
         <source>Attack</source>
@@ -6434,17 +6459,9 @@ We are proud of you and every step you’ve taken toward healing and achievement
         <source>Preparing War</source>
         <translation>إعداد الحرب - التحدي</translation>
     </message>
-    <message>
-        <source>Tribe Members</source>
-        <translation>أعضاء القبيلة</translation>
-    </message>
 </context>
 <context>
     <name>war_result_screen</name>
-    <message>
-        <source>Defeat</source>
-        <translation>هزيمة</translation>
-    </message>
     <message>
         <source>War Result</source>
         <translation>نتيجة الحرب</translation>
@@ -6554,6 +6571,13 @@ We are proud of you and every step you’ve taken toward healing and achievement
     <message>
         <source>Statistics</source>
         <translation>الإحصائيات</translation>
+    </message>
+</context>
+<context>
+    <name>winner_tribe_dialog</name>
+    <message>
+        <source>War Result</source>
+        <translation>نتيجة الحرب</translation>
     </message>
 </context>
 <context>
