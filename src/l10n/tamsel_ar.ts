@@ -936,6 +936,13 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
     </message>
 </context>
 <context>
+    <name>admin_tribe_button</name>
+    <message>
+        <source>View my tribe</source>
+        <translation>الإنتقال إلى قبيلتي</translation>
+    </message>
+</context>
+<context>
     <name>advertisement_dialog</name>
     <message>
         <source>Advertisement</source>
@@ -6090,34 +6097,39 @@ We are proud of you and every step you’ve taken toward healing and achievement
     </message>
 </context>
 <context>
-    <name>tribes_page</name>
-    <message>
-        <source>Clear</source>
-        <translation>مسح</translation>
-    </message>
+    <name>tribes_bottom_bar</name>
     <message>
         <source>Create a Tribe</source>
         <translation>إنشاء قبيلة</translation>
     </message>
+</context>
+<context>
+    <name>tribes_page</name>
+    <message>
+        <source>Tribes</source>
+        <translation>القبائل</translation>
+    </message>
+</context>
+<context>
+    <name>tribes_search_button</name>
     <message>
         <source>Search</source>
         <translation>بحث</translation>
     </message>
+</context>
+<context>
+    <name>tribes_search_field</name>
     <message>
         <source>Tribe name, Tribe tag...</source>
         <translation>اسم، معرف القبيلة ...</translation>
     </message>
     <message>
-        <source>Tribes</source>
-        <translation>القبائل</translation>
+        <source>Clear</source>
+        <translation>مسح</translation>
     </message>
     <message>
         <source>Universal Chat</source>
         <translation>المحادثة العالمية</translation>
-    </message>
-    <message>
-        <source>View my tribe</source>
-        <translation>الإنتقال إلى قبيلتي</translation>
     </message>
 </context>
 <context>

@@ -63,144 +63,20 @@ Page {
         visible: !page.listLoading && !page.searching && page.cubit !== null && page.cubit.tribes.count > 0
                  && (!page.hasTribe || page.viewsAnyTribe)
 
-        // The title band and its picture (whose camp lies at the trailing end: it is turned
-        // round in a left-to-right layout).
-        Rectangle {
-            width: parent.width
-            height: 72
-            color: Colours.tribeSearchField
-            radius: 24
-            Rectangle { width: parent.width; height: 24; color: parent.color }
-            Image {
-                objectName: "tribesHeaderPicture"
-                anchors.fill: parent
-                source: "qrc:/assets/images/tribe_header_bg.png"
-                fillMode: Image.PreserveAspectCrop
-                verticalAlignment: Image.AlignTop
-                mirror: !LayoutMirroring.enabled
-                mipmap: true
-            }
-            Row {
-                anchors.fill: parent
-                anchors.leftMargin: 16
-                anchors.rightMargin: 16
-                spacing: 12
-                YellowBackArrow {
-                    anchors.verticalCenter: parent.verticalCenter
-                    onTapped: Context.popRoute()
-                }
-                Text {
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: page.title
-                    font: Theme.font(20, 800)
-                    color: Colours.tribeText
-                }
-            }
+        TribesHeader {
+            title: page.title
         }
-
-        // The search field, its button and the universal chat.
-        Rectangle {
+        TribesSearchField {
             x: 16
             width: parent.width - 32
-            height: 64
-            radius: 10
-            color: Colours.tribeSurface
-            Row {
-                anchors.fill: parent
-                anchors.margins: 8
-                spacing: 8
-                TextField {
-                    id: searchField
-                    objectName: "tribesSearchField"
-                    width: parent.width - searchButton.width - chatButton.width - 16
-                    height: 48
-                    placeholderText: qsTr("Tribe name, Tribe tag...")
-                    text: page.cubit !== null ? page.cubit.searchText : ""
-                    onTextEdited: if (page.cubit) page.cubit.searchText = text
-                    onAccepted: if (page.cubit) page.cubit.submitSearch()
-                    inputMethodHints: Qt.ImhNoPredictiveText
-                    EnterKey.type: Qt.EnterKeySearch
-                    rightPadding: LayoutMirroring.enabled ? 8 : 36
-                    leftPadding: LayoutMirroring.enabled ? 36 : 8
-                    Item {
-                        objectName: "tribesSearchClear"
-                        anchors.verticalCenter: parent.verticalCenter
-                        anchors.right: parent.right
-                        anchors.rightMargin: 6
-                        width: 24
-                        height: 24
-                        Accessible.role: Accessible.Button
-                        Accessible.name: qsTr("Clear")
-                        Accessible.onPressAction: if (page.cubit) page.cubit.resetSearch()
-                        AppSVGImage {
-                            width: 24
-                            height: 24
-                            source: "qrc:/assets/icons/close.svg"
-                            tint: Theme.hintColor
-                        }
-                        MouseArea {
-                            anchors.fill: parent
-                            anchors.margins: -8
-                            onClicked: if (page.cubit) page.cubit.resetSearch()
-                        }
-                    }
-                }
-                CustomButton {
-                    id: searchButton
-                    objectName: "tribesSearchButton"
-                    implicitWidth: 48
-                    implicitHeight: 48
-                    text: qsTr("Search")
-                    isLoading: page.cubit !== null && page.cubit.searching
-                    child: Component {
-                        AppSVGImage {
-                            objectName: "tribesSearchIcon"
-                            width: 24
-                            height: 24
-                            source: "qrc:/assets/icons/search.svg"
-                        }
-                    }
-                    onTap: if (page.cubit) page.cubit.submitSearch()
-                }
-                CustomButton {
-                    id: chatButton
-                    objectName: "universalChatButton"
-                    implicitWidth: 120
-                    implicitHeight: 48
-                    text: qsTr("Universal Chat")
-                    fillColor: Colours.tribeAccent
-                    onTap: Context.pushReplacementNamed("/universalChat")
-                }
-            }
+            cubit: page.cubit
         }
-
-        CustomButton {
+        AdminTribeButton {
             objectName: "viewMyTribeButton"
             x: 16
             width: parent.width - 32
             visible: page.hasTribe && page.viewsAnyTribe
-            text: qsTr("View my tribe")
-            fillColor: Colours.inviteButton
-            child: Component {
-                Row {
-                    spacing: 8
-                    AppSVGImage {
-                        objectName: "viewMyTribeCrown"
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: 20
-                        height: 20
-                        source: "qrc:/assets/icons/crown.svg"
-                    }
-                    Text {
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: qsTr("View my tribe")
-                        textFormat: Text.PlainText
-                        font: Theme.textTheme.labelMedium.font
-                        color: Colours.textOnLight
-                    }
-                }
-            }
-            onTap: Context.pushNamed("/single-tribe", page.cubit !== null ? page.cubit.userTribeId : "")
+            tribeId: page.cubit !== null ? page.cubit.userTribeId : ""
         }
 
         ListView {
@@ -236,41 +112,12 @@ Page {
     }
 
     // Creating a tribe: only without a tribe of one's own.
-    Rectangle {
+    TribesBottomBar {
         id: bottomBar
         objectName: "tribesBottomBar"
         anchors.bottom: parent.bottom
-        width: parent.width
-        height: 88
-        color: "transparent"
         visible: !page.listLoading && !page.hasTribe
-        CustomButton {
-            objectName: "createTribeButton"
-            anchors.centerIn: parent
-            width: parent.width - 40
-            text: qsTr("Create a Tribe")
-            child: Component {
-                Row {
-                    spacing: 8
-                    AppSVGImage {
-                        objectName: "createTribeIcon"
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: 20
-                        height: 20
-                        source: "qrc:/assets/icons/group.svg"
-                        tint: Colours.onAccent
-                    }
-                    Text {
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: qsTr("Create a Tribe")
-                        textFormat: Text.PlainText
-                        font: Theme.textTheme.labelMedium.font
-                        color: Colours.onAccent
-                    }
-                }
-            }
-            onTap: createSheet.open()
-        }
+        onCreateAsked: createSheet.open()
     }
 
     TribeDetailsSheet {
