@@ -832,6 +832,13 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
     </message>
 </context>
 <context>
+    <name>admin_join_tribe_button</name>
+    <message>
+        <source>View Tribe</source>
+        <translation>عرض القبيلة</translation>
+    </message>
+</context>
+<context>
     <name>admin_notifications_page</name>
     <message>
         <source>All</source>
@@ -3128,6 +3135,17 @@ Stay tuned daily to top the list of Tamsel Heroes</source>
     <message>
         <source>Remove from Favorites</source>
         <translation>إزالة من المفضلة</translation>
+    </message>
+</context>
+<context>
+    <name>join_tribe_button</name>
+    <message>
+        <source>Closed</source>
+        <translation>مغلقة</translation>
+    </message>
+    <message>
+        <source>join</source>
+        <translation>انضمام</translation>
     </message>
 </context>
 <context>
@@ -5824,20 +5842,8 @@ We are proud of you and every step you’ve taken toward healing and achievement
 <context>
     <name>tribe_details_sheet</name>
     <message>
-        <source>Closed</source>
-        <translation>مغلقة</translation>
-    </message>
-    <message>
         <source>I'd love to join your tribe</source>
         <translation>أود الإنضمام إلى قبيلتك</translation>
-    </message>
-    <message>
-        <source>Location</source>
-        <translation>الموقع</translation>
-    </message>
-    <message>
-        <source>Required Cups</source>
-        <translation>الكؤوس المطلوبة</translation>
     </message>
     <message>
         <source>Tribe Members</source>
@@ -5846,14 +5852,6 @@ We are proud of you and every step you’ve taken toward healing and achievement
     <message>
         <source>Tribe details</source>
         <translation>تفاصيل القبيلة</translation>
-    </message>
-    <message>
-        <source>View Tribe</source>
-        <translation>عرض القبيلة</translation>
-    </message>
-    <message>
-        <source>join</source>
-        <translation>انضمام</translation>
     </message>
 </context>
 <context>
@@ -5906,6 +5904,17 @@ We are proud of you and every step you’ve taken toward healing and achievement
     <message>
         <source>Back</source>
         <translation>رجوع</translation>
+    </message>
+</context>
+<context>
+    <name>tribe_location_and_cups_container</name>
+    <message>
+        <source>Location</source>
+        <translation>الموقع</translation>
+    </message>
+    <message>
+        <source>Required Cups</source>
+        <translation>الكؤوس المطلوبة</translation>
     </message>
 </context>
 <context>

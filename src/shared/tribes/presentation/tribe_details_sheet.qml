@@ -142,65 +142,22 @@ Drawer {
                             }
                         }
                     }
-                    Rectangle {
+                    TribeLocationAndCupsContainer {
                         width: parent.width
-                        height: infoRow.implicitHeight + 24
-                        radius: 10
-                        color: Colours.tribeInfoBox
-                        Row {
-                            id: infoRow
-                            x: 12
-                            y: 12
-                            width: parent.width - 24
-                            Repeater {
-                                model: [
-                                    { label: qsTr("Location"), value: root.tribe.location || "", name: "tribeLocation" },
-                                    { label: qsTr("Required Cups"), value: root.tribe.requiredCups || "0", name: "tribeRequiredCups" }
-                                ]
-                                Column {
-                                    required property var modelData
-                                    width: parent.width / 2
-                                    spacing: 4
-                                    Text {
-                                        width: parent.width
-                                        horizontalAlignment: Text.AlignHCenter
-                                        text: modelData.label
-                                        font: Theme.font(12, 400)
-                                        color: Colours.textOnLight
-                                    }
-                                    Text {
-                                        objectName: modelData.name
-                                        width: parent.width
-                                        horizontalAlignment: Text.AlignHCenter
-                                        text: modelData.value
-                                        textFormat: Text.PlainText
-                                        elide: Text.ElideRight
-                                        font: Theme.font(14, 700)
-                                        color: Colours.textOnLight
-                                    }
-                                }
-                            }
-                        }
+                        location: root.tribe.location || ""
+                        requiredCups: root.tribe.requiredCups || "0"
                     }
                 }
             }
 
-            Item {
+            AdminJoinTribeButton {
                 width: parent.width
-                height: viewTribe.height + 16
                 visible: root.showJoin && CurrentUser.signedIn && CurrentUser.can("tribes", "view-hidden")
-                CustomButton {
-                    id: viewTribe
-                    objectName: "viewTribeButton"
-                    y: 8
-                    width: parent.width
-                    text: qsTr("View Tribe")
-                    // The room takes the screen: the sheet does not stay over it.
-                    onTap: {
-                        const tribeId = root.tribe.id || ""
-                        root.close()
-                        Context.pushNamed("/single-tribe", tribeId)
-                    }
+                // The room takes the screen: the sheet does not stay over it.
+                onTapped: {
+                    const tribeId = root.tribe.id || ""
+                    root.close()
+                    Context.pushNamed("/single-tribe", tribeId)
                 }
             }
 
@@ -247,46 +204,15 @@ Drawer {
                             icon: "qrc:/assets/icons/group_png.png"
                             text: (root.tribe.members || "0") + "/" + (root.tribe.capacity || "0")
                         }
-                        Item {
+                        JoinTribeButton {
                             id: joinButton
                             objectName: "joinTribeButton"
                             anchors.right: parent.right
                             anchors.rightMargin: 16
                             anchors.verticalCenter: parent.verticalCenter
                             visible: root.showJoin
-                            width: 178
-                            height: 40
-                            readonly property bool open: root.joinKind === JoinButton.Open
-                            readonly property bool closed: root.joinKind === JoinButton.Closed
-                            // A pill lit from its middle: green to ask, red when the tribe is
-                            // closed, grey when joining is blocked.
-                            RadialFill {
-                                objectName: "joinTribeGradient"
-                                anchors.fill: parent
-                                radius: height / 2
-                                centre: joinButton.open ? Colours.joinOpenCentre
-                                      : joinButton.closed ? Colours.joinClosedCentre : Colours.joinUnavailableCentre
-                                edge: joinButton.open ? Colours.joinOpenEdge
-                                    : joinButton.closed ? Colours.joinClosedEdge : Colours.joinUnavailableEdge
-                            }
-                            Accessible.role: Accessible.Button
-                            Accessible.name: joinLabel.text
-                            Accessible.onPressAction: tap()
-                            function tap() {
-                                if (root.cubit && root.cubit.tapJoin(qsTr("I'd love to join your tribe")))
-                                    root.joinAsked()
-                            }
-                            Text {
-                                id: joinLabel
-                                anchors.centerIn: parent
-                                text: root.joinKind === JoinButton.Closed ? qsTr("Closed") : qsTr("join")
-                                font: Theme.font(14, 800)
-                                color: Colours.onAccent
-                            }
-                            MouseArea {
-                                anchors.fill: parent
-                                onClicked: joinButton.tap()
-                            }
+                            kind: root.joinKind
+                            onTapped: if (root.cubit && root.cubit.tapJoin(qsTr("I'd love to join your tribe"))) root.joinAsked()
                         }
                     }
                 }
