@@ -3138,6 +3138,17 @@ Stay tuned daily to top the list of Tamsel Heroes</source>
     </message>
 </context>
 <context>
+    <name>join_tribe_actions</name>
+    <message>
+        <source>Send</source>
+        <translation>إرسال</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+</context>
+<context>
     <name>join_tribe_button</name>
     <message>
         <source>Closed</source>
@@ -3178,14 +3189,6 @@ Stay tuned daily to top the list of Tamsel Heroes</source>
 <context>
     <name>join_tribe_sheet</name>
     <message>
-        <source>Back</source>
-        <translation>رجوع</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>إلغاء</translation>
-    </message>
-    <message>
         <source>Join Request</source>
         <translation>طلب الإنضمام</translation>
     </message>
@@ -3193,9 +3196,16 @@ Stay tuned daily to top the list of Tamsel Heroes</source>
         <source>Message</source>
         <translation>رسالة</translation>
     </message>
+</context>
+<context>
+    <name>join_tribe_sheet_header</name>
     <message>
-        <source>Send</source>
-        <translation>إرسال</translation>
+        <source>Back</source>
+        <translation>رجوع</translation>
+    </message>
+    <message>
+        <source>Join Request</source>
+        <translation>طلب الإنضمام</translation>
     </message>
 </context>
 <context>
