@@ -832,6 +832,13 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
     </message>
 </context>
 <context>
+    <name>admin_join_tribe_button</name>
+    <message>
+        <source>View Tribe</source>
+        <translation>عرض القبيلة</translation>
+    </message>
+</context>
+<context>
     <name>admin_notifications_page</name>
     <message>
         <source>All</source>
@@ -924,6 +931,13 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
     <message>
         <source>Promises</source>
         <translation>البشريات</translation>
+    </message>
+</context>
+<context>
+    <name>admin_tribe_button</name>
+    <message>
+        <source>View my tribe</source>
+        <translation>الإنتقال إلى قبيلتي</translation>
     </message>
 </context>
 <context>
@@ -2665,14 +2679,6 @@ Stay tuned daily to top the list of Tamsel Heroes</source>
         <translation>جاري البحث عن خصم منافس</translation>
     </message>
     <message>
-        <source>War Announced With %1</source>
-        <translation>تم إعلان الحرب مع قبيلة %1</translation>
-    </message>
-    <message>
-        <source>War Announcement</source>
-        <translation>اعلان الحرب</translation>
-    </message>
-    <message>
         <source>Your Tribe is Ready to War</source>
         <translation>قبيلتك جاهزة</translation>
     </message>
@@ -3108,7 +3114,29 @@ Stay tuned daily to top the list of Tamsel Heroes</source>
     </message>
 </context>
 <context>
-    <name>join_remaining_time_dialog</name>
+    <name>join_tribe_actions</name>
+    <message>
+        <source>Send</source>
+        <translation>إرسال</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+</context>
+<context>
+    <name>join_tribe_button</name>
+    <message>
+        <source>Closed</source>
+        <translation>مغلقة</translation>
+    </message>
+    <message>
+        <source>join</source>
+        <translation>انضمام</translation>
+    </message>
+</context>
+<context>
+    <name>join_tribe_remaining_time_dialog</name>
     <message>
         <source>Days</source>
         <translation>يوم</translation>
@@ -3137,14 +3165,6 @@ Stay tuned daily to top the list of Tamsel Heroes</source>
 <context>
     <name>join_tribe_sheet</name>
     <message>
-        <source>Back</source>
-        <translation>رجوع</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>إلغاء</translation>
-    </message>
-    <message>
         <source>Join Request</source>
         <translation>طلب الإنضمام</translation>
     </message>
@@ -3152,9 +3172,16 @@ Stay tuned daily to top the list of Tamsel Heroes</source>
         <source>Message</source>
         <translation>رسالة</translation>
     </message>
+</context>
+<context>
+    <name>join_tribe_sheet_header</name>
     <message>
-        <source>Send</source>
-        <translation>إرسال</translation>
+        <source>Back</source>
+        <translation>رجوع</translation>
+    </message>
+    <message>
+        <source>Join Request</source>
+        <translation>طلب الإنضمام</translation>
     </message>
 </context>
 <context>
@@ -3386,6 +3413,13 @@ We are proud of you and every step you’ve taken toward healing and achievement
     <message>
         <source>...Show More</source>
         <translation>...عرض المزيد</translation>
+    </message>
+</context>
+<context>
+    <name>members_selection_grid</name>
+    <message>
+        <source>Tribe Members</source>
+        <translation>أعضاء القبيلة</translation>
     </message>
 </context>
 <context>
@@ -4434,6 +4468,21 @@ We are proud of you and every step you’ve taken toward healing and achievement
     <message>
         <source>New Password</source>
         <translation>كلمة المرور الجديدة</translation>
+    </message>
+</context>
+<context>
+    <name>result_indicator_widget</name>
+    <message>
+        <source>Victor</source>
+        <translation>انتصرت</translation>
+    </message>
+    <message>
+        <source>Defeat</source>
+        <translation>هزيمة</translation>
+    </message>
+    <message>
+        <source>Withdraw</source>
+        <translation>تعادل</translation>
     </message>
 </context>
 <context>
@@ -5844,29 +5893,10 @@ We are proud of you and every step you’ve taken toward healing and achievement
     </message>
 </context>
 <context>
-    <name>tribe_details_page</name>
-    <message>
-        <source>Tribe details</source>
-        <translation>تفاصيل القبيلة</translation>
-    </message>
-</context>
-<context>
     <name>tribe_details_sheet</name>
-    <message>
-        <source>Closed</source>
-        <translation>مغلقة</translation>
-    </message>
     <message>
         <source>I'd love to join your tribe</source>
         <translation>أود الإنضمام إلى قبيلتك</translation>
-    </message>
-    <message>
-        <source>Location</source>
-        <translation>الموقع</translation>
-    </message>
-    <message>
-        <source>Required Cups</source>
-        <translation>الكؤوس المطلوبة</translation>
     </message>
     <message>
         <source>Tribe Members</source>
@@ -5875,14 +5905,6 @@ We are proud of you and every step you’ve taken toward healing and achievement
     <message>
         <source>Tribe details</source>
         <translation>تفاصيل القبيلة</translation>
-    </message>
-    <message>
-        <source>View Tribe</source>
-        <translation>عرض القبيلة</translation>
-    </message>
-    <message>
-        <source>join</source>
-        <translation>انضمام</translation>
     </message>
 </context>
 <context>
@@ -5938,6 +5960,17 @@ We are proud of you and every step you’ve taken toward healing and achievement
     </message>
 </context>
 <context>
+    <name>tribe_location_and_cups_container</name>
+    <message>
+        <source>Location</source>
+        <translation>الموقع</translation>
+    </message>
+    <message>
+        <source>Required Cups</source>
+        <translation>الكؤوس المطلوبة</translation>
+    </message>
+</context>
+<context>
     <name>tribe_member_actions_sheet</name>
     <message>
         <source>Are you sure you want to kick this user ?</source>
@@ -5985,7 +6018,7 @@ We are proud of you and every step you’ve taken toward healing and achievement
     </message>
 </context>
 <context>
-    <name>tribe_member_row</name>
+    <name>tribe_member_widget</name>
     <message>
         <source>Picture of %1</source>
         <translation>صورة %1</translation>
@@ -6126,34 +6159,39 @@ We are proud of you and every step you’ve taken toward healing and achievement
     </message>
 </context>
 <context>
-    <name>tribes_page</name>
-    <message>
-        <source>Clear</source>
-        <translation>مسح</translation>
-    </message>
+    <name>tribes_bottom_bar</name>
     <message>
         <source>Create a Tribe</source>
         <translation>إنشاء قبيلة</translation>
     </message>
+</context>
+<context>
+    <name>tribes_page</name>
+    <message>
+        <source>Tribes</source>
+        <translation>القبائل</translation>
+    </message>
+</context>
+<context>
+    <name>tribes_search_button</name>
     <message>
         <source>Search</source>
         <translation>بحث</translation>
     </message>
+</context>
+<context>
+    <name>tribes_search_field</name>
     <message>
         <source>Tribe name, Tribe tag...</source>
         <translation>اسم، معرف القبيلة ...</translation>
     </message>
     <message>
-        <source>Tribes</source>
-        <translation>القبائل</translation>
+        <source>Clear</source>
+        <translation>مسح</translation>
     </message>
     <message>
         <source>Universal Chat</source>
         <translation>المحادثة العالمية</translation>
-    </message>
-    <message>
-        <source>View my tribe</source>
-        <translation>الإنتقال إلى قبيلتي</translation>
     </message>
 </context>
 <context>
@@ -6442,6 +6480,17 @@ We are proud of you and every step you’ve taken toward healing and achievement
     </message>
 </context>
 <context>
+    <name>war_announcement_dialog</name>
+    <message>
+        <source>War Announcement</source>
+        <translation>اعلان الحرب</translation>
+    </message>
+    <message>
+        <source>War Announced With %1</source>
+        <translation>تم إعلان الحرب مع قبيلة %1</translation>
+    </message>
+</context>
+<context>
     <name>war_competition_screen</name>
     <message>
         <source>Attack</source>
@@ -6477,17 +6526,9 @@ We are proud of you and every step you’ve taken toward healing and achievement
         <source>Preparing War</source>
         <translation>إعداد الحرب - التحدي</translation>
     </message>
-    <message>
-        <source>Tribe Members</source>
-        <translation>أعضاء القبيلة</translation>
-    </message>
 </context>
 <context>
     <name>war_result_screen</name>
-    <message>
-        <source>Defeat</source>
-        <translation>هزيمة</translation>
-    </message>
     <message>
         <source>War Result</source>
         <translation>نتيجة الحرب</translation>
@@ -6597,6 +6638,13 @@ We are proud of you and every step you’ve taken toward healing and achievement
     <message>
         <source>Statistics</source>
         <translation>الإحصائيات</translation>
+    </message>
+</context>
+<context>
+    <name>winner_tribe_dialog</name>
+    <message>
+        <source>War Result</source>
+        <translation>نتيجة الحرب</translation>
     </message>
 </context>
 <context>

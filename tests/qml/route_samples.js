@@ -20,7 +20,6 @@ var samples = {
     "/category-records": { extra: { categoryId: 1, title: "Calm in the moment", sessions: [
         { id: 101, categoryId: 1, title: "Four-second breathing", description: "", image: "", url: "", watched: true, liked: false },
         { id: 102, categoryId: 1, title: "Body scan in three minutes", description: "", image: "", url: "", watched: false, liked: true } ] } },
-    "/tribe-details": { extra: "11" },
     "/category-articles": { extra: { title: "Daily habits", categoryId: 12 } },
     "/single-article": { extra: { article: { id: 1901, title: "How urges work", category_id: "12", is_liked: true,
                                              description: "Practical steps", image: "", is_read: false },

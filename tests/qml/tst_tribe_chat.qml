@@ -407,6 +407,58 @@ Item {
             compare(Router.top.path, "/universalChat")
         }
 
+        // A best tribe opens its details sheet over the own-tribe sheet: that tribe's record,
+        // its members, no join or "View Tribe"; the wheel turned over it scrolls the details.
+        function test_aBestTribeOpensItsDetailsSheet() {
+            TestBackend.reply("GET", "/api/tribes/7/messages", 200, history([message(1, 1600, "Khalid", "khalid_h", 0, "first")]))
+            TestBackend.reply("GET", "/api/v2/topTribes", 200, { success: true, message: "",
+                data: [{ id: "21", name: "Morning Knights", icon: "", number_of_cups: 900 }] })
+            const members = []
+            for (let i = 0; i < 12; ++i)
+                members.push({ id: i + 1, user_id: String(1700 + i), is_owner: i === 0, title_name: "Member",
+                               user: { id: 1700 + i, first_name: "Member " + i, challenge_cups: 10 * i } })
+            TestBackend.reply("GET", "/api/v2/tribes/21", 200, { success: true, message: "", data: {
+                id: "21", name: "Morning Knights", description: "Every evening together", location: "Jordan",
+                invitation_type: "1", required_cups_count: 0, total_cups: 900, current_tribe_members_count: 12,
+                member_count: 20, members: members } })
+            open()
+            const sheet = findChild(page, "myTribeSheet")
+            tryVerify(() => page.myTribe.name === "Steadfast tribe")
+            mouseClick(findChild(page, "tribeNameBox"))
+            tryVerify(() => sheet.opened)
+            mouseClick(findChild(sheet.contentItem, "myTribeTab1"))
+            const best = findChild(sheet.contentItem, "bestTribes")
+            let row = null
+            tryVerify(() => {
+                row = null
+                const rows = best.children[0].children
+                for (let i = 0; i < rows.length; ++i)
+                    if (rows[i].Accessible.name === "Morning Knights")
+                        row = rows[i]
+                return row !== null && row.height > 0
+            })
+            waitForRendering(sheet.contentItem)
+            mouseClick(row)
+            const details = findChild(sheet, "tribeDetailsSheet")
+            tryVerify(() => details.opened)
+            verify(sheet.opened)
+            compare(Router.top.path, "/single-tribe")
+            tryVerify(() => details.cubit !== null && details.cubit.tribeStatus === LoadStatus.Loaded)
+            compare(findChild(details.contentItem, "tribeDetailsName").text, "Morning Knights")
+            compare(details.cubit.members.count, 12)
+            verify(!findChild(details.contentItem, "joinTribeButton").visible)
+            verify(!findChild(details.contentItem, "viewTribeButton").visible)
+
+            const flick = findChild(details.contentItem, "tribeDetailsFlickable")
+            verify(flick.contentHeight > flick.height)
+            waitForRendering(details.contentItem)
+            mouseWheel(flick, flick.width / 2, flick.height / 2, 0, -120)
+            tryVerify(() => flick.contentY > 0)
+            details.close()
+            tryVerify(() => !details.visible)
+            verify(sheet.opened)
+        }
+
         // The leader's settings open the tribe sheet over the room with the tribe's record as the
         // room holds it (nothing is read again); Edit saves the leader's tribe, closes the sheet
         // and the room reads its tribe again.

@@ -106,6 +106,19 @@ Item {
             compare(page.cubit.joinButton, JoinButton.Open)
         }
 
+        // A record the server refuses shows its message in the sheet, in place of the details.
+        function test_aRefusedRecordShowsItsMessageInTheSheet() {
+            TestBackend.reply("GET", "/api/v2/tribes/11", 200, { success: false, message: "Tribe not found" })
+            openDirectory()
+            const list = findChild(page, "tribesList")
+            list.forceLayout()
+            mouseClick(list.itemAtIndex(0))
+            tryVerify(() => page.cubit.tribeStatus === LoadStatus.Failed)
+            tryVerify(() => findChild(page, "tribeDetailsError") !== null)
+            compare(findChild(page, "tribeDetailsError").message, "Tribe not found")
+            verify(!findChild(page, "tribeDetailsHandle").visible)
+        }
+
         // Regression: a member's photo in the details did not open full screen.
         function test_aMembersPhotoOpensFullScreen() {
             const details = record("11", "1", 3, 12)
@@ -459,14 +472,6 @@ Item {
             page = null
             timerPage.destroy()
             wait(1300)
-        }
-
-        function test_theDetailsOnTheirOwnPageShowNoJoin() {
-            TestBackend.reply("GET", "/api/v2/tribes/11", 200, record("11", "1", 3, 12))
-            open("/tribe-details", "11")
-            tryVerify(() => page.cubit.tribeStatus === LoadStatus.Loaded)
-            compare(findChild(page, "tribeDetailsName").text, "Morning Knights")
-            verify(!findChild(page, "joinTribeButton").visible)
         }
     }
 }

@@ -15,6 +15,8 @@ Item {
     property string localPicture
     property bool isSvg: false
     property real borderRadius: 0
+    // Only the top two corners take `borderRadius` (a picture heading a box).
+    property bool topCornersOnly: false
     property bool circle: false
     property int fit: Image.PreserveAspectCrop
     property Component errorWidget: null
@@ -28,7 +30,7 @@ Item {
         objectName: "cachedImagePicture"
         anchors.fill: parent
         source: PictureEffects.picture(root.imageUrl, root.localPicture, root.circle, root.borderRadius, root.width,
-                                       root.height, Screen.devicePixelRatio, root.fit)
+                                       root.height, Screen.devicePixelRatio, root.fit, root.topCornersOnly)
         fillMode: root.fit
         asynchronous: true
         cache: true
@@ -56,7 +58,7 @@ Item {
         sourceComponent: Image {
             objectName: "cachedImageEmpty"
             source: PictureEffects.picture("", "qrc:/assets/images/profile_place_holder.png", root.circle, root.borderRadius,
-                                           root.width, root.height, Screen.devicePixelRatio, root.fit)
+                                           root.width, root.height, Screen.devicePixelRatio, root.fit, root.topCornersOnly)
             fillMode: root.fit
         }
     }

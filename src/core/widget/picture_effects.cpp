@@ -81,9 +81,9 @@ QImage greyscale(QImage image)
     return image;
 }
 
-// `image` cropped to `box` (centred) inside a rounded rectangle of `radius`, or an ellipse
-// when `radius` is negative.
-QImage round(const QImage &image, const QSize &box, qreal radius)
+// `image` cropped to `box` (centred) inside a rounded rectangle of `radius` (rounded at the
+// top only with `topOnly`), or an ellipse when `radius` is negative.
+QImage round(const QImage &image, const QSize &box, qreal radius, bool topOnly)
 {
     QImage out(box, QImage::Format_ARGB32_Premultiplied);
     out.fill(Qt::transparent);
@@ -91,10 +91,16 @@ QImage round(const QImage &image, const QSize &box, qreal radius)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     QPainterPath clip;
-    if (radius < 0)
-        clip.addEllipse(QRectF(QPointF(0, 0), box));
-    else
-        clip.addRoundedRect(QRectF(QPointF(0, 0), box), radius, radius);
+    const QRectF whole(QPointF(0, 0), box);
+    if (radius < 0) {
+        clip.addEllipse(whole);
+    } else {
+        clip.addRoundedRect(whole, radius, radius);
+        if (topOnly) { // the lower half keeps its square corners
+            clip.addRect(whole.adjusted(0, whole.height() / 2, 0, 0));
+            clip.setFillRule(Qt::WindingFill);
+        }
+    }
     painter.setClipPath(clip);
     painter.drawImage(QPointF((box.width() - image.width()) / 2.0, (box.height() - image.height()) / 2.0), image);
     return out;
@@ -105,18 +111,20 @@ constexpr int kPreserveAspectCrop = 2;
 
 // One network picture as the remote provider's address names it:
 // "<width>x<height>/<shape>/<fill mode>/<address in URL-safe Base64>", the size in pixels,
-// the shape "square", "circle" or the corner radius in pixels.
+// the shape "square", "circle" or the corner radius in pixels ("top" before it: the top two
+// corners only).
 struct RemotePicture {
     QUrl address;
     QSize box;
     qreal radius = 0; // negative: a circle
+    bool topOnly = false;
     bool cover = true;
 
     QString id() const
     {
         const QString shape = radius < 0 ? QStringLiteral("circle")
-            : radius > 0                 ? QString::number(radius, 'f', 1)
-                                         : QStringLiteral("square");
+            : radius > 0 ? (topOnly ? QStringLiteral("top") : QString()) + QString::number(radius, 'f', 1)
+                         : QStringLiteral("square");
         return QStringLiteral("%1x%2/%3/%4/%5")
             .arg(box.width())
             .arg(box.height())
@@ -133,10 +141,12 @@ struct RemotePicture {
         RemotePicture picture;
         picture.box = size.size() == 2 ? QSize(size[0].toInt(), size[1].toInt()) : QSize();
         bool ok = true;
-        if (parts[1] == QLatin1String("circle"))
+        if (parts[1] == QLatin1String("circle")) {
             picture.radius = -1;
-        else if (parts[1] != QLatin1String("square"))
-            picture.radius = parts[1].toDouble(&ok);
+        } else if (parts[1] != QLatin1String("square")) {
+            picture.topOnly = parts[1].startsWith(QLatin1String("top"));
+            picture.radius = parts[1].mid(picture.topOnly ? 3 : 0).toDouble(&ok);
+        }
         picture.cover = parts[2] == QLatin1String("cover");
         const auto decoded = QByteArray::fromBase64Encoding(parts[3].toLatin1(), QByteArray::Base64UrlEncoding
                                                                                      | QByteArray::AbortOnBase64DecodingErrors);
@@ -151,7 +161,7 @@ struct RemotePicture {
     {
         if (radius != 0) {
             const QImage image = readScaled(path, box, true);
-            return image.isNull() ? QImage() : round(image, box, radius);
+            return image.isNull() ? QImage() : round(image, box, radius, topOnly);
         }
         return readScaled(path, box, cover);
     }
@@ -265,35 +275,36 @@ PictureEffects *PictureEffects::create(QQmlEngine *engine, QJSEngine *)
 }
 
 QUrl PictureEffects::shown(const QUrl &source, bool circle, qreal radius, qreal width, qreal height, qreal pixelRatio,
-                           int fillMode)
+                           int fillMode, bool topOnly)
 {
     const qreal scale = pixelRatio > 0 ? pixelRatio : 1.0;
     // A photo kept in the file cache is drawn as the same photo from the network would be: at
     // the box's size in pixels on this screen, not at twice it (four times the memory on a
     // screen of one pixel per point).
     if (source.isLocalFile())
-        return roundedPicture(source, circle, radius, width, height, scale);
+        return roundedPicture(source, circle, radius, width, height, scale, topOnly);
     if (!isWebAddress(source))
-        return rounded(source, circle, radius, width, height);
+        return rounded(source, circle, radius, width, height, topOnly);
     RemotePicture picture;
     picture.address = source;
     picture.box = QSize(qCeil(width * scale), qCeil(height * scale));
     if (picture.box.isEmpty())
         return {};
     picture.radius = circle ? -1 : std::max<qreal>(0, radius * scale);
+    picture.topOnly = topOnly && !circle;
     picture.cover = fillMode == kPreserveAspectCrop || (circle || radius > 0);
     return QUrl(QStringLiteral("image://%1/%2").arg(QLatin1String(remoteProviderId), picture.id()));
 }
 
 QUrl PictureEffects::picture(const QString &serverAddress, const QString &localPicture, bool circle, qreal radius,
-                             qreal width, qreal height, qreal pixelRatio, int fillMode)
+                             qreal width, qreal height, qreal pixelRatio, int fillMode, bool topOnly)
 {
     if (!localPicture.isEmpty())
-        return shown(QUrl(localPicture), circle, radius, width, height, pixelRatio, fillMode);
+        return shown(QUrl(localPicture), circle, radius, width, height, pixelRatio, fillMode, topOnly);
     const QUrl address(serverAddress.trimmed());
     if (!isWebAddress(address))
         return {};
-    return shown(address, circle, radius, width, height, pixelRatio, fillMode);
+    return shown(address, circle, radius, width, height, pixelRatio, fillMode, topOnly);
 }
 
 RemotePictureProvider::RemotePictureProvider(QQmlNetworkAccessManagerFactory *factory)
@@ -371,13 +382,13 @@ QUrl PictureEffects::greyed(const QUrl &source)
     return providerUrl(QStringLiteral("grey"), QStringLiteral("luma"), source.toString());
 }
 
-QUrl PictureEffects::rounded(const QUrl &source, bool circle, qreal radius, qreal width, qreal height)
+QUrl PictureEffects::rounded(const QUrl &source, bool circle, qreal radius, qreal width, qreal height, bool topOnly)
 {
-    return roundedPicture(source, circle, radius, width, height, kRoundedScale);
+    return roundedPicture(source, circle, radius, width, height, kRoundedScale, topOnly);
 }
 
 QUrl PictureEffects::roundedPicture(const QUrl &source, bool circle, qreal radius, qreal width, qreal height,
-                                    qreal scale)
+                                    qreal scale, bool topOnly)
 {
     if ((!circle && radius <= 0) || source.isEmpty() || localPath(source).isEmpty())
         return source;
@@ -386,7 +397,9 @@ QUrl PictureEffects::roundedPicture(const QUrl &source, bool circle, qreal radiu
     if (w <= 0 || h <= 0)
         return {};
     // The scale goes with the size: "<width>x<height>@<pixels per point>".
-    return providerUrl(QStringLiteral("round"), circle ? QStringLiteral("circle") : QString::number(radius),
+    const QString shape = circle ? QStringLiteral("circle")
+                                 : (topOnly ? QStringLiteral("top") : QString()) + QString::number(radius);
+    return providerUrl(QStringLiteral("round"), shape,
                        QStringLiteral("%1x%2@%3/%4").arg(w).arg(h).arg(scale).arg(source.toString()));
 }
 
@@ -414,8 +427,9 @@ QImage PictureEffects::draw(const QString &id, const QSize &requested)
     }
     if (operation == QLatin1String("round")) {
         const bool circle = head[1] == QLatin1String("circle");
+        const bool topOnly = !circle && head[1].startsWith(QLatin1String("top"));
         bool ok = circle;
-        const qreal radius = circle ? -1 : head[1].toDouble(&ok);
+        const qreal radius = circle ? -1 : head[1].mid(topOnly ? 3 : 0).toDouble(&ok);
         const QStringList sizeAndScale = rest.section(QLatin1Char('/'), 0, 0).split(QLatin1Char('@'));
         const QStringList size = sizeAndScale.constFirst().split(QLatin1Char('x'));
         bool scaleOk = true;
@@ -427,7 +441,7 @@ QImage PictureEffects::draw(const QString &id, const QSize &requested)
         if (box.isEmpty())
             return {};
         const QImage image = readScaled(path, box, true);
-        return image.isNull() ? QImage() : round(image, box, circle ? -1 : radius * scale);
+        return image.isNull() ? QImage() : round(image, box, circle ? -1 : radius * scale, topOnly);
     }
     return {};
 }

@@ -41,10 +41,11 @@ public:
     // blue); the source itself for a picture that is not a local file.
     Q_INVOKABLE static QUrl greyed(const QUrl &source);
     // The picture at `source` filling a `width` x `height` box (cropped to it, centred) with
-    // its corners rounded by `radius`, or cut to a circle; the source itself when nothing is
-    // rounded or the picture is not a local one (see `shown`), and an empty address while
-    // the box has no size.
-    Q_INVOKABLE static QUrl rounded(const QUrl &source, bool circle, qreal radius, qreal width, qreal height);
+    // its corners rounded by `radius` (the top two only with `topOnly`), or cut to a circle;
+    // the source itself when nothing is rounded or the picture is not a local one (see
+    // `shown`), and an empty address while the box has no size.
+    Q_INVOKABLE static QUrl rounded(const QUrl &source, bool circle, qreal radius, qreal width, qreal height,
+                                    bool topOnly = false);
     // The source size that draws the picture at `source` sharp (at twice its shown size) in a
     // `width` x `height` box with `fillMode`. For Image.PreserveAspectFit and a local picture
     // of known size only the side that limits the fit is given (the other follows the
@@ -56,10 +57,11 @@ public:
     // pixels per point. A network picture (http or https) comes through the remote provider:
     // fetched with the file cache's limits (size, stall, deadline) and decoded at most at the
     // box's size in pixels (covering the box for Image.PreserveAspectCrop, inside it
-    // otherwise), its corners rounded by `radius` or cut to a circle. Any other source as
-    // `rounded` gives it. An empty address while the box has no size.
+    // otherwise), its corners rounded by `radius` (the top two only with `topOnly`) or cut to
+    // a circle. Any other source as `rounded` gives it. An empty address while the box has no
+    // size.
     Q_INVOKABLE static QUrl shown(const QUrl &source, bool circle, qreal radius, qreal width, qreal height,
-                                  qreal pixelRatio, int fillMode);
+                                  qreal pixelRatio, int fillMode, bool topOnly = false);
     // What a picture box shows (CachedImage): `localPicture`, a picture the application holds
     // itself (one of its resources, a file it keeps or one the person picked), when given;
     // else `serverAddress`, an address a server gave, only when it is a web address (http or
@@ -67,19 +69,20 @@ public:
     // shows nothing: a server's answer never has a local file or resource read. As `shown`
     // gives it otherwise.
     Q_INVOKABLE static QUrl picture(const QString &serverAddress, const QString &localPicture, bool circle, qreal radius,
-                                    qreal width, qreal height, qreal pixelRatio, int fillMode);
+                                    qreal width, qreal height, qreal pixelRatio, int fillMode, bool topOnly = false);
 
     // The local file behind a qrc:/ or file: address; empty for any other.
     static QString localPath(const QUrl &source);
     // What the provider draws for `id` ("tint/<aarrggbb>/<source>", "grey/luma/<source>" or
-    // "round/<radius or circle>/<width>x<height>@<pixels per point>/<source>"), scaled to `requested` where it
+    // "round/<radius, top<radius> or circle>/<width>x<height>@<pixels per point>/<source>"), scaled to `requested` where it
     // has a size. A null image when the id or the picture cannot be read.
     static QImage draw(const QString &id, const QSize &requested);
 
 private:
     explicit PictureEffects(QObject *parent = nullptr) : QObject(parent) {}
     // `rounded`, drawn at `scale` pixels per point of the box.
-    static QUrl roundedPicture(const QUrl &source, bool circle, qreal radius, qreal width, qreal height, qreal scale);
+    static QUrl roundedPicture(const QUrl &source, bool circle, qreal radius, qreal width, qreal height, qreal scale,
+                               bool topOnly);
 };
 
 // The provider behind PictureEffects' network addresses ("image://remote/..."). Each load

@@ -13,7 +13,8 @@
 #include "features/tribes/data/tribe_room_gateway_impl.h"
 #include "shared/tribes/presentation/create_tribe_cubit.h"
 #include "shared/tribes/presentation/create_tribe_form_state.h"
-#include "features/tribes/presentation/tribes_cubit.h"
+#include "shared/tribes/presentation/tribe_details_sheet_state.h"
+#include "shared/tribes/presentation/tribes_cubit.h"
 #include "features/tribes/presentation/tribes_page_state.h"
 #include "shared/account/account_store.h"
 #include "shared/tribe_chat/tribe_member_gateway.h"
@@ -51,7 +52,7 @@ TAMSEL_DI_MODULE(di_order::Features, tribes)
     getIt.registerFactory<CreateTribeCubit>([&getIt] {
         return std::make_shared<CreateTribeCubit>(getIt.get<TribesRepository>(), getIt.get<AccountStore>());
     });
-    // The directory's page and the tribe sheet, which their views make.
+    // The directory's page, the tribe sheet and the details sheet, which their views make.
     ViewWiring::add<TribesPageState>([&getIt](TribesPageState &page) {
         page.setToastService(getIt.get<ToastService>());
         page.setCurrentUser(getIt.get<CurrentUser>());
@@ -62,6 +63,9 @@ TAMSEL_DI_MODULE(di_order::Features, tribes)
         form.setCubitSource([&getIt] { return getIt.get<CreateTribeCubit>(); });
         form.setTribeStore(getIt.get<TribeStore>());
     });
+    ViewWiring::add<TribeDetailsSheetState>([&getIt](TribeDetailsSheetState &sheet) {
+        sheet.setCubitSource([&getIt] { return getIt.get<TribesCubit>(); });
+    });
 }
 
 TAMSEL_ROUTES(tribes)
@@ -69,12 +73,6 @@ TAMSEL_ROUTES(tribes)
     routes.add(QStringLiteral("/tribes"), [](const GoRouterState &) {
         return RoutePage{GoRouterConfig::view(QStringLiteral("features/tribes/presentation/tribes_page.qml")),
                          {},
-                         {GoRouterConfig::newHolder<TribesCubit>(QStringLiteral("tribesCubit"))}};
-    });
-    // One tribe's details on their own (a room's best tribes open them by id).
-    routes.add(QStringLiteral("/tribe-details"), [](const GoRouterState &state) {
-        return RoutePage{GoRouterConfig::view(QStringLiteral("features/tribes/presentation/tribe_details_page.qml")),
-                         {{QStringLiteral("tribeId"), state.extra.toString()}},
                          {GoRouterConfig::newHolder<TribesCubit>(QStringLiteral("tribesCubit"))}};
     });
     // The war walk-through: plain screens reached by their names only.

@@ -28,7 +28,7 @@ var extraScenarios = {
     "/forum": ["feed", "hashtag", "error", "loading"],
     "/media": ["error", "loading"],
     "/favourites": ["empty", "error"],
-    "/tribes": ["empty", "loading"],
+    "/tribes": ["empty", "loading", "details", "join"],
     "/articles": ["empty", "error", "loading"],
     "/category-articles": ["error"],
     "/library": ["empty", "error", "loading"],
@@ -98,6 +98,20 @@ var afterOpen = {
                 mention()
             else
                 composer.taggableChanged.connect(mention) // once the tribe's members came
+        }
+    },
+    // A tribe's details sheet over the directory, and the join request over them.
+    "/tribes": function(page, scenario) {
+        if (scenario !== "details" && scenario !== "join")
+            return
+        for (let i = 0; i < page.contentData.length; ++i) {
+            const item = page.contentData[i]
+            if (item.objectName === "tribeDetailsSheet")
+                item.openFor("11")
+            else if (item.objectName === "joinTribeSheet" && scenario === "join") {
+                page.cubit.joinMessage = installed.ar ? "أود الإنضمام إلى قبيلتك" : "I'd love to join your tribe"
+                item.open()
+            }
         }
     },
     // The pinned page over a room whose history is loaded.

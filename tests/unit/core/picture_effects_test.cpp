@@ -79,6 +79,23 @@ TEST_F(PictureEffectsTest, GreyIsTheLuminanceOfEachPixel)
     EXPECT_EQ(PictureEffects::greyed(remote), remote);
 }
 
+// Rounded at the top only, a picture keeps its square lower corners; rounded all round it
+// loses all four.
+TEST_F(PictureEffectsTest, TopCornersOnlyKeepTheLowerCornersSquare)
+{
+    for (const bool topOnly : {true, false}) {
+        const QUrl shown = PictureEffects::shown(QUrl::fromLocalFile(photoPath), false, 12, 120, 80, 1.0,
+                                                 kPictureEffectsCrop, topOnly);
+        const QImage drawn = PictureEffects::draw(pictureProviderId(shown), {}).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(drawn.size(), QSize(120, 80)) << topOnly;
+        EXPECT_EQ(qAlpha(drawn.pixel(0, 0)), 0) << topOnly;
+        EXPECT_EQ(qAlpha(drawn.pixel(119, 0)), 0) << topOnly;
+        EXPECT_EQ(qAlpha(drawn.pixel(0, 79)), topOnly ? 255 : 0) << topOnly;
+        EXPECT_EQ(qAlpha(drawn.pixel(119, 79)), topOnly ? 255 : 0) << topOnly;
+        EXPECT_EQ(qAlpha(drawn.pixel(60, 40)), 255) << topOnly;
+    }
+}
+
 TEST_F(PictureEffectsTest, AnAddressWithABadScaleDrawsNothing)
 {
     const QString file = QUrl::fromLocalFile(photoPath).toString();

@@ -5,7 +5,7 @@
 #include "core/utilities/toast_service.h"
 #include "features/tribe_chat/presentation/my_tribe_cubit.h"
 #include "features/tribe_chat/presentation/single_tribe_cubit.h"
-#include "features/tribes/presentation/tribes_cubit.h"
+#include "shared/tribes/presentation/tribes_cubit.h"
 #include "shared/account/current_user.h"
 #include "shared/tribe_chat/tribe_member_gateway.h"
 #include "shared/tribes/tribe_store.h"

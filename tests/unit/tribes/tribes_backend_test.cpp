@@ -8,7 +8,7 @@
 #include "core/network/dio_factory.h"
 #include "core/network/socket_helper.h"
 #include "features/profile/presentation/profile_cubit.h"
-#include "features/tribes/presentation/tribes_cubit.h"
+#include "shared/tribes/presentation/tribes_cubit.h"
 #include "support/local_backend.h"
 #include "support/run_task.h"
 #include "support/state_recorder.h"

@@ -1,8 +1,8 @@
 // The directory's holder: list, search, details, join requests and the lobby's "joined".
 #include "core/network/socket_helper.h"
 #include "core/utilities/toast_service.h"
-#include "features/tribes/presentation/join_rules.h"
-#include "features/tribes/presentation/tribes_cubit.h"
+#include "shared/tribes/presentation/join_rules.h"
+#include "shared/tribes/presentation/tribes_cubit.h"
 #include "support/state_recorder.h"
 #include "support/toast_texts.h"
 #include "tribes_test_support.h"

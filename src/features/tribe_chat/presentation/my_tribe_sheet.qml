@@ -5,7 +5,7 @@ import Tamsel
 // The member's own tribe, from the room header: its badge, name, cups, description, tag,
 // location and required cups; the members with their titles and online marks; the actions
 // the holder offers (settings, the leader's message, leaving); and a tab with the best tribes.
-// The tribe's details open by route; its settings open the tribe sheet with its record.
+// A best tribe opens its details sheet; the settings open the tribe sheet with its record.
 Drawer {
     id: root
     objectName: "myTribeSheet"
@@ -21,7 +21,9 @@ Drawer {
     edge: Qt.BottomEdge
     width: parent ? parent.width : 360
     height: parent ? parent.height * 0.85 : 600
-    modal: true
+    // Not modal under a best tribe's details: a modal sheet under another takes the wheel
+    // turned over the upper one.
+    modal: !bestTribeDetails.visible
     // Rounded at the top only: the box reaches a radius below the sheet's bottom.
     background: Item {
         clip: true
@@ -55,6 +57,11 @@ Drawer {
             Context.pushReplacementNamed("/tribes")
         }
         function onBroadcastSent() { broadcastSheet.close() }
+    }
+    TribeDetailsSheet {
+        id: bestTribeDetails
+        parent: Overlay.overlay
+        showJoin: false
     }
     CreateTribeSheet {
         id: editSheet
@@ -441,7 +448,7 @@ Drawer {
                             height: 52
                             Accessible.role: Accessible.Button
                             Accessible.name: modelData.name
-                            Accessible.onPressAction: Context.pushNamed("/tribe-details", modelData.id)
+                            Accessible.onPressAction: bestTribeDetails.openFor(modelData.id)
                             Row {
                                 anchors.fill: parent
                                 spacing: 10
@@ -462,7 +469,7 @@ Drawer {
                                     Text { text: String(bestRow.modelData.cups); textFormat: Text.PlainText; font: Theme.font(12, 600); color: Theme.colors.strongText }
                                 }
                             }
-                            MouseArea { anchors.fill: parent; onClicked: Context.pushNamed("/tribe-details", bestRow.modelData.id) }
+                            MouseArea { anchors.fill: parent; onClicked: bestTribeDetails.openFor(bestRow.modelData.id) }
                         }
                     }
                 }

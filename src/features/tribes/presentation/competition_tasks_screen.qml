@@ -85,7 +85,7 @@ Page {
                             WarAvatar { anchors.horizontalCenter: parent.horizontalCenter; name: side.modelData.name; width: 80; height: 80 }
                             Item { width: 1; height: 18 }
                             Text { anchors.horizontalCenter: parent.horizontalCenter; text: side.modelData.name; font: Theme.font(14, 800); color: Colours.onAccent }
-                            WarScoreWidget { anchors.horizontalCenter: parent.horizontalCenter; scale: 0.8 }
+                            ScoreWidget { anchors.horizontalCenter: parent.horizontalCenter; scale: 0.8 }
                         }
                     }
                 }
@@ -105,46 +105,17 @@ Page {
                     Text { anchors.horizontalCenter: parent.horizontalCenter; text: "24h  50m  20s"; font: Theme.font(12, 800); color: Colours.warLoss }
                 }
             }
-            WarContentCard {
+            WarContentCardWithTitle {
                 width: parent.width
                 title: page.title
                 Repeater {
                     model: sample.tasks
-                    Rectangle {
-                        id: task
+                    CompetitionTaskWidget {
                         required property string modelData
                         required property int index
-                        property bool done: false
                         width: parent.width
-                        height: 52
-                        radius: 8
-                        color: Colours.warPanel
-                        Accessible.role: Accessible.CheckBox
-                        Accessible.checked: done
-                        Accessible.name: modelData
-                        Accessible.onPressAction: task.done = !task.done
-                        Row {
-                            anchors.fill: parent
-                            anchors.margins: 8
-                            spacing: 8
-                            Text { anchors.verticalCenter: parent.verticalCenter; width: parent.width - 60 - 36 - 16; text: task.modelData; elide: Text.ElideRight; font: Theme.font(13, 700); color: Colours.warTaskPoints }
-                            Row {
-                                anchors.verticalCenter: parent.verticalCenter
-                                spacing: 2
-                                Image { objectName: "taskStar" + task.index; width: 18; height: 18; source: "qrc:/assets/icons/gold_star.png"; fillMode: Image.PreserveAspectFit; mipmap: true }
-                                Text { text: "10"; font: Theme.font(13, 800); color: Colours.onAccent }
-                            }
-                            Rectangle {
-                                objectName: "taskCheck" + task.index
-                                anchors.verticalCenter: parent.verticalCenter
-                                width: 30
-                                height: 30
-                                radius: 15
-                                color: Colours.onAccent
-                                Image { objectName: "taskCheckMark" + task.index; anchors.fill: parent; visible: task.done; source: "qrc:/assets/icons/check_mark.png"; fillMode: Image.PreserveAspectFit; mipmap: true }
-                                MouseArea { anchors.fill: parent; onClicked: task.done = !task.done }
-                            }
-                        }
+                        text: modelData
+                        number: index
                     }
                 }
             }

@@ -16,36 +16,21 @@ Drawer {
     // Above an on-screen keyboard.
     bottomPadding: Qt.inputMethod.visible ? Qt.inputMethod.keyboardRectangle.height : 0
     modal: true
-    background: Rectangle { color: Colours.tribeBackdrop; radius: 25 }
+    // Rounded at the top only, as its header is.
+    background: Rectangle {
+        color: Colours.tribeBackdrop
+        radius: 25
+        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: parent.radius; color: parent.color }
+    }
 
     Column {
         id: content
         width: parent.width
         spacing: 16
 
-        Rectangle {
+        JoinTribeSheetHeader {
             width: parent.width
-            height: 64
-            radius: 25
-            color: Colours.tribeSurface
-            Row {
-                anchors.fill: parent
-                anchors.margins: 16
-                spacing: 12
-                TribeArrowButton {
-                    anchors.verticalCenter: parent.verticalCenter
-                    back: true
-                    tint: Colours.tribeText
-                    name: qsTr("Back")
-                    onTapped: root.close()
-                }
-                Text {
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: qsTr("Join Request")
-                    font: Theme.font(16, 700)
-                    color: Colours.tribeText
-                }
-            }
+            onBack: root.close()
         }
 
         Rectangle {
@@ -60,61 +45,25 @@ Drawer {
                 y: 16
                 width: parent.width - 32
                 spacing: 16
-                Rectangle {
+                JoinTribeNameWidget {
                     width: parent.width
-                    height: 44
-                    radius: 5
-                    gradient: Gradient {
-                        GradientStop { position: 0; color: Colours.tribeGradientStart }
-                        GradientStop { position: 1; color: Colours.tribeGradientEnd }
-                    }
-                    Text {
-                        objectName: "joinTribeName"
-                        anchors.centerIn: parent
-                        width: parent.width - 16
-                        horizontalAlignment: Text.AlignHCenter
-                        text: root.tribe.name || ""
-                        textFormat: Text.PlainText
-                        elide: Text.ElideRight
-                        font: Theme.font(16, 800)
-                        color: Colours.onAccent
-                    }
+                    name: root.tribe.name || ""
                 }
-                Text {
-                    id: messageCaption
-                    text: qsTr("Message")
-                    font: Theme.font(13, 400)
-                    color: Colours.tribeText
-                }
-                TextArea {
-                    id: messageField
+                AppFormField {
                     objectName: "joinMessageField"
-                    Accessible.name: messageCaption.text
                     width: parent.width
-                    height: 110
-                    wrapMode: TextEdit.Wrap
-                    padding: 8
+                    title: qsTr("Message")
+                    minLines: 4
+                    maxLines: 4
+                    isOptional: true
                     text: root.cubit !== null ? root.cubit.joinMessage : ""
                     onTextChanged: if (root.cubit && root.cubit.joinMessage !== text) root.cubit.joinMessage = text
-                    background: Rectangle { radius: 8; color: "transparent"; border.color: Theme.dividerColor }
                 }
-                Row {
+                JoinTribeActions {
                     width: parent.width
-                    spacing: 16
-                    CustomButton {
-                        objectName: "sendJoinRequest"
-                        width: (parent.width - 16) / 2
-                        text: qsTr("Send")
-                        isLoading: root.cubit !== null && root.cubit.requesting
-                        onTap: if (root.cubit) root.cubit.sendJoinRequest()
-                    }
-                    CustomButton {
-                        objectName: "cancelJoinRequest"
-                        width: (parent.width - 16) / 2
-                        text: qsTr("Cancel")
-                        fillColor: Colours.cancelButton
-                        onTap: root.close()
-                    }
+                    sending: root.cubit !== null && root.cubit.requesting
+                    onSend: if (root.cubit) root.cubit.sendJoinRequest()
+                    onCancel: root.close()
                 }
             }
         }

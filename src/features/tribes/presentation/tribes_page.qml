@@ -40,17 +40,11 @@ Page {
         objectName: "tribesLoading"
         visible: page.listLoading || page.searching
     }
-    Rectangle {
+    NoDataWidget {
+        objectName: "tribesEmpty"
         anchors.centerIn: parent
         width: parent.width - 32
-        height: 240
-        radius: 10
-        color: Theme.cardColor
         visible: page.emptyDirectory
-        NoDataWidget {
-            objectName: "tribesEmpty"
-            anchors.fill: parent
-        }
     }
     // Away from an empty directory too (a desktop has no system back button).
     YellowBackArrow {
@@ -69,139 +63,20 @@ Page {
         visible: !page.listLoading && !page.searching && page.cubit !== null && page.cubit.tribes.count > 0
                  && (!page.hasTribe || page.viewsAnyTribe)
 
-        // The title band and its picture (whose camp lies at the trailing end: it is turned
-        // round in a left-to-right layout).
-        Rectangle {
-            width: parent.width
-            height: 72
-            color: Colours.tribeSearchField
-            radius: 24
-            Rectangle { width: parent.width; height: 24; color: parent.color }
-            Image {
-                objectName: "tribesHeaderPicture"
-                anchors.fill: parent
-                source: "qrc:/assets/images/tribe_header_bg.png"
-                fillMode: Image.PreserveAspectCrop
-                verticalAlignment: Image.AlignTop
-                mirror: !LayoutMirroring.enabled
-                mipmap: true
-            }
-            Row {
-                anchors.fill: parent
-                anchors.leftMargin: 16
-                anchors.rightMargin: 16
-                spacing: 12
-                YellowBackArrow {
-                    anchors.verticalCenter: parent.verticalCenter
-                    onTapped: Context.popRoute()
-                }
-                Text {
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: page.title
-                    font: Theme.font(20, 800)
-                    color: Colours.tribeText
-                }
-            }
+        TribesHeader {
+            title: page.title
         }
-
-        // The search field, its button and the universal chat.
-        Rectangle {
+        TribesSearchField {
             x: 16
             width: parent.width - 32
-            height: 64
-            radius: 10
-            color: Colours.tribeSurface
-            Row {
-                anchors.fill: parent
-                anchors.margins: 8
-                spacing: 8
-                TextField {
-                    id: searchField
-                    objectName: "tribesSearchField"
-                    width: parent.width - searchButton.width - chatButton.width - 16
-                    height: 48
-                    placeholderText: qsTr("Tribe name, Tribe tag...")
-                    text: page.cubit !== null ? page.cubit.searchText : ""
-                    onTextEdited: if (page.cubit) page.cubit.searchText = text
-                    onAccepted: if (page.cubit) page.cubit.submitSearch()
-                    inputMethodHints: Qt.ImhNoPredictiveText
-                    EnterKey.type: Qt.EnterKeySearch
-                    rightPadding: LayoutMirroring.enabled ? 8 : 36
-                    leftPadding: LayoutMirroring.enabled ? 36 : 8
-                    Text {
-                        objectName: "tribesSearchClear"
-                        visible: searchField.text.length > 0
-                        anchors.verticalCenter: parent.verticalCenter
-                        anchors.right: parent.right
-                        anchors.rightMargin: 10
-                        text: "✕"
-                        color: Theme.hintColor
-                        Accessible.role: Accessible.Button
-                        Accessible.name: qsTr("Clear")
-                        Accessible.onPressAction: if (page.cubit) page.cubit.resetSearch()
-                        MouseArea {
-                            anchors.fill: parent
-                            anchors.margins: -8
-                            onClicked: if (page.cubit) page.cubit.resetSearch()
-                        }
-                    }
-                }
-                CustomButton {
-                    id: searchButton
-                    objectName: "tribesSearchButton"
-                    implicitWidth: 48
-                    implicitHeight: 48
-                    text: qsTr("Search")
-                    isLoading: page.cubit !== null && page.cubit.searching
-                    child: Component {
-                        AppSVGImage {
-                            objectName: "tribesSearchIcon"
-                            width: 24
-                            height: 24
-                            source: "qrc:/assets/icons/search.svg"
-                        }
-                    }
-                    onTap: if (page.cubit) page.cubit.submitSearch()
-                }
-                CustomButton {
-                    id: chatButton
-                    objectName: "universalChatButton"
-                    implicitWidth: 120
-                    implicitHeight: 48
-                    text: qsTr("Universal Chat")
-                    fillColor: Colours.tribeAccent
-                    onTap: Context.pushReplacementNamed("/universalChat")
-                }
-            }
+            cubit: page.cubit
         }
-
-        CustomButton {
+        AdminTribeButton {
             objectName: "viewMyTribeButton"
             x: 16
             width: parent.width - 32
             visible: page.hasTribe && page.viewsAnyTribe
-            text: qsTr("View my tribe")
-            fillColor: Colours.inviteButton
-            child: Component {
-                Row {
-                    spacing: 8
-                    AppSVGImage {
-                        objectName: "viewMyTribeCrown"
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: 20
-                        height: 20
-                        source: "qrc:/assets/icons/crown.svg"
-                    }
-                    Text {
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: qsTr("View my tribe")
-                        textFormat: Text.PlainText
-                        font: Theme.textTheme.labelMedium.font
-                        color: Colours.textOnLight
-                    }
-                }
-            }
-            onTap: Context.pushNamed("/single-tribe", page.cubit !== null ? page.cubit.userTribeId : "")
+            tribeId: page.cubit !== null ? page.cubit.userTribeId : ""
         }
 
         ListView {
@@ -217,7 +92,7 @@ Page {
             bottomMargin: 16
             model: page.shownList
             visible: !(page.searchMode && page.cubit !== null && page.cubit.searchResults.count === 0)
-            delegate: TribeCard {
+            delegate: TribeWidget {
                 required tribeId
                 required name
                 required icon
@@ -237,46 +112,17 @@ Page {
     }
 
     // Creating a tribe: only without a tribe of one's own.
-    Rectangle {
+    TribesBottomBar {
         id: bottomBar
         objectName: "tribesBottomBar"
         anchors.bottom: parent.bottom
-        width: parent.width
-        height: 88
-        color: "transparent"
         visible: !page.listLoading && !page.hasTribe
-        CustomButton {
-            objectName: "createTribeButton"
-            anchors.centerIn: parent
-            width: parent.width - 40
-            text: qsTr("Create a Tribe")
-            child: Component {
-                Row {
-                    spacing: 8
-                    AppSVGImage {
-                        objectName: "createTribeIcon"
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: 20
-                        height: 20
-                        source: "qrc:/assets/icons/group.svg"
-                        tint: Colours.onAccent
-                    }
-                    Text {
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: qsTr("Create a Tribe")
-                        textFormat: Text.PlainText
-                        font: Theme.textTheme.labelMedium.font
-                        color: Colours.onAccent
-                    }
-                }
-            }
-            onTap: createSheet.open()
-        }
+        onCreateAsked: createSheet.open()
     }
 
     TribeDetailsSheet {
         id: detailsSheet
-        cubit: page.cubit
+        given: page.cubit
         showJoin: true
         onJoinAsked: joinSheet.open()
     }
@@ -285,7 +131,7 @@ Page {
         objectName: "joinTribeSheet"
         cubit: page.cubit
     }
-    JoinRemainingTimeDialog {
+    JoinTribeRemainingTimeDialog {
         id: remainingDialog
         objectName: "joinRemainingDialog"
     }

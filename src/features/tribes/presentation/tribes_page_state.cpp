@@ -2,7 +2,7 @@
 
 #include "core/router/root_navigator.h"
 #include "core/utilities/app_session.h"
-#include "features/tribes/presentation/tribes_cubit.h"
+#include "shared/tribes/presentation/tribes_cubit.h"
 #include "shared/account/current_user.h"
 
 namespace tamsel {

@@ -21,7 +21,7 @@ class TribesPageState : public CubitPageState, public WiredByModule {
     Q_OBJECT
     QML_ELEMENT
     Q_INTERFACES(QQmlParserStatus)
-    Q_MOC_INCLUDE("features/tribes/presentation/tribes_cubit.h")
+    Q_MOC_INCLUDE("shared/tribes/presentation/tribes_cubit.h")
     Q_PROPERTY(tamsel::TribesCubit *cubit READ cubit WRITE setCubit NOTIFY cubitChanged)
 
 public:

@@ -56,7 +56,7 @@ Page {
                                 Item {
                                     width: parent.width / 2
                                     height: 22
-                                    WarScoreWidget { anchors.centerIn: parent }
+                                    ScoreWidget { anchors.centerIn: parent }
                                 }
                             }
                         }
@@ -74,7 +74,7 @@ Page {
                     }
                 }
             }
-            WarContentCard {
+            WarContentCardWithTitle {
                 x: 16
                 width: parent.width - 32
                 title: qsTr("Competing members")

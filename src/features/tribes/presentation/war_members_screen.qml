@@ -11,70 +11,14 @@ Page {
     Accessible.name: title
     property var route
     WarSample { id: sample }
-    property var selected: ({})
 
     background: Rectangle { color: Colours.warBackground }
     header: WarAppBar { title: page.title }
 
-    Column {
+    MembersSelectionGrid {
         anchors.fill: parent
         anchors.margins: 16
-        spacing: 12
-        Text {
-            text: qsTr("Tribe Members")
-            font: Theme.font(16, 700)
-            color: Colours.onAccent
-        }
-        GridView {
-            objectName: "warMembersGrid"
-            width: parent.width
-            height: parent.height - y
-            cellWidth: width / 3
-            cellHeight: cellWidth / 0.7
-            clip: true
-            model: sample.members.slice(0, 9)
-            delegate: Item {
-                required property var modelData
-                width: GridView.view.cellWidth
-                height: GridView.view.cellHeight
-                Rectangle {
-                    objectName: "warMember" + modelData.id
-                    readonly property bool chosen: page.selected[modelData.id] === true
-                    anchors.fill: parent
-                    anchors.margins: 6
-                    radius: 10
-                    color: chosen ? Colours.warMemberChosen : Colours.warMember
-                    border.color: Colours.warMemberBorder
-                    Accessible.role: Accessible.CheckBox
-                    Accessible.checked: chosen
-                    Accessible.name: modelData.name
-                    Accessible.onPressAction: flip()
-                    function flip() {
-                        const next = Object.assign({}, page.selected)
-                        if (next[modelData.id] === true)
-                            delete next[modelData.id]
-                        else
-                            next[modelData.id] = true
-                        page.selected = next
-                    }
-                    Column {
-                        anchors.centerIn: parent
-                        spacing: 8
-                        WarAvatar { anchors.horizontalCenter: parent.horizontalCenter; name: modelData.name }
-                        Text {
-                            anchors.horizontalCenter: parent.horizontalCenter
-                            text: modelData.name
-                            font: Theme.font(13, 700)
-                            color: Colours.warText
-                        }
-                    }
-                    MouseArea {
-                        anchors.fill: parent
-                        onClicked: parent.flip()
-                    }
-                }
-            }
-        }
+        members: sample.members.slice(0, 9)
     }
 
     // Start War on a light strip with a shadow.

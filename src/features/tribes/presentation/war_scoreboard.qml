@@ -24,7 +24,7 @@ Image {
             x: ((leftEnd ? 78 : 250) - 60) / 328 * root.width
             width: 120 / 328 * root.width
             height: root.height
-            WarTribeBadge {
+            TribeImageBadge {
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 54 / 140 * root.height - height / 2
                 size: 0.32 * root.height

@@ -16,6 +16,8 @@ Rectangle {
         height: 44
         radius: 12
         color: Colours.warCard
+        // Square where it meets the content.
+        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: parent.radius; color: parent.color }
         Text {
             anchors.centerIn: parent
             text: root.title

@@ -12,7 +12,8 @@ Rectangle {
 
     implicitWidth: grid.implicitWidth + 16
     implicitHeight: stacked ? grid.implicitHeight + 8 : 28
-    radius: stacked ? 12 : height / 2
+    // Fully rounded, standing or lying.
+    radius: Math.min(width, height) / 2
     color: Colours.cupsPill
     Accessible.name: text
 

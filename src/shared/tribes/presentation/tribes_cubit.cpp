@@ -1,4 +1,4 @@
-#include "features/tribes/presentation/tribes_cubit.h"
+#include "shared/tribes/presentation/tribes_cubit.h"
 
 #include "core/bloc/run_detached.h"
 #include "core/logging/app_log.h"

@@ -3,12 +3,15 @@ import QtQuick.Controls
 import Tamsel
 
 // A tribe's details in a bottom sheet: badge, name, cups and description, location and
-// required cups, the members in their order, and the join button with its checks.
+// required cups, the members in their order, and the join button with its checks. The
+// directory hands it its holder; opened elsewhere, the sheet takes one of its own.
 Drawer {
     id: root
     objectName: "tribeDetailsSheet"
     PopupAccessibleName { popup: root; name: qsTr("Tribe details") }
-    property TribesCubit cubit
+    // The directory's holder; none: the sheet's own.
+    property TribesCubit given: null
+    readonly property TribesCubit cubit: sheetState.cubit
     property bool showJoin: true
     signal joinAsked()
 
@@ -18,42 +21,57 @@ Drawer {
     readonly property int joinKind: cubit !== null ? cubit.joinButton : JoinButton.Blocked
 
     function openFor(tribeId) {
-        if (cubit)
-            cubit.loadTribe(tribeId)
+        sheetState.load(tribeId)
         open()
+    }
+
+    TribeDetailsSheetState {
+        id: sheetState
+        given: root.given
     }
 
     edge: Qt.BottomEdge
     width: parent ? parent.width : 360
     height: parent ? parent.height * 0.9 : 600
     modal: true
-    background: Rectangle { color: Colours.tribeBackdrop; radius: 25 }
+    // Rounded at the top only: the sheet stands on the bottom edge.
+    background: Rectangle {
+        color: Colours.tribeBackdrop
+        radius: 25
+        Rectangle {
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: parent.radius
+            color: parent.color
+        }
+    }
 
     AppLoading {
         objectName: "tribeDetailsLoading"
         visible: root.loading
     }
-    ErrorContainer {
-        objectName: "tribeDetailsError"
+    // Made only for a failed record: the sheet lies unopened under pages that show errors of
+    // their own.
+    Loader {
         anchors.centerIn: parent
         width: parent.width - 32
-        visible: root.failed
-        message: root.cubit !== null ? root.cubit.tribeError : ""
+        active: root.failed
+        sourceComponent: ErrorContainer {
+            objectName: "tribeDetailsError"
+            message: root.cubit !== null ? root.cubit.tribeError : ""
+        }
     }
 
     // The handle, then the details scrolling under it.
-    Rectangle {
+    TribeDetailsSheetHandle {
         id: handle
         objectName: "tribeDetailsHandle"
         anchors.horizontalCenter: parent.horizontalCenter
         y: 16
-        width: 128
-        height: 6
-        radius: 6
-        color: Colours.tribeAccent
         visible: !root.loading && !root.failed
     }
     Flickable {
+        objectName: "tribeDetailsFlickable"
         anchors.fill: parent
         anchors.topMargin: handle.y + handle.height
         contentHeight: content.implicitHeight + 32
@@ -83,10 +101,12 @@ Drawer {
                         width: parent.width
                         spacing: 12
                         CachedImage {
+                            objectName: "tribeDetailsBadge"
                             width: 77
                             height: 77
                             imageUrl: root.tribe.icon || ""
-                            borderRadius: 8
+                            borderRadius: 10
+                            topCornersOnly: true
                             fit: Image.PreserveAspectFit
                         }
                         Column {
@@ -122,141 +142,89 @@ Drawer {
                             }
                         }
                     }
-                    Rectangle {
+                    TribeLocationAndCupsContainer {
                         width: parent.width
-                        height: 64
-                        radius: 10
-                        color: Colours.tribeInfoBox
-                        Row {
-                            anchors.fill: parent
-                            anchors.margins: 12
-                            Repeater {
-                                model: [
-                                    { label: qsTr("Location"), value: root.tribe.location || "", name: "tribeLocation" },
-                                    { label: qsTr("Required Cups"), value: root.tribe.requiredCups || "0", name: "tribeRequiredCups" }
-                                ]
-                                Column {
-                                    required property var modelData
-                                    width: parent.width / 2
-                                    spacing: 4
-                                    Text {
-                                        width: parent.width
-                                        horizontalAlignment: Text.AlignHCenter
-                                        text: modelData.label
-                                        font: Theme.font(12, 400)
-                                        color: Colours.textOnLight
-                                    }
-                                    Text {
-                                        objectName: modelData.name
-                                        width: parent.width
-                                        horizontalAlignment: Text.AlignHCenter
-                                        text: modelData.value
-                                        textFormat: Text.PlainText
-                                        elide: Text.ElideRight
-                                        font: Theme.font(14, 700)
-                                        color: Colours.textOnLight
-                                    }
-                                }
-                            }
-                        }
+                        location: root.tribe.location || ""
+                        requiredCups: root.tribe.requiredCups || "0"
                     }
                 }
             }
 
-            Item {
+            AdminJoinTribeButton {
                 width: parent.width
-                height: viewTribe.height + 16
                 visible: root.showJoin && CurrentUser.signedIn && CurrentUser.can("tribes", "view-hidden")
-                CustomButton {
-                    id: viewTribe
-                    objectName: "viewTribeButton"
-                    y: 8
-                    width: parent.width
-                    text: qsTr("View Tribe")
-                    // The room takes the screen: the sheet does not stay over it.
-                    onTap: {
-                        const tribeId = root.tribe.id || ""
-                        root.close()
-                        Context.pushNamed("/single-tribe", tribeId)
-                    }
+                // The room takes the screen: the sheet does not stay over it.
+                onTapped: {
+                    const tribeId = root.tribe.id || ""
+                    root.close()
+                    Context.pushNamed("/single-tribe", tribeId)
                 }
             }
 
-            // The members, in the order received.
+            // The members, in the order received, under their title and the count with the
+            // join button (beside the title where the width holds them, else under it).
             Rectangle {
                 objectName: "tribeMembersBox"
                 width: parent.width
-                height: membersColumn.implicitHeight + 32
+                height: membersHead.height + membersColumn.implicitHeight + 32
                 radius: 10
                 color: Colours.tribeStatsBox
                 visible: root.tribe.hasMembers === true
-                Column {
-                    id: membersColumn
-                    x: 16
-                    y: 16
-                    width: parent.width - 32
-                    spacing: 16
-                    Text {
-                        width: parent.width
-                        text: qsTr("Tribe Members")
-                        wrapMode: Text.Wrap
-                        font: Theme.font(15, 700)
-                        color: Colours.onAccent
+                Flow {
+                    id: membersHead
+                    width: parent.width
+                    readonly property bool oneRow: membersTitle.width + membersHeader.least <= width
+                    Item {
+                        id: membersTitle
+                        width: membersTitleText.implicitWidth + 16
+                        height: membersHead.oneRow ? 72 : membersTitleText.implicitHeight + 16
+                        Text {
+                            id: membersTitleText
+                            anchors.left: parent.left
+                            anchors.leftMargin: 16
+                            anchors.bottom: parent.bottom
+                            anchors.bottomMargin: membersHead.oneRow ? (parent.height - height) / 2 : 0
+                            text: qsTr("Tribe Members")
+                            font: Theme.font(15, 700)
+                            color: Colours.onAccent
+                        }
                     }
                     // The count at one end, the join button at the other.
                     Item {
-                        width: parent.width
-                        height: 44
+                        id: membersHeader
+                        objectName: "membersListHeader"
+                        readonly property real least: countPill.implicitWidth + (root.showJoin ? joinButton.width + 8 : 0) + 32
+                        width: membersHead.width - (membersHead.oneRow ? membersTitle.width : 0)
+                        height: 72
                         CupsPill {
+                            id: countPill
                             anchors.left: parent.left
+                            anchors.leftMargin: 16
                             anchors.verticalCenter: parent.verticalCenter
                             icon: "qrc:/assets/icons/group_png.png"
                             text: (root.tribe.members || "0") + "/" + (root.tribe.capacity || "0")
                         }
-                        Item {
+                        JoinTribeButton {
                             id: joinButton
                             objectName: "joinTribeButton"
                             anchors.right: parent.right
+                            anchors.rightMargin: 16
                             anchors.verticalCenter: parent.verticalCenter
                             visible: root.showJoin
-                            width: 178
-                            height: 40
-                            readonly property bool open: root.joinKind === JoinButton.Open
-                            readonly property bool closed: root.joinKind === JoinButton.Closed
-                            // A pill lit from its middle: green to ask, red when the tribe is
-                            // closed, grey when joining is blocked.
-                            RadialFill {
-                                objectName: "joinTribeGradient"
-                                anchors.fill: parent
-                                radius: height / 2
-                                centre: joinButton.open ? Colours.joinOpenCentre
-                                      : joinButton.closed ? Colours.joinClosedCentre : Colours.joinUnavailableCentre
-                                edge: joinButton.open ? Colours.joinOpenEdge
-                                    : joinButton.closed ? Colours.joinClosedEdge : Colours.joinUnavailableEdge
-                            }
-                            Accessible.role: Accessible.Button
-                            Accessible.name: joinLabel.text
-                            Accessible.onPressAction: tap()
-                            function tap() {
-                                if (root.cubit && root.cubit.tapJoin(qsTr("I'd love to join your tribe")))
-                                    root.joinAsked()
-                            }
-                            Text {
-                                id: joinLabel
-                                anchors.centerIn: parent
-                                text: root.joinKind === JoinButton.Closed ? qsTr("Closed") : qsTr("join")
-                                font: Theme.font(14, 800)
-                                color: Colours.onAccent
-                            }
-                            MouseArea {
-                                anchors.fill: parent
-                                onClicked: joinButton.tap()
-                            }
+                            kind: root.joinKind
+                            onTapped: if (root.cubit && root.cubit.tapJoin(qsTr("I'd love to join your tribe"))) root.joinAsked()
                         }
                     }
+                }
+                Column {
+                    id: membersColumn
+                    x: 16
+                    y: membersHead.height + 16
+                    width: parent.width - 32
+                    spacing: 16
                     Repeater {
                         model: root.cubit !== null ? root.cubit.members : null
-                        TribeMemberRow {
+                        TribeMemberWidget {
                             required property int index
                             required property string name
                             required property string title

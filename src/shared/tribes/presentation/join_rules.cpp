@@ -1,4 +1,4 @@
-#include "features/tribes/presentation/join_rules.h"
+#include "shared/tribes/presentation/join_rules.h"
 
 namespace tamsel::join_rules {
 

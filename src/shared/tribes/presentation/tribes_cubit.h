@@ -6,7 +6,7 @@
 #include "core/models/paged_list_model.h"
 #include "core/models/tribe_model.h"
 #include "core/network/chat_connection.h"
-#include "features/tribes/presentation/join_rules.h"
+#include "shared/tribes/presentation/join_rules.h"
 #include "shared/tribes/single_tribe_data.h"
 #include "shared/tribes/tribe_store.h"
 

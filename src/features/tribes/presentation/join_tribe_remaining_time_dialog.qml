@@ -90,7 +90,7 @@ Dialog {
         CustomButton {
             objectName: "remainingTimeOk"
             anchors.horizontalCenter: parent.horizontalCenter
-            width: parent.width * 0.4
+            width: ScreenUtil.screenWidth * 0.4
             text: qsTr("Ok")
             onTap: root.close()
         }
