@@ -752,6 +752,13 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
     </message>
 </context>
 <context>
+    <name>accept_promise_button</name>
+    <message>
+        <source>Accept Promise</source>
+        <translation>قبول البشرية</translation>
+    </message>
+</context>
+<context>
     <name>add_challenge_bottom_sheet</name>
     <message>
         <source>Edit Challenge</source>
@@ -913,13 +920,6 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
     <message>
         <source>Text Copied!</source>
         <translation>تم نسخ النص !</translation>
-    </message>
-</context>
-<context>
-    <name>accept_promise_button</name>
-    <message>
-        <source>Accept Promise</source>
-        <translation>قبول البشرية</translation>
     </message>
 </context>
 <context>
