@@ -104,6 +104,8 @@ Item {
             const replyBox = findChild(page, "universalReplyBox")
             tryVerify(() => replyBox.visible)
             tryCompare(findChild(findChild(replyBox, "universalReplyIcon"), "svgImage"), "status", Image.Ready)
+            // The footer grows with the preview: the page lays it out on its next polish.
+            tryVerify(() => !isPolishScheduled(page))
             waitForRendering(replyBox)
             mouseClick(findChild(replyBox, "closeUniversalReply"))
             tryCompare(page.cubit.room, "hasReply", false)
