@@ -925,10 +925,6 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
 <context>
     <name>admin_promises_page</name>
     <message>
-        <source>No promises sent</source>
-        <translation>لا توجد بشريات مرسلة الآن</translation>
-    </message>
-    <message>
         <source>Promises</source>
         <translation>البشريات</translation>
     </message>
@@ -3721,6 +3717,13 @@ We are proud of you and every step you’ve taken toward healing and achievement
     </message>
 </context>
 <context>
+    <name>pending_promises_list</name>
+    <message>
+        <source>No promises sent</source>
+        <translation>لا توجد بشريات مرسلة الآن</translation>
+    </message>
+</context>
+<context>
     <name>picture_card</name>
     <message>
         <source>Picture</source>
@@ -4033,6 +4036,16 @@ We are proud of you and every step you’ve taken toward healing and achievement
         <source>Healing Promises</source>
         <translation>بشريات التعافي</translation>
     </message>
+</context>
+<context>
+    <name>promises_rules_button</name>
+    <message>
+        <source>Revise the rules well before publishing</source>
+        <translation>راجع القواعد جيدا قبل النشر</translation>
+    </message>
+</context>
+<context>
+    <name>promises_tab_bar</name>
     <message>
         <source>Latest</source>
         <translation>الأحدث</translation>
@@ -4048,13 +4061,6 @@ We are proud of you and every step you’ve taken toward healing and achievement
     <message>
         <source>Saved</source>
         <translation>المحفوظات</translation>
-    </message>
-</context>
-<context>
-    <name>promises_rules_button</name>
-    <message>
-        <source>Revise the rules well before publishing</source>
-        <translation>راجع القواعد جيدا قبل النشر</translation>
     </message>
 </context>
 <context>
