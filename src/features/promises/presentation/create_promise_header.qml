@@ -9,7 +9,7 @@ Item {
     property string shieldPicture: ""
 
     height: 56
-    PromisingUser {
+    PromisingUserWidget {
         anchors.left: parent.left
         anchors.verticalCenter: parent.verticalCenter
         anonymous: header.cubit !== null && header.cubit.anonymous

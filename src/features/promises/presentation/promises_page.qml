@@ -38,7 +38,7 @@ Page {
 
     ShareImageDialog { id: shareDialog; imageHeight: 100; captureDelay: 150 }
     readonly property alias shareDialog: shareDialog
-    PromiseTimerDialog { id: timerDialog; objectName: "promiseTimerDialog"; onEnded: feedState.openComposer() }
+    PromisesTimerDialog { id: timerDialog; objectName: "promiseTimerDialog"; onEnded: feedState.openComposer() }
     PostingClosedDialog { id: closedDialog }
 
     PromisesBody {
