@@ -925,10 +925,6 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
 <context>
     <name>admin_promises_page</name>
     <message>
-        <source>No promises sent</source>
-        <translation>لا توجد بشريات مرسلة الآن</translation>
-    </message>
-    <message>
         <source>Promises</source>
         <translation>البشريات</translation>
     </message>
@@ -2866,14 +2862,14 @@ Stay tuned daily to top the list of Tamsel Heroes</source>
     </message>
 </context>
 <context>
-    <name>hashtag_promises_page</name>
-    <message>
-        <source>%1 Story</source>
-        <translation>%1 بشرية</translation>
-    </message>
+    <name>hashtag_promises_screen</name>
     <message>
         <source>Healing Promises</source>
         <translation>بشريات التعافي</translation>
+    </message>
+    <message>
+        <source>%1 Story</source>
+        <translation>%1 بشرية</translation>
     </message>
 </context>
 <context>
@@ -3721,6 +3717,13 @@ We are proud of you and every step you’ve taken toward healing and achievement
     </message>
 </context>
 <context>
+    <name>pending_promises_list</name>
+    <message>
+        <source>No promises sent</source>
+        <translation>لا توجد بشريات مرسلة الآن</translation>
+    </message>
+</context>
+<context>
     <name>picture_card</name>
     <message>
         <source>Picture</source>
@@ -3936,13 +3939,6 @@ We are proud of you and every step you’ve taken toward healing and achievement
     </message>
 </context>
 <context>
-    <name>promise_card</name>
-    <message>
-        <source>Pinned</source>
-        <translation>مثبتة</translation>
-    </message>
-</context>
-<context>
     <name>promise_creation_success_dialog</name>
     <message>
         <source>Promise has been sent for review, and will be accepted if it is suitable for the general rules for human publications.</source>
@@ -3992,13 +3988,6 @@ We are proud of you and every step you’ve taken toward healing and achievement
     </message>
 </context>
 <context>
-    <name>promise_timer_dialog</name>
-    <message>
-        <source>Ok</source>
-        <translation>حسنا</translation>
-    </message>
-</context>
-<context>
     <name>promise_timer_title</name>
     <message>
         <source>You can add a promise after</source>
@@ -4013,18 +4002,18 @@ We are proud of you and every step you’ve taken toward healing and achievement
     </message>
 </context>
 <context>
-    <name>promises_instructions_page</name>
+    <name>promises_instructions_screen</name>
     <message>
         <source>Guides and Rules</source>
         <translation>الإرشادات والقواعد</translation>
     </message>
     <message>
-        <source>Ok</source>
-        <translation>حسنا</translation>
-    </message>
-    <message>
         <source>The following is required to accept and publish your promises:</source>
         <translation>يشترط التالي لقبول ونشر بُشرياتك:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>حسنا</translation>
     </message>
 </context>
 <context>
@@ -4033,6 +4022,16 @@ We are proud of you and every step you’ve taken toward healing and achievement
         <source>Healing Promises</source>
         <translation>بشريات التعافي</translation>
     </message>
+</context>
+<context>
+    <name>promises_rules_button</name>
+    <message>
+        <source>Revise the rules well before publishing</source>
+        <translation>راجع القواعد جيدا قبل النشر</translation>
+    </message>
+</context>
+<context>
+    <name>promises_tab_bar</name>
     <message>
         <source>Latest</source>
         <translation>الأحدث</translation>
@@ -4051,10 +4050,17 @@ We are proud of you and every step you’ve taken toward healing and achievement
     </message>
 </context>
 <context>
-    <name>promises_rules_button</name>
+    <name>promises_timer_dialog</name>
     <message>
-        <source>Revise the rules well before publishing</source>
-        <translation>راجع القواعد جيدا قبل النشر</translation>
+        <source>Ok</source>
+        <translation>حسنا</translation>
+    </message>
+</context>
+<context>
+    <name>promising_card</name>
+    <message>
+        <source>Pinned</source>
+        <translation>مثبتة</translation>
     </message>
 </context>
 <context>

@@ -74,7 +74,7 @@ TAMSEL_ROUTES(promises)
     });
     routes.add(QStringLiteral("/hashtag-promises"), [](const GoRouterState &state) {
         const QVariantMap hashtag = requiredArgument<QVariantMap>(state);
-        return RoutePage{GoRouterConfig::view(QStringLiteral("features/promises/presentation/hashtag_promises_page.qml")),
+        return RoutePage{GoRouterConfig::view(QStringLiteral("features/promises/presentation/hashtag_promises_screen.qml")),
                          {{QStringLiteral("hashtag"), hashtag}},
                          {GoRouterConfig::sharedHolder<PromisesCubit>(QStringLiteral("promisesCubit"))}};
     });
@@ -91,7 +91,7 @@ TAMSEL_ROUTES(promises)
                          {GoRouterConfig::newHolder<AdminPromisesCubit>(QStringLiteral("adminPromisesCubit"))}};
     });
     routes.add(QStringLiteral("/promises-instructions"), [](const GoRouterState &) {
-        return RoutePage{GoRouterConfig::view(QStringLiteral("features/promises/presentation/promises_instructions_page.qml")),
+        return RoutePage{GoRouterConfig::view(QStringLiteral("features/promises/presentation/promises_instructions_screen.qml")),
                          {},
                          {GoRouterConfig::sharedHolder<PromisesInstructionsCubit>(QStringLiteral("promisesInstructionsCubit"))}};
     });

@@ -58,68 +58,10 @@ Page {
         visible: page.cubit !== null && (page.cubit.posting || page.cubit.loadingHashtags)
     }
 
-    Flickable {
+    CreatePromiseBody {
         anchors.fill: parent
-        contentHeight: column.height + 32
-        clip: true
-        Column {
-            id: column
-            x: 16
-            y: 16
-            width: parent.width - 32
-            spacing: 14
-
-            Item {
-                width: parent.width
-                height: 56
-                PromisingUser {
-                    anchors.left: parent.left
-                    anchors.verticalCenter: parent.verticalCenter
-                    anonymous: page.cubit !== null && page.cubit.anonymous
-                    name: CurrentUser.userName
-                    picture: CurrentUser.picture
-                    isAdmin: CurrentUser.isAdmin
-                    isMale: CurrentUser.gender === "M"
-                    isBadged: CurrentUser.isBadged
-                    badgeName: CurrentUser.badgeName
-                    shieldPicture: page.feed ? page.feed.ownShieldPicture() : ""
-                }
-                SendPromiseButton {
-                    objectName: "sendPromiseButton"
-                    anchors.right: parent.right
-                    anchors.verticalCenter: parent.verticalCenter
-                    cubit: page.cubit
-                }
-            }
-
-            Item {
-                width: parent.width
-                height: 44
-                // The switch and its label fill what the hashtag button leaves.
-                SendAsAnonymousSwitcher {
-                    anchors.left: parent.left
-                    anchors.right: hashtagButton.left
-                    anchors.rightMargin: 8
-                    anchors.verticalCenter: parent.verticalCenter
-                    cubit: page.cubit
-                }
-                AddHashtagButton {
-                    id: hashtagButton
-                    anchors.right: parent.right
-                    anchors.verticalCenter: parent.verticalCenter
-                    cubit: page.cubit
-                }
-            }
-
-            PromisesRulesButton {
-                width: parent.width
-                onTap: composerState.openInstructions()
-            }
-
-            PromiseFormField {
-                width: parent.width
-                cubit: page.cubit
-            }
-        }
+        cubit: page.cubit
+        shieldPicture: page.feed ? page.feed.ownShieldPicture() : ""
+        onRulesRequested: composerState.openInstructions()
     }
 }

@@ -45,7 +45,7 @@ Item {
         y: 14
         width: parent.width - 28
         spacing: 10
-        PromisingUser {
+        PromisingUserWidget {
             anchors.left: parent.left
             anonymous: root.anonymous
             name: root.authorName

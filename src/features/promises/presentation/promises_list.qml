@@ -49,7 +49,7 @@ PagedListView {
         onDragEnded: root.pulled(contentY - originY)
     }
 
-    delegate: PromiseCard {
+    delegate: PromisingCard {
         id: card
         width: ListView.view.width - ListView.view.leftMargin - ListView.view.rightMargin
         promiseId: model.promiseId

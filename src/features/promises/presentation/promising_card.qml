@@ -48,7 +48,7 @@ Rectangle {
         Item {
             width: parent.width
             height: 40
-            PromisingUser {
+            PromisingUserWidget {
                 anchors.left: parent.left
                 anchors.verticalCenter: parent.verticalCenter
                 anonymous: root.anonymous

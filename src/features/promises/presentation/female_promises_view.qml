@@ -1,0 +1,6 @@
+import Tamsel
+
+// The pending promises of women.
+PendingPromisesList {
+    male: false
+}

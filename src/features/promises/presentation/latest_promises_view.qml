@@ -1,0 +1,6 @@
+import Tamsel
+
+// The feed's tab of the latest promises, newest first.
+PromisesList {
+    kind: 0
+}

@@ -1,0 +1,6 @@
+import Tamsel
+
+// The feed's tab of the promises the member saved.
+PromisesList {
+    kind: 3
+}

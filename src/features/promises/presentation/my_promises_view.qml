@@ -1,0 +1,6 @@
+import Tamsel
+
+// The feed's tab of the member's own promises.
+PromisesList {
+    kind: 2
+}
