@@ -140,25 +140,33 @@ void TribeMemberActions::changeTitle(bool promotion)
     runDetached(updateTribeMemberTitle(m_memberUserId, *target.id), "member title");
 }
 
-QCoro::Task<void> TribeMemberActions::updateTribeMemberTitle(QString userId, QString titleId)
+template <class Loading, class Success, class Failure>
+QCoro::Task<void> TribeMemberActions::changeMember(bool &flag, std::function<MemberCall()> call, const char *logText)
 {
-    if (!raise(m_updatingTitle))
+    if (!raise(flag))
         co_return;
     const auto op = m_sheet.keep();
-    const auto down = qScopeGuard([this] { lower(m_updatingTitle); });
-    const SingleTribeData *tribe = m_sheet.tribe();
-    const std::optional<QString> tribeId = tribe ? tribe->id : std::nullopt;
-    m_sheet.event(std::make_shared<const UpdateTribeMemberTitleLoading>());
-    QCoro::Task<TribeCallOutcome> settled = settleTribeCall(m_gateway->updateTribeMemberTitle(userId, tribeId, titleId),
-                                                            "Update Tribe Member Title Failure:", m_toasts, m_sheet.closed);
+    const auto down = qScopeGuard([this, &flag] { lower(flag); });
+    m_sheet.event(std::make_shared<const Loading>());
+    QCoro::Task<TribeCallOutcome> settled = settleTribeCall(call(), logText, m_toasts, m_sheet.closed);
     const TribeCallOutcome outcome = co_await std::move(settled);
     if (!outcome.settled)
         co_return;
-    m_sheet.event(tribeCallEvent<UpdateTribeMemberTitleSuccess, UpdateTribeMemberTitleFailure>(outcome));
+    m_sheet.event(tribeCallEvent<Success, Failure>(outcome));
     if (outcome.ok) {
         emit memberActionDone();
         m_sheet.membersChanged();
     }
+}
+
+QCoro::Task<void> TribeMemberActions::updateTribeMemberTitle(QString userId, QString titleId)
+{
+    const SingleTribeData *tribe = m_sheet.tribe();
+    const std::optional<QString> tribeId = tribe ? tribe->id : std::nullopt;
+    QCoro::Task<void> change = changeMember<UpdateTribeMemberTitleLoading, UpdateTribeMemberTitleSuccess, UpdateTribeMemberTitleFailure>(
+        m_updatingTitle, [this, userId, tribeId, titleId] { return m_gateway->updateTribeMemberTitle(userId, tribeId, titleId); },
+        "Update Tribe Member Title Failure:");
+    co_await std::move(change);
 }
 
 void TribeMemberActions::kickMember()
@@ -169,21 +177,9 @@ void TribeMemberActions::kickMember()
 
 QCoro::Task<void> TribeMemberActions::removeUserFromTribe(QString userId)
 {
-    if (!raise(m_kicking))
-        co_return;
-    const auto op = m_sheet.keep();
-    const auto down = qScopeGuard([this] { lower(m_kicking); });
-    m_sheet.event(std::make_shared<const RemoveUserFromTribeLoading>());
-    QCoro::Task<TribeCallOutcome> settled = settleTribeCall(m_gateway->removeUserFromTribe(userId),
-                                                            "Remove User From Tribe Failure:", m_toasts, m_sheet.closed);
-    const TribeCallOutcome outcome = co_await std::move(settled);
-    if (!outcome.settled)
-        co_return;
-    m_sheet.event(tribeCallEvent<RemoveUserFromTribeSuccess, RemoveUserFromTribeFailure>(outcome));
-    if (outcome.ok) {
-        emit memberActionDone();
-        m_sheet.membersChanged();
-    }
+    QCoro::Task<void> change = changeMember<RemoveUserFromTribeLoading, RemoveUserFromTribeSuccess, RemoveUserFromTribeFailure>(
+        m_kicking, [this, userId] { return m_gateway->removeUserFromTribe(userId); }, "Remove User From Tribe Failure:");
+    co_await std::move(change);
 }
 
 QStringList TribeMemberActions::reportReasons()

@@ -150,6 +150,11 @@ signals:
     void reported();
 
 private:
+    using MemberCall = QCoro::Task<NetworkResult<GeneralResponseModel>>;
+    // A title change or a removal under `flag` (one at a time): its loading state, the call that
+    // `call` starts, its outcome state and, once it went through, memberActionDone.
+    template <class Loading, class Success, class Failure>
+    QCoro::Task<void> changeMember(bool &flag, std::function<MemberCall()> call, const char *logText);
     void setTitlesStatus(LoadStatus status);
     // Raises `flag` for one call: false (and nothing raised) when that call is already running.
     bool raise(bool &flag);
