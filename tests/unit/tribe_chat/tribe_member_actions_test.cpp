@@ -11,6 +11,7 @@
 #include "shared/account/current_user.h"
 #include "support/fake_room_gateway.h"
 #include "support/run_task.h"
+#include "support/state_recorder.h"
 #include "support/stub_current_user.h"
 #include "unit/tribe_chat/room_events.h"
 #include "unit/tribe_chat/room_composer_inputs.h"
@@ -95,6 +96,7 @@ public:
     std::chrono::milliseconds titlesDelay{0};
     bool topFails = false;
     bool refuse = false;
+    bool lost = false; // the member calls fail as a lost connection
     QStringList calls;
     std::optional<QString> leftWith = QStringLiteral("unset");
     QString reportedReason;
@@ -159,6 +161,8 @@ public:
 private:
     QCoro::Task<NetworkResult<GeneralResponseModel>> answer()
     {
+        if (lost)
+            return failed<GeneralResponseModel>();
         return ok(GeneralResponseModel{refuse ? QStringLiteral("Not allowed") : QStringLiteral("Done"), !refuse});
     }
 };
@@ -438,6 +442,96 @@ TEST_F(MyTribeCubitTest, BestTribesLoadOnceAndAFailureTriesAgain)
     EXPECT_EQ(sheet->topTribes().first().toMap().value("rank").toInt(), 1);
 }
 
+// Each of the sheet's operations (and its member actions') as the sheet's states: the
+// operation's own loading state, then its outcome carrying the text the person is told.
+TEST_F(MyTribeCubitTest, EachOperationEmitsItsStatesWithTheTextTold)
+{
+    enum Answer { Takes, Refuses, Lost, TitlesLost };
+    struct Case {
+        const char *name;
+        SingleTribeData tribe;
+        Answer answer;
+        std::function<void(MyTribeCubit &)> run;
+        QStringList states;
+        QString message; // of the last state
+    };
+    const auto openMember = [](const QString &messageId) {
+        return [messageId](MyTribeCubit &s) { s.memberActions()->openMember(QStringLiteral("8"), QStringLiteral("Member 8"), messageId); };
+    };
+    const auto kick = [openMember](MyTribeCubit &s) {
+        openMember(QString())(s);
+        QTest::qWait(20);
+        s.memberActions()->kickMember();
+    };
+    const auto reportWith = [](MyTribeCubit &s) {
+        s.memberActions()->openMember(QStringLiteral("8"), QStringLiteral("Member 8"), QStringLiteral("55"));
+        QTest::qWait(20);
+        s.memberActions()->selectReportReason(QStringLiteral("Impersonation"));
+        s.memberActions()->report();
+    };
+    const QStringList titlesLoaded{"GetTribeUserTitlesLoading", "GetTribeUserTitlesSuccess"};
+    const SingleTribeData led = tribe(kMe, {kMe, "8"});
+    const SingleTribeData member = tribe("9", {kMe, "8", "9"});
+    const Case cases[] = {
+        {"leaving", member, Takes, [](MyTribeCubit &s) { s.confirmLeave(); }, {"LeaveTribeLoading", "LeaveTribeSuccess"}, "Done"},
+        {"leaving refused", member, Refuses, [](MyTribeCubit &s) { s.confirmLeave(); },
+         {"LeaveTribeLoading", "LeaveTribeFailure"}, "Not allowed"},
+        {"leaving offline", member, Lost, [](MyTribeCubit &s) { s.confirmLeave(); },
+         {"LeaveTribeLoading", "LeaveTribeFailure"}, "No internet connection"},
+        {"choosing the new leader", led, Takes, [](MyTribeCubit &s) { s.selectNewLeader(QStringLiteral("8")); }, {"SelectMember"}, {}},
+        {"the broadcast", led, Takes, [](MyTribeCubit &s) { s.sendBroadcast(); },
+         {"SendTribeNotificationLoading", "SendTribeNotificationSuccess"}, "Done"},
+        {"the broadcast refused", led, Refuses, [](MyTribeCubit &s) { s.sendBroadcast(); },
+         {"SendTribeNotificationLoading", "SendTribeNotificationFailure"}, "Not allowed"},
+        {"a tab, also the shown one", led, Takes,
+         [](MyTribeCubit &s) {
+             s.changeDetailsIndex(1);
+             s.changeDetailsIndex(1);
+         },
+         {"ChangeIndex", "ChangeIndex"}, {}},
+        {"best tribes", led, Takes, [](MyTribeCubit &s) { s.loadTopTribes(); }, {"GetTopTribesLoading", "GetTopTribesSuccess"}, {}},
+        {"the tribe read again", led, Takes, [](MyTribeCubit &s) { s.reload(); }, {"GetMyTribeLoading", "GetMyTribeSuccess"}, {}},
+        {"a member's titles", led, Takes, openMember(QString()), titlesLoaded, {}},
+        {"a promotion, then the tribe read again", led, Takes,
+         [openMember](MyTribeCubit &s) {
+             openMember(QString())(s);
+             QTest::qWait(20);
+             s.memberActions()->changeTitle(true);
+         },
+         titlesLoaded + QStringList{"UpdateTribeMemberTitleLoading", "UpdateTribeMemberTitleSuccess", "GetMyTribeLoading", "GetMyTribeSuccess"},
+         {}},
+        {"a refused kick", led, Refuses, kick, titlesLoaded + QStringList{"RemoveUserFromTribeLoading", "RemoveUserFromTribeFailure"},
+         "Not allowed"},
+        {"a kick, then the tribe read again", led, Takes, kick,
+         titlesLoaded + QStringList{"RemoveUserFromTribeLoading", "RemoveUserFromTribeSuccess", "GetMyTribeLoading", "GetMyTribeSuccess"},
+         {}},
+        {"titles that do not load", led, TitlesLost, openMember(QString()), {"GetTribeUserTitlesLoading", "GetTribeUserTitlesFailure"}, "No internet connection"},
+        {"a report", led, Takes, reportWith,
+         titlesLoaded + QStringList{"SelectReportReason", "ReportTribeMessageLoading", "ReportTribeMessageSuccess"},
+         {}},
+        {"a report offline", led, Lost, reportWith,
+         titlesLoaded + QStringList{"SelectReportReason", "ReportTribeMessageLoading", "ReportTribeMessageFailure"},
+         "No internet connection"},
+    };
+    for (const Case &c : cases) {
+        gateway->data = c.tribe;
+        gateway->userTitles = titles(true, true);
+        gateway->refuse = c.answer == Refuses;
+        gateway->lost = c.answer == Lost;
+        gateway->titlesFail = c.answer == TitlesLost;
+        auto fresh = std::make_shared<MyTribeCubit>(gateway, std::make_shared<Me>(), room, getIt().get<Clipboard>(), toastQueue);
+        fresh->open(QStringLiteral("3"));
+        fresh->reload();
+        QTest::qWait(20);
+        test::StateRecorder states(*fresh);
+        c.run(*fresh);
+        QTest::qWait(40);
+        EXPECT_EQ(states.names, c.states) << c.name;
+        EXPECT_EQ(fresh->stateData().value(QStringLiteral("message")).toString(), c.message) << c.name;
+        fresh->close();
+    }
+}
+
 class TribePinCubitTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -513,6 +607,39 @@ TEST_F(TribePinCubitTest, PinningKeepsTheTypeChosenLast)
     QTest::qWait(20);
     EXPECT_EQ(dialogCalls(), (QStringList{"pin", "pin"}));
     EXPECT_EQ(roomGateway->sentPinType, QStringLiteral("1"));
+}
+
+// The dialog's pin and edit as its states, with the text its toast tells.
+TEST_F(TribePinCubitTest, PinsAndEditsEmitTheirStatesWithTheTextTold)
+{
+    struct Case {
+        const char *name;
+        QString messageId;
+        bool edit;
+        std::optional<GeneralResponseModel> answer; // none: the connection is lost
+        QStringList states;
+        QString message;
+    };
+    const GeneralResponseModel taken{QStringLiteral("Done"), true};
+    const GeneralResponseModel refused{QStringLiteral("Not allowed"), false};
+    const Case cases[] = {
+        {"pinning", "3", false, taken, {"SelectPinType", "ToggleMessagePinLoading", "ToggleMessagePinSuccess"}, "Done"},
+        {"pinning refused", "3", false, refused, {"SelectPinType", "ToggleMessagePinLoading", "ToggleMessagePinFailure"}, "Not allowed"},
+        {"pinning offline", "3", false, std::nullopt,
+         {"SelectPinType", "ToggleMessagePinLoading", "ToggleMessagePinFailure"}, "No internet connection"},
+        {"editing a pin", "1", true, taken, {"SelectPinType", "EditPinnedMessageLoading", "EditPinnedMessageSuccess"}, "Done"},
+        {"editing refused", "2", true, refused, {"SelectPinType", "EditPinnedMessageLoading", "EditPinnedMessageFailure"}, "Not allowed"},
+    };
+    for (const Case &c : cases) {
+        roomGateway->pinAnswer = c.answer;
+        pin->start(c.messageId, c.edit);
+        test::StateRecorder states(*pin);
+        pin->selectPinType(1);
+        pin->confirm();
+        QTest::qWait(20);
+        EXPECT_EQ(states.names, c.states) << c.name;
+        EXPECT_EQ(pin->stateData().value(QStringLiteral("message")).toString(), c.message) << c.name;
+    }
 }
 
 namespace {

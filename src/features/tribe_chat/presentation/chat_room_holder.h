@@ -6,6 +6,11 @@
 
 namespace tamsel {
 
+namespace tribe_chat {
+// A report reason was chosen in a room's report sheet (the tribe room's, the universal chat's).
+TAMSEL_SIMPLE_STATE(SelectReportReason)
+} // namespace tribe_chat
+
 // The holder of a chat room page (the tribe room, the universal chat) as the page's state
 // follows it (ChatRoomPageState).
 class ChatRoomHolder : public Cubit {

@@ -41,7 +41,7 @@ MyTribeCubit::MyTribeCubit(std::shared_ptr<TribeMemberGateway> gateway, std::sha
         TribeMemberActions::Sheet{[this] { return m_tribeId; }, [this] { return tribe(); },
                                   [this]() -> const TribeAllowedActions & { return rights(); },
                                   [this] { return currentUserId(); }, [this] { reload(); }, [this] { return begin(); },
-                                  [this] { return isClosed(); }});
+                                  [this] { return isClosed(); }, [this](StatePtr event) { emitState(std::move(event)); }});
     connect(this, &MyTribeCubit::rightsChanged, m_memberActions.get(), &TribeMemberActions::memberChanged);
     // The online marks are the room's: who is connected now.
     if (m_room)
@@ -55,9 +55,9 @@ QString MyTribeCubit::currentUserId() const
     return m_user ? m_user->id() : QString();
 }
 
-QCoro::Task<bool> MyTribeCubit::settle(QCoro::Task<NetworkResult<GeneralResponseModel>> call, const char *logText)
+QCoro::Task<TribeCallOutcome> MyTribeCubit::settle(QCoro::Task<NetworkResult<GeneralResponseModel>> call, const char *logText)
 {
-    return settleMemberCall(std::move(call), logText, m_toasts, [this] { return isClosed(); });
+    return settleTribeCall(std::move(call), logText, m_toasts, [this] { return isClosed(); });
 }
 
 // ---- the tribe ----
@@ -93,25 +93,33 @@ void MyTribeCubit::reload()
 QCoro::Task<void> MyTribeCubit::loadTribe()
 {
     const auto op = beginLoad(m_status, &MyTribeCubit::tribeChanged, LoadStatus::Loading, LoadStatus::Failed);
+    emitNew<GetMyTribeLoading>();
     const auto result = co_await m_gateway->getTribe(m_tribeId);
     if (isClosed())
         co_return;
     if (result.isFailure()) {
         qCWarning(lcNet).noquote() << "Get My Tribe Failure:" << NetworkExceptions::caseName(result.error().kind());
+        emitNew<GetMyTribeFailure>(NetworkExceptions::getErrorMessage(result.error()));
         co_return; // the previous details stay
     }
-    if (!result.data().success || !result.data().data)
+    if (!result.data().success || !result.data().data) {
+        emitNew<GetMyTribeFailure>();
         co_return;
+    }
     // Into the store: the sheet and the room repaint (recordChanged), the user's rights with them.
     m_tribe.put(*result.data().data);
+    emitNew<GetMyTribeSuccess>();
 }
 
 void MyTribeCubit::changeDetailsIndex(int index)
 {
-    if (index == m_detailsTab || index < 0 || index > 1)
+    if (index < 0 || index > 1)
         return;
-    m_detailsTab = index;
-    emit detailsTabChanged();
+    if (index != m_detailsTab) {
+        m_detailsTab = index;
+        emit detailsTabChanged();
+    }
+    emitNew<ChangeIndex>();
 }
 
 void MyTribeCubit::copyIdentifier()
@@ -217,6 +225,7 @@ void MyTribeCubit::selectNewLeader(const QString &userId)
 {
     m_newLeader = userId;
     emit leaderChanged();
+    emitNew<SelectMember>();
 }
 
 void MyTribeCubit::clearNewLeader()
@@ -238,7 +247,12 @@ QCoro::Task<void> MyTribeCubit::leaveTribe(std::optional<QString> newLeader)
     const auto op = begin(m_leaving, &MyTribeCubit::busyChanged);
     if (!op)
         co_return;
-    if (co_await settle(m_gateway->leaveTribe(std::move(newLeader)), "Leave Tribe Failure:"))
+    emitNew<LeaveTribeLoading>();
+    const TribeCallOutcome outcome = co_await settle(m_gateway->leaveTribe(std::move(newLeader)), "Leave Tribe Failure:");
+    if (!outcome.settled)
+        co_return;
+    emitState(tribeCallEvent<LeaveTribeSuccess, LeaveTribeFailure>(outcome));
+    if (outcome.ok)
         emit left();
 }
 
@@ -262,10 +276,15 @@ QCoro::Task<void> MyTribeCubit::sendTribeNotification()
     const auto op = begin(m_broadcasting, &MyTribeCubit::busyChanged);
     if (!op)
         co_return;
-    if (co_await settle(m_gateway->sendTribeNotification(m_broadcast), "Send Tribe Notification Failure:")) {
+    emitNew<SendTribeNotificationLoading>();
+    const TribeCallOutcome outcome = co_await settle(m_gateway->sendTribeNotification(m_broadcast), "Send Tribe Notification Failure:");
+    if (!outcome.settled)
+        co_return;
+    if (outcome.ok)
         setBroadcastText(QString());
+    emitState(tribeCallEvent<SendTribeNotificationSuccess, SendTribeNotificationFailure>(outcome));
+    if (outcome.ok)
         emit broadcastSent();
-    }
 }
 
 // ---- best tribes ----
@@ -280,21 +299,26 @@ QCoro::Task<void> MyTribeCubit::getTopTribes()
     if (!m_topTribes.isEmpty() || m_topStatus == LoadStatus::Loading)
         co_return; // loaded once per room
     const auto op = beginLoad(m_topStatus, &MyTribeCubit::topTribesChanged, LoadStatus::Loading, LoadStatus::Failed);
+    emitNew<GetTopTribesLoading>();
     const auto result = co_await m_gateway->getTopTribes();
     if (isClosed())
         co_return;
     if (result.isFailure()) {
         qCWarning(lcNet).noquote() << "Get Top Tribes Failure:" << NetworkExceptions::caseName(result.error().kind());
-        m_toasts->show(NetworkExceptions::getErrorMessage(result.error()), ToastStates::error);
+        const QString text = NetworkExceptions::getErrorMessage(result.error());
+        m_toasts->show(text, ToastStates::error);
+        emitNew<GetTopTribesFailure>(text);
         co_return;
     }
     if (!result.data().success || !result.data().data) {
         m_toasts->show(result.data().message, ToastStates::error);
+        emitNew<GetTopTribesFailure>(result.data().message);
         co_return;
     }
     m_topTribes = *result.data().data;
     setStatus(m_topStatus, LoadStatus::Loaded, &MyTribeCubit::topTribesChanged);
     emit topTribesChanged();
+    emitNew<GetTopTribesSuccess>();
 }
 
 QVariantList MyTribeCubit::topTribes() const

@@ -23,12 +23,24 @@ class SingleTribeCubit;
 
 namespace tribe_chat {
 TAMSEL_SIMPLE_STATE(MyTribeInitial)
+TAMSEL_SIMPLE_STATE(ChangeIndex)
+TAMSEL_SIMPLE_STATE(SelectMember)
+TAMSEL_SIMPLE_STATE(LeaveTribeLoading)
+TAMSEL_MESSAGE_STATE(LeaveTribeSuccess)
+TAMSEL_MESSAGE_STATE(LeaveTribeFailure)
+TAMSEL_SIMPLE_STATE(SendTribeNotificationLoading)
+TAMSEL_MESSAGE_STATE(SendTribeNotificationSuccess)
+TAMSEL_MESSAGE_STATE(SendTribeNotificationFailure)
+TAMSEL_SIMPLE_STATE(GetTopTribesLoading)
+TAMSEL_SIMPLE_STATE(GetTopTribesSuccess)
+TAMSEL_MESSAGE_STATE(GetTopTribesFailure)
 } // namespace tribe_chat
 
 // The room's own-tribe sheet: the tribe's details and members, the best tribes, leaving (with a
 // new leader when the leader leaves others behind), the leader's broadcast, and (its
 // `memberActions`) for one member promoting, demoting, removing and reporting, each offered
-// only as the user's rights allow (tribe_rules). The tribe, its members and the user's rights
+// only as the user's rights allow (tribe_rules); the member actions' states are this holder's
+// events too. The tribe, its members and the user's rights
 // in it are read from the tribe store, which the room reads too: whichever of them loads the
 // tribe, both repaint. One per room page; what the sheet chose (tab, new leader, broadcast text, report reason) stays until the
 // page goes.
@@ -151,8 +163,8 @@ signals:
 private:
     // The store's record of the tribe changed (whoever loaded it): the sheet repaints.
     void recordChanged();
-    // Awaits a call answered {success, message} (settleMemberCall).
-    QCoro::Task<bool> settle(QCoro::Task<NetworkResult<GeneralResponseModel>> call, const char *logText);
+    // Awaits a call answered {success, message} (settleTribeCall).
+    QCoro::Task<TribeCallOutcome> settle(QCoro::Task<NetworkResult<GeneralResponseModel>> call, const char *logText);
     // The user's rights in the tribe, as its record has them.
     const TribeAllowedActions &rights() const { return m_tribe.rights(); }
     QString currentUserId() const;

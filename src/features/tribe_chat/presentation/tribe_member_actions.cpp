@@ -10,6 +10,8 @@
 
 namespace tamsel {
 
+using namespace tribe_chat;
+
 namespace {
 
 QString memberTitleName(const std::optional<TribeUserTitle> &title)
@@ -19,24 +21,26 @@ QString memberTitleName(const std::optional<TribeUserTitle> &title)
 
 } // namespace
 
-QCoro::Task<bool> settleMemberCall(QCoro::Task<NetworkResult<GeneralResponseModel>> call, const char *logText,
-                                   std::shared_ptr<ToastService> toasts, std::function<bool()> closed, bool toastSuccess)
+QCoro::Task<TribeCallOutcome> settleTribeCall(QCoro::Task<NetworkResult<GeneralResponseModel>> call, const char *logText,
+                                              std::shared_ptr<ToastService> toasts, std::function<bool()> closed,
+                                              bool toastSuccess)
 {
     const auto result = co_await std::move(call);
     if (closed())
-        co_return false;
+        co_return TribeCallOutcome{};
     if (result.isFailure()) {
         qCWarning(lcNet).noquote() << logText << NetworkExceptions::caseName(result.error().kind());
-        toasts->show(NetworkExceptions::getErrorMessage(result.error()), ToastStates::error);
-        co_return false;
+        const QString text = NetworkExceptions::getErrorMessage(result.error());
+        toasts->show(text, ToastStates::error);
+        co_return TribeCallOutcome{true, false, text};
     }
     if (!result.data().status) {
         toasts->show(result.data().message, ToastStates::error);
-        co_return false;
+        co_return TribeCallOutcome{true, false, result.data().message};
     }
     if (toastSuccess && !result.data().message.isEmpty())
         toasts->show(result.data().message, ToastStates::success);
-    co_return true;
+    co_return TribeCallOutcome{true, true, result.data().message};
 }
 
 TribeMemberActions::TribeMemberActions(std::shared_ptr<TribeMemberGateway> gateway, std::shared_ptr<ToastService> toasts,
@@ -83,22 +87,27 @@ QCoro::Task<void> TribeMemberActions::getTribeUserTitles(QString userId)
     m_titles.reset();
     setTitlesStatus(LoadStatus::Loading);
     emit memberChanged();
+    m_sheet.event(std::make_shared<const GetTribeUserTitlesLoading>());
     const auto result = co_await m_gateway->getTribeUserTitles(m_sheet.tribeId(), userId);
     if (m_sheet.closed() || userId != m_memberUserId)
         co_return; // another member is shown by now, with a load of their own
     if (result.isFailure()) {
         qCWarning(lcNet).noquote() << "Get User titles failure :" << NetworkExceptions::caseName(result.error().kind());
-        m_toasts->show(NetworkExceptions::getErrorMessage(result.error()), ToastStates::error);
+        const QString text = NetworkExceptions::getErrorMessage(result.error());
+        m_toasts->show(text, ToastStates::error);
         setTitlesStatus(LoadStatus::Failed);
+        m_sheet.event(std::make_shared<const GetTribeUserTitlesFailure>(text));
         co_return;
     }
     if (!result.data().success || !result.data().data) {
         setTitlesStatus(LoadStatus::Failed);
+        m_sheet.event(std::make_shared<const GetTribeUserTitlesFailure>());
         co_return;
     }
     m_titles = result.data().data;
     setTitlesStatus(LoadStatus::Loaded);
     emit memberChanged();
+    m_sheet.event(std::make_shared<const GetTribeUserTitlesSuccess>());
 }
 
 tribe_rules::MemberButtons TribeMemberActions::memberButtons() const
@@ -131,20 +140,33 @@ void TribeMemberActions::changeTitle(bool promotion)
     runDetached(updateTribeMemberTitle(m_memberUserId, *target.id), "member title");
 }
 
-QCoro::Task<void> TribeMemberActions::updateTribeMemberTitle(QString userId, QString titleId)
+template <class Loading, class Success, class Failure>
+QCoro::Task<void> TribeMemberActions::changeMember(bool &flag, std::function<MemberCall()> call, const char *logText)
 {
-    if (!raise(m_updatingTitle))
+    if (!raise(flag))
         co_return;
     const auto op = m_sheet.keep();
-    const auto down = qScopeGuard([this] { lower(m_updatingTitle); });
-    const SingleTribeData *tribe = m_sheet.tribe();
-    const std::optional<QString> tribeId = tribe ? tribe->id : std::nullopt;
-    QCoro::Task<bool> settled = settleMemberCall(m_gateway->updateTribeMemberTitle(userId, tribeId, titleId),
-                                                 "Update Tribe Member Title Failure:", m_toasts, m_sheet.closed);
-    if (co_await std::move(settled)) {
+    const auto down = qScopeGuard([this, &flag] { lower(flag); });
+    m_sheet.event(std::make_shared<const Loading>());
+    QCoro::Task<TribeCallOutcome> settled = settleTribeCall(call(), logText, m_toasts, m_sheet.closed);
+    const TribeCallOutcome outcome = co_await std::move(settled);
+    if (!outcome.settled)
+        co_return;
+    m_sheet.event(tribeCallEvent<Success, Failure>(outcome));
+    if (outcome.ok) {
         emit memberActionDone();
         m_sheet.membersChanged();
     }
+}
+
+QCoro::Task<void> TribeMemberActions::updateTribeMemberTitle(QString userId, QString titleId)
+{
+    const SingleTribeData *tribe = m_sheet.tribe();
+    const std::optional<QString> tribeId = tribe ? tribe->id : std::nullopt;
+    QCoro::Task<void> change = changeMember<UpdateTribeMemberTitleLoading, UpdateTribeMemberTitleSuccess, UpdateTribeMemberTitleFailure>(
+        m_updatingTitle, [this, userId, tribeId, titleId] { return m_gateway->updateTribeMemberTitle(userId, tribeId, titleId); },
+        "Update Tribe Member Title Failure:");
+    co_await std::move(change);
 }
 
 void TribeMemberActions::kickMember()
@@ -155,16 +177,9 @@ void TribeMemberActions::kickMember()
 
 QCoro::Task<void> TribeMemberActions::removeUserFromTribe(QString userId)
 {
-    if (!raise(m_kicking))
-        co_return;
-    const auto op = m_sheet.keep();
-    const auto down = qScopeGuard([this] { lower(m_kicking); });
-    QCoro::Task<bool> settled = settleMemberCall(m_gateway->removeUserFromTribe(userId), "Remove User From Tribe Failure:",
-                                                 m_toasts, m_sheet.closed);
-    if (co_await std::move(settled)) {
-        emit memberActionDone();
-        m_sheet.membersChanged();
-    }
+    QCoro::Task<void> change = changeMember<RemoveUserFromTribeLoading, RemoveUserFromTribeSuccess, RemoveUserFromTribeFailure>(
+        m_kicking, [this, userId] { return m_gateway->removeUserFromTribe(userId); }, "Remove User From Tribe Failure:");
+    co_await std::move(change);
 }
 
 QStringList TribeMemberActions::reportReasons()
@@ -174,10 +189,11 @@ QStringList TribeMemberActions::reportReasons()
 
 void TribeMemberActions::selectReportReason(const QString &reason)
 {
-    if (reason == m_reportReason)
-        return;
-    m_reportReason = reason;
-    emit reportReasonChanged();
+    if (reason != m_reportReason) {
+        m_reportReason = reason;
+        emit reportReasonChanged();
+    }
+    m_sheet.event(std::make_shared<const SelectReportReason>());
 }
 
 void TribeMemberActions::report()
@@ -197,11 +213,19 @@ QCoro::Task<void> TribeMemberActions::reportTribeMessage(QString messageId)
         co_return;
     const auto op = m_sheet.keep();
     const auto down = qScopeGuard([this] { lower(m_reporting); });
-    QCoro::Task<bool> settled = settleMemberCall(m_gateway->reportTribeMessage(messageId, m_reportReason),
-                                                 "Report Tribe Message Failure:", m_toasts, m_sheet.closed,
-                                                 false); // the confirmation sheet says it
-    if (co_await std::move(settled))
-        emit reported();
+    m_sheet.event(std::make_shared<const ReportTribeMessageLoading>());
+    QCoro::Task<TribeCallOutcome> settled = settleTribeCall(m_gateway->reportTribeMessage(messageId, m_reportReason),
+                                                            "Report Tribe Message Failure:", m_toasts, m_sheet.closed,
+                                                            false); // the confirmation sheet says it
+    const TribeCallOutcome outcome = co_await std::move(settled);
+    if (!outcome.settled)
+        co_return;
+    if (!outcome.ok) {
+        m_sheet.event(std::make_shared<const ReportTribeMessageFailure>(outcome.message));
+        co_return;
+    }
+    m_sheet.event(std::make_shared<const ReportTribeMessageSuccess>());
+    emit reported();
 }
 
 QString TribeMemberActions::memberName() const

@@ -2,6 +2,7 @@
 
 #include "core/bloc/cubit.h"
 #include "core/bloc/load_status.h"
+#include "features/tribe_chat/presentation/chat_room_holder.h"
 #include "features/tribe_chat/domain/tribe_member_rules.h"
 #include "shared/tribe_chat/tribe_member_gateway.h"
 
@@ -18,17 +19,51 @@ namespace tamsel {
 
 class ToastService;
 
-// Awaits a member call answered {success, message}: true on success (its message, if any, as a
-// success toast unless `toastSuccess` is false); a refusal or a failure shows its text as an error toast. Nothing is shown, and
-// false comes back, once `closed` says the holder has closed.
-QCoro::Task<bool> settleMemberCall(QCoro::Task<NetworkResult<GeneralResponseModel>> call, const char *logText,
-                                   std::shared_ptr<ToastService> toasts, std::function<bool()> closed,
-                                   bool toastSuccess = true);
+namespace tribe_chat {
+TAMSEL_SIMPLE_STATE(GetTribeUserTitlesLoading)
+TAMSEL_SIMPLE_STATE(GetTribeUserTitlesSuccess)
+TAMSEL_MESSAGE_STATE(GetTribeUserTitlesFailure)
+TAMSEL_SIMPLE_STATE(UpdateTribeMemberTitleLoading)
+TAMSEL_MESSAGE_STATE(UpdateTribeMemberTitleSuccess)
+TAMSEL_MESSAGE_STATE(UpdateTribeMemberTitleFailure)
+TAMSEL_SIMPLE_STATE(RemoveUserFromTribeLoading)
+TAMSEL_MESSAGE_STATE(RemoveUserFromTribeSuccess)
+TAMSEL_MESSAGE_STATE(RemoveUserFromTribeFailure)
+TAMSEL_SIMPLE_STATE(ReportTribeMessageLoading)
+TAMSEL_SIMPLE_STATE(ReportTribeMessageSuccess)
+TAMSEL_MESSAGE_STATE(ReportTribeMessageFailure)
+} // namespace tribe_chat
+
+// What a tribe call answered {success, message} came to: `settled` once its answer came while
+// the holder was open, `ok` when the server took it, and the text to tell (the server's
+// message, or the network's text for a failure).
+struct TribeCallOutcome {
+    bool settled = false;
+    bool ok = false;
+    QString message;
+};
+
+// Awaits a tribe call answered {success, message}: on success its message, if any, shows as a
+// success toast unless `toastSuccess` is false; a refusal or a failure shows its text as an
+// error toast. Nothing is shown, and an unsettled outcome comes back, once `closed` says the
+// holder has closed.
+QCoro::Task<TribeCallOutcome> settleTribeCall(QCoro::Task<NetworkResult<GeneralResponseModel>> call, const char *logText,
+                                              std::shared_ptr<ToastService> toasts, std::function<bool()> closed,
+                                              bool toastSuccess = true);
+
+// A settled call's outcome as the holder's event: `Success` or `Failure`, each with the text.
+template <class Success, class Failure> StatePtr tribeCallEvent(const TribeCallOutcome &outcome)
+{
+    if (outcome.ok)
+        return std::make_shared<const Success>(outcome.message);
+    return std::make_shared<const Failure>(outcome.message);
+}
 
 // One member's actions in the own-tribe sheet (from the member list or one of their messages):
 // their titles, promoting, demoting, removing and reporting, each offered only as the user's
 // rights allow (tribe_rules). It keeps only what the sheet shows of the member; the tribe, the
-// user's rights (the room's one record) and the user's id are read from the sheet that owns it.
+// user's rights (the room's one record) and the user's id are read from the sheet that owns it,
+// and its operations' states are that sheet holder's events.
 class TribeMemberActions : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -54,7 +89,8 @@ class TribeMemberActions : public QObject {
 public:
     // What the actions read of the sheet that owns them. `keep` is the sheet holder's begin()
     // and `closed` whether it has closed; `membersChanged` runs after a title change or a
-    // removal went through (the sheet reads the tribe again).
+    // removal went through (the sheet reads the tribe again); `event` emits a state of the
+    // actions in the sheet holder's stream.
     struct Sheet {
         std::function<QString()> tribeId;
         std::function<const SingleTribeData *()> tribe;
@@ -63,6 +99,7 @@ public:
         std::function<void()> membersChanged;
         std::function<Cubit::Operation()> keep;
         std::function<bool()> closed;
+        std::function<void(StatePtr)> event; // hands a state to the sheet holder as its event
     };
 
     TribeMemberActions(std::shared_ptr<TribeMemberGateway> gateway, std::shared_ptr<ToastService> toasts, Sheet sheet,
@@ -113,6 +150,11 @@ signals:
     void reported();
 
 private:
+    using MemberCall = QCoro::Task<NetworkResult<GeneralResponseModel>>;
+    // A title change or a removal under `flag` (one at a time): its loading state, the call that
+    // `call` starts, its outcome state and, once it went through, memberActionDone.
+    template <class Loading, class Success, class Failure>
+    QCoro::Task<void> changeMember(bool &flag, std::function<MemberCall()> call, const char *logText);
     void setTitlesStatus(LoadStatus status);
     // Raises `flag` for one call: false (and nothing raised) when that call is already running.
     bool raise(bool &flag);

@@ -7,6 +7,8 @@
 #include "core/utilities/utils.h"
 #include "features/tribe_chat/domain/pin_filter.h"
 #include "features/tribe_chat/presentation/single_tribe_cubit.h"
+#include "features/tribe_chat/presentation/tribe_member_actions.h"
+#include "features/tribe_chat/presentation/tribe_pinned_messages_cubit.h"
 
 namespace tamsel {
 
@@ -63,6 +65,7 @@ void TribePinCubit::selectPinType(int index)
         return;
     m_selected = types().at(index).id;
     emit draftChanged();
+    emitNew<SelectPinType>();
 }
 
 void TribePinCubit::setText(const QString &text)
@@ -81,23 +84,16 @@ void TribePinCubit::confirm()
         runDetached(editPinnedMessage(), "edit pin");
 }
 
+template <class Success, class Failure>
 QCoro::Task<void> TribePinCubit::settle(QCoro::Task<NetworkResult<GeneralResponseModel>> call, const char *logText)
 {
-    const auto result = co_await std::move(call);
-    if (isClosed())
+    QCoro::Task<TribeCallOutcome> settled = settleTribeCall(std::move(call), logText, m_toasts, [this] { return isClosed(); });
+    const TribeCallOutcome outcome = co_await std::move(settled);
+    if (!outcome.settled)
         co_return;
-    if (result.isFailure()) {
-        qCWarning(lcNet).noquote() << logText << NetworkExceptions::caseName(result.error().kind());
-        m_toasts->show(NetworkExceptions::getErrorMessage(result.error()), ToastStates::error);
-        co_return;
-    }
-    if (!result.data().status) {
-        m_toasts->show(result.data().message, ToastStates::error);
-        co_return;
-    }
-    if (!result.data().message.isEmpty())
-        m_toasts->show(result.data().message, ToastStates::success);
-    emit done();
+    emitState(tribeCallEvent<Success, Failure>(outcome));
+    if (outcome.ok)
+        emit done();
 }
 
 QCoro::Task<void> TribePinCubit::toggleMessagePin()
@@ -105,7 +101,9 @@ QCoro::Task<void> TribePinCubit::toggleMessagePin()
     const auto op = begin(m_saving, &TribePinCubit::savingChanged);
     if (!op || !m_room)
         co_return;
-    co_await settle(m_gateway->toggleMessagePin(m_room->tribeId(), m_messageId, m_selected), "Toggle Message Pin Error");
+    emitNew<ToggleMessagePinLoading>();
+    co_await settle<ToggleMessagePinSuccess, ToggleMessagePinFailure>(
+        m_gateway->toggleMessagePin(m_room->tribeId(), m_messageId, m_selected), "Toggle Message Pin Error");
 }
 
 QCoro::Task<void> TribePinCubit::editPinnedMessage()
@@ -114,7 +112,9 @@ QCoro::Task<void> TribePinCubit::editPinnedMessage()
     if (!op || !m_room)
         co_return;
     const std::optional<QString> content = m_voice ? std::nullopt : std::optional<QString>(m_text);
-    co_await settle(m_gateway->editPinnedMessage(m_room->tribeId(), m_messageId, m_selected, content), "Edit Pinned Message Error");
+    emitNew<EditPinnedMessageLoading>();
+    co_await settle<EditPinnedMessageSuccess, EditPinnedMessageFailure>(
+        m_gateway->editPinnedMessage(m_room->tribeId(), m_messageId, m_selected, content), "Edit Pinned Message Error");
 }
 
 } // namespace tamsel

@@ -17,6 +17,9 @@ class ToastService;
 
 namespace tribe_chat {
 TAMSEL_SIMPLE_STATE(TribePinInitial)
+TAMSEL_SIMPLE_STATE(EditPinnedMessageLoading)
+TAMSEL_MESSAGE_STATE(EditPinnedMessageSuccess)
+TAMSEL_MESSAGE_STATE(EditPinnedMessageFailure)
 } // namespace tribe_chat
 
 // The pin dialog of a room: pinning a message under one of the server's pin types, or editing
@@ -69,6 +72,8 @@ signals:
 
 private:
     const QList<MessagePinType> &types() const;
+    // Awaits a pin or an edit (settleTribeCall) and emits its Success or Failure state.
+    template <class Success, class Failure>
     QCoro::Task<void> settle(QCoro::Task<NetworkResult<GeneralResponseModel>> call, const char *logText);
 
     std::shared_ptr<TribeRoomGateway> m_gateway;
