@@ -1092,6 +1092,13 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
     </message>
 </context>
 <context>
+    <name>attack_member_widget</name>
+    <message>
+        <source>Attack</source>
+        <translation>هجوم</translation>
+    </message>
+</context>
+<context>
     <name>audio_comment_widget</name>
     <message>
         <source>Pause</source>
@@ -1635,6 +1642,13 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
     <message>
         <source>reply</source>
         <translation>رد</translation>
+    </message>
+</context>
+<context>
+    <name>competing_members_card</name>
+    <message>
+        <source>Competing members</source>
+        <translation>الأعضاء المتنافسة</translation>
     </message>
 </context>
 <context>
@@ -2675,14 +2689,6 @@ Stay tuned daily to top the list of Tamsel Heroes</source>
         <source>Search for Opponent</source>
         <translation>البحث عن خصم</translation>
     </message>
-    <message>
-        <source>Searching for an Opponent</source>
-        <translation>جاري البحث عن خصم منافس</translation>
-    </message>
-    <message>
-        <source>Your Tribe is Ready to War</source>
-        <translation>قبيلتك جاهزة</translation>
-    </message>
 </context>
 <context>
     <name>follow_and_help_buttons</name>
@@ -3487,6 +3493,13 @@ We are proud of you and every step you’ve taken toward healing and achievement
     <message>
         <source>Rank</source>
         <translation>المركز</translation>
+    </message>
+</context>
+<context>
+    <name>my_tribe_card</name>
+    <message>
+        <source>Your Tribe is Ready to War</source>
+        <translation>قبيلتك جاهزة</translation>
     </message>
 </context>
 <context>
@@ -6122,6 +6135,13 @@ We are proud of you and every step you’ve taken toward healing and achievement
     </message>
 </context>
 <context>
+    <name>tribe_searching_card</name>
+    <message>
+        <source>Searching for an Opponent</source>
+        <translation>جاري البحث عن خصم منافس</translation>
+    </message>
+</context>
+<context>
     <name>tribe_send_bar</name>
     <message>
         <source>Cancel reply</source>
@@ -6502,14 +6522,6 @@ We are proud of you and every step you’ve taken toward healing and achievement
 </context>
 <context>
     <name>war_competition_screen</name>
-    <message>
-        <source>Attack</source>
-        <translation>هجوم</translation>
-    </message>
-    <message>
-        <source>Competing members</source>
-        <translation>الأعضاء المتنافسة</translation>
-    </message>
     <message>
         <source>Confrontation List</source>
         <translation>قائمة المواجهة</translation>
