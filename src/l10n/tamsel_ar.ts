@@ -1088,6 +1088,13 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
     </message>
 </context>
 <context>
+    <name>attack_member_widget</name>
+    <message>
+        <source>Attack</source>
+        <translation>هجوم</translation>
+    </message>
+</context>
+<context>
     <name>audio_comment_widget</name>
     <message>
         <source>Pause</source>
@@ -1631,6 +1638,13 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
     <message>
         <source>reply</source>
         <translation>رد</translation>
+    </message>
+</context>
+<context>
+    <name>competing_members_card</name>
+    <message>
+        <source>Competing members</source>
+        <translation>الأعضاء المتنافسة</translation>
     </message>
 </context>
 <context>
@@ -2671,14 +2685,6 @@ Stay tuned daily to top the list of Tamsel Heroes</source>
         <source>Search for Opponent</source>
         <translation>البحث عن خصم</translation>
     </message>
-    <message>
-        <source>Searching for an Opponent</source>
-        <translation>جاري البحث عن خصم منافس</translation>
-    </message>
-    <message>
-        <source>Your Tribe is Ready to War</source>
-        <translation>قبيلتك جاهزة</translation>
-    </message>
 </context>
 <context>
     <name>follow_and_help_buttons</name>
@@ -3135,6 +3141,20 @@ Stay tuned daily to top the list of Tamsel Heroes</source>
 <context>
     <name>join_tribe_remaining_time_dialog</name>
     <message>
+        <source>Ok</source>
+        <translation>حسنا</translation>
+    </message>
+</context>
+<context>
+    <name>join_tribe_remaining_time_title</name>
+    <message>
+        <source>You can request to join this tribe after</source>
+        <translation>يمكنك طلب الإنضمام لهذه القبيلة بعد</translation>
+    </message>
+</context>
+<context>
+    <name>join_tribe_remaining_timer_timer_row</name>
+    <message>
         <source>Days</source>
         <translation>يوم</translation>
     </message>
@@ -3147,16 +3167,8 @@ Stay tuned daily to top the list of Tamsel Heroes</source>
         <translation>دقيقة</translation>
     </message>
     <message>
-        <source>Ok</source>
-        <translation>حسنا</translation>
-    </message>
-    <message>
         <source>Seconds</source>
         <translation>ثانية</translation>
-    </message>
-    <message>
-        <source>You can request to join this tribe after</source>
-        <translation>يمكنك طلب الإنضمام لهذه القبيلة بعد</translation>
     </message>
 </context>
 <context>
@@ -3477,6 +3489,13 @@ We are proud of you and every step you’ve taken toward healing and achievement
     <message>
         <source>Rank</source>
         <translation>المركز</translation>
+    </message>
+</context>
+<context>
+    <name>my_tribe_card</name>
+    <message>
+        <source>Your Tribe is Ready to War</source>
+        <translation>قبيلتك جاهزة</translation>
     </message>
 </context>
 <context>
@@ -5906,10 +5925,6 @@ We are proud of you and every step you’ve taken toward healing and achievement
         <translation>أود الإنضمام إلى قبيلتك</translation>
     </message>
     <message>
-        <source>Tribe Members</source>
-        <translation>أعضاء القبيلة</translation>
-    </message>
-    <message>
         <source>Tribe details</source>
         <translation>تفاصيل القبيلة</translation>
     </message>
@@ -6032,6 +6047,13 @@ We are proud of you and every step you’ve taken toward healing and achievement
     </message>
 </context>
 <context>
+    <name>tribe_members_list</name>
+    <message>
+        <source>Tribe Members</source>
+        <translation>أعضاء القبيلة</translation>
+    </message>
+</context>
+<context>
     <name>tribe_message_bubble</name>
     <message>
         <source>Go to the replied message</source>
@@ -6116,6 +6138,13 @@ We are proud of you and every step you’ve taken toward healing and achievement
     <message>
         <source>Why are you reporting this message?</source>
         <translation>لماذا تبلغ عن هذه الرسالة؟ </translation>
+    </message>
+</context>
+<context>
+    <name>tribe_searching_card</name>
+    <message>
+        <source>Searching for an Opponent</source>
+        <translation>جاري البحث عن خصم منافس</translation>
     </message>
 </context>
 <context>
@@ -6499,14 +6528,6 @@ We are proud of you and every step you’ve taken toward healing and achievement
 </context>
 <context>
     <name>war_competition_screen</name>
-    <message>
-        <source>Attack</source>
-        <translation>هجوم</translation>
-    </message>
-    <message>
-        <source>Competing members</source>
-        <translation>الأعضاء المتنافسة</translation>
-    </message>
     <message>
         <source>Confrontation List</source>
         <translation>قائمة المواجهة</translation>

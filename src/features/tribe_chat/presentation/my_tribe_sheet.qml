@@ -71,16 +71,12 @@ Drawer {
     }
 
     // The tribes' sheet handle, above the scrolling tabs.
-    Rectangle {
+    TribeDetailsSheetHandle {
         id: handle
         objectName: "myTribeSheetHandle"
         anchors.top: parent.top
         anchors.topMargin: 12
         anchors.horizontalCenter: parent.horizontalCenter
-        width: 128
-        height: 6
-        radius: 6
-        color: Colours.tribeAccent
     }
     Flickable {
         anchors.top: handle.bottom

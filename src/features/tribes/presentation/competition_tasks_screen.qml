@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import Qt.labs.lottieqt
 import Tamsel
 
 // "/members-competition": a duel of two sample members and the tasks each ticks off.
@@ -24,100 +23,14 @@ Page {
             y: 16
             width: parent.width - 32
             spacing: 16
-            // The duel: the two members in white rings, a sword raised over each, the cup
-            // between them, on the rows picture; each one's score, and the time left.
-            Item {
-                objectName: "competitionScore"
+            CompetitionScore {
                 width: parent.width
-                height: 300
-                Image {
-                    objectName: "duelRows"
-                    anchors.fill: parent
-                    source: "qrc:/assets/images/rows_bg.svg"
-                    sourceSize: Qt.size(width * 2, height * 2)
-                    fillMode: Image.Stretch
-                }
-                AppLottie {
-                    objectName: "duelCup"
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    y: 0
-                    width: 100
-                    height: 100
-                    source: "qrc:/assets/lottie/cup.json"
-                    loops: LottieAnimation.Infinite
-                }
-                Repeater {
-                    model: [sample.members[1], sample.members[2]]
-                    Item {
-                        id: side
-                        required property var modelData
-                        required property int index
-                        readonly property bool leftSide: (index === 0) !== LayoutMirroring.enabled
-                        x: leftSide ? 0 : parent.width - width
-                        y: 60
-                        width: (parent.width - 80) / 2
-                        height: 240
-                        Rectangle {
-                            objectName: "duelRing" + side.index
-                            anchors.horizontalCenter: parent.horizontalCenter
-                            y: 20
-                            width: 112
-                            height: 112
-                            radius: width / 2
-                            color: "transparent"
-                            border.width: 4
-                            border.color: Colours.warAvatarBorder
-                        }
-                        Image {
-                            objectName: "duelSword" + side.index
-                            x: side.leftSide ? 0 : parent.width - width
-                            y: 0
-                            width: 64
-                            height: 64
-                            source: side.leftSide ? "qrc:/assets/images/left_sword.png" : "qrc:/assets/images/right_word.png"
-                            fillMode: Image.PreserveAspectFit
-                            mipmap: true
-                        }
-                        Column {
-                            anchors.horizontalCenter: parent.horizontalCenter
-                            y: 36
-                            spacing: 6
-                            WarAvatar { anchors.horizontalCenter: parent.horizontalCenter; name: side.modelData.name; width: 80; height: 80 }
-                            Item { width: 1; height: 18 }
-                            Text { anchors.horizontalCenter: parent.horizontalCenter; text: side.modelData.name; font: Theme.font(14, 800); color: Colours.onAccent }
-                            ScoreWidget { anchors.horizontalCenter: parent.horizontalCenter; scale: 0.8 }
-                        }
-                    }
-                }
-                Column {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    y: 126
-                    spacing: 6
-                    Image {
-                        objectName: "duelVersus"
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        width: 56
-                        height: 56
-                        source: "qrc:/assets/icons/versus.png"
-                        fillMode: Image.PreserveAspectFit
-                        mipmap: true
-                    }
-                    Text { anchors.horizontalCenter: parent.horizontalCenter; text: "24h  50m  20s"; font: Theme.font(12, 800); color: Colours.warLoss }
-                }
+                members: [sample.members[1], sample.members[2]]
             }
-            WarContentCardWithTitle {
+            CompetitionTasksCard {
                 width: parent.width
                 title: page.title
-                Repeater {
-                    model: sample.tasks
-                    CompetitionTaskWidget {
-                        required property string modelData
-                        required property int index
-                        width: parent.width
-                        text: modelData
-                        number: index
-                    }
-                }
+                tasks: sample.tasks
             }
         }
     }

@@ -61,12 +61,11 @@ Item {
             icon: "qrc:/assets/icons/group_png.png"
             text: root.members + "/" + root.capacity
         }
-        CupsPill {
+        CupsCountWidget {
             id: cupsPill
             objectName: "tribeCupsPill"
             anchors.verticalCenter: parent.verticalCenter
-            stacked: true
-            text: root.cups
+            cups: root.cups
         }
     }
     MouseArea {

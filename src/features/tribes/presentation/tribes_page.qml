@@ -15,11 +15,9 @@ Page {
     readonly property bool listLoading: cubit !== null && (cubit.status === LoadStatus.Loading || cubit.status === LoadStatus.Idle)
     readonly property bool hasTribe: cubit !== null && cubit.hasUserTribe
     readonly property bool viewsAnyTribe: CurrentUser.signedIn && CurrentUser.canViewAnyTribe
-    readonly property bool searchMode: cubit !== null && cubit.searchMode
     readonly property bool searching: cubit !== null && cubit.searching
     readonly property bool emptyDirectory: !listLoading && !searching && cubit !== null && cubit.status === LoadStatus.Loaded
                                            && cubit.tribes.count === 0
-    readonly property var shownList: cubit === null ? null : (searchMode ? cubit.searchResults : cubit.tribes)
 
     background: Rectangle { color: Colours.tribeBackdrop }
 
@@ -55,60 +53,16 @@ Page {
         onTapped: Context.popRoute()
     }
 
-    Column {
-        id: body
-        objectName: "tribesBody"
+    TribesBody {
         anchors.fill: parent
-        spacing: 16
         visible: !page.listLoading && !page.searching && page.cubit !== null && page.cubit.tribes.count > 0
                  && (!page.hasTribe || page.viewsAnyTribe)
-
-        TribesHeader {
-            title: page.title
-        }
-        TribesSearchField {
-            x: 16
-            width: parent.width - 32
-            cubit: page.cubit
-        }
-        AdminTribeButton {
-            objectName: "viewMyTribeButton"
-            x: 16
-            width: parent.width - 32
-            visible: page.hasTribe && page.viewsAnyTribe
-            tribeId: page.cubit !== null ? page.cubit.userTribeId : ""
-        }
-
-        ListView {
-            id: list
-            objectName: "tribesList"
-            width: parent.width
-            height: parent.height - y - (bottomBar.visible ? bottomBar.height : 0)
-            clip: true
-            spacing: 16
-            topMargin: 16
-            leftMargin: 16
-            rightMargin: 16
-            bottomMargin: 16
-            model: page.shownList
-            visible: !(page.searchMode && page.cubit !== null && page.cubit.searchResults.count === 0)
-            delegate: TribeWidget {
-                required tribeId
-                required name
-                required icon
-                required members
-                required capacity
-                required cups
-                width: ListView.view.width - 32
-                onOpened: (id) => detailsSheet.openFor(id)
-            }
-        }
-        NoDataWidget {
-            objectName: "tribesSearchEmpty"
-            width: parent.width
-            // A search that did not go through finds nothing either.
-            visible: !list.visible
-        }
+        cubit: page.cubit
+        title: page.title
+        hasTribe: page.hasTribe
+        viewsAnyTribe: page.viewsAnyTribe
+        bottomInset: bottomBar.visible ? bottomBar.height : 0
+        onTribeOpened: (tribeId) => detailsSheet.openFor(tribeId)
     }
 
     // Creating a tribe: only without a tribe of one's own.

@@ -89,12 +89,10 @@ Rectangle {
                 color: root.isOwner ? Colours.memberDetail : Theme.hintColor
             }
         }
-        CupsPill {
+        MemberCupsWidget {
             id: cups
             anchors.verticalCenter: parent.verticalCenter
-            icon: "qrc:/assets/icons/outlined_cup.svg"
-            iconTint: Colours.cupIcon
-            text: root.memberCups
+            cups: root.memberCups
         }
     }
 

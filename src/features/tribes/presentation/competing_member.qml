@@ -1,0 +1,12 @@
+import QtQuick
+import Tamsel
+
+// A fighter of the tribe: the photo over the name in outlined type.
+Column {
+    id: root
+    property string name
+
+    spacing: 2
+    WarAvatar { anchors.horizontalCenter: parent.horizontalCenter; name: root.name; width: 44; height: 44 }
+    TextWithBorder { anchors.horizontalCenter: parent.horizontalCenter; size: 13; text: root.name }
+}

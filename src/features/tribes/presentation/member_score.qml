@@ -1,0 +1,14 @@
+import QtQuick
+import Tamsel
+
+// One side of a duel: the member's round photo, his name and his score.
+Column {
+    id: root
+    property string name
+
+    spacing: 6
+    WarAvatar { anchors.horizontalCenter: parent.horizontalCenter; name: root.name; width: 80; height: 80 }
+    Item { width: 1; height: 18 }
+    Text { anchors.horizontalCenter: parent.horizontalCenter; text: root.name; font: Theme.font(14, 800); color: Colours.onAccent }
+    ScoreWidget { anchors.horizontalCenter: parent.horizontalCenter; scale: 0.8 }
+}
