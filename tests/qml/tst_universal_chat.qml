@@ -104,9 +104,10 @@ Item {
             const replyBox = findChild(page, "universalReplyBox")
             tryVerify(() => replyBox.visible)
             tryCompare(findChild(findChild(replyBox, "universalReplyIcon"), "svgImage"), "status", Image.Ready)
-            // The footer grows with the preview: the page lays it out on its next polish.
-            tryVerify(() => !isPolishScheduled(page))
-            waitForRendering(replyBox)
+            // The send bar's column places the field under the preview on its next layout pass;
+            // until then the field lies over the close icon.
+            const field = findChild(page, "universalMessageField")
+            tryVerify(() => field.mapToItem(replyBox, 0, 0).y >= replyBox.height, 5000)
             mouseClick(findChild(replyBox, "closeUniversalReply"))
             tryCompare(page.cubit.room, "hasReply", false)
         }
