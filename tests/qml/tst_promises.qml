@@ -133,6 +133,7 @@ Item {
             mouseClick(findChild(card, "likeButton"))
             tryCompare(card, "liked", true, 3000)
             tryCompare(card, "likesCount", 4, 3000)
+            compare(findChild(card, "likesCount").font.family, "Cairo")
             compare(TestBackend.requestCount("POST", "/api/v2/stories/1/like"), 1)
         }
 

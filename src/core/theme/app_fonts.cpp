@@ -33,9 +33,11 @@ bool installAppFonts()
 {
     static const bool installed = [] {
         bool ok = true;
-        for (const char *face : {"Almarai-Light.ttf", "Almarai-Regular.ttf", "Almarai-Bold.ttf",
-                                 "Almarai-ExtraBold.ttf"}) {
-            const QString path = QStringLiteral(":/assets/fonts/almarai/") + QLatin1String(face);
+        // Almarai's four faces, and Cairo's one face, which the promises' like counts use.
+        for (const char *face : {"almarai/Almarai-Light.ttf", "almarai/Almarai-Regular.ttf",
+                                 "almarai/Almarai-Bold.ttf", "almarai/Almarai-ExtraBold.ttf",
+                                 "cairo/Cairo-SemiBold.ttf"}) {
+            const QString path = QStringLiteral(":/assets/fonts/") + QLatin1String(face);
             if (addAppFontFace(path) < 0) {
                 qCWarning(lcStartup) << "font face not loaded:" << path;
                 ok = false;

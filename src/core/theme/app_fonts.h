@@ -5,7 +5,8 @@
 
 namespace tamsel {
 
-// Registers the Almarai faces shipped under assets/fonts/almarai/ and makes Almarai the
+// Registers the faces shipped under assets/fonts/ (Almarai's, and Cairo's for the few texts
+// drawn in Cairo) and makes Almarai the
 // application's default font, drawn natively (hinted glyphs at their size) in every Qt Quick
 // window made afterwards. A character Almarai lacks is drawn from the colour emoji face
 // (kEmojiFontFamily) when it has it, and only then from the system's fallbacks, so an emoji

@@ -100,6 +100,13 @@ QFont AppTheme::font(qreal size, int weight) const
     return TextStyle(size, weight, QColor()).font();
 }
 
+QFont AppTheme::cairoFont(qreal size, int weight) const
+{
+    QFont font = TextStyle(size, weight, QColor()).font();
+    font.setFamilies({QString::fromLatin1(kCairoFontFamily)});
+    return font;
+}
+
 QColor AppTheme::toastColor(int state) const
 {
     if (state < int(ToastStates::success) || state > int(ToastStates::info))

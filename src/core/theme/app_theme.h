@@ -102,6 +102,8 @@ public:
 
     // A text style of the given size and weight (100..900) in the application font.
     Q_INVOKABLE QFont font(qreal size, int weight = 400) const;
+    // The same in Cairo (shipped at weight 600 only).
+    Q_INVOKABLE QFont cairoFont(qreal size, int weight = 600) const;
     // The colour of a toast kind (ToastStates.Success ... ToastStates.Info).
     Q_INVOKABLE QColor toastColor(int state) const;
     // The card shadow's colour for a given light-mode colour (white at 0.08 in dark mode).

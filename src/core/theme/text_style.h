@@ -46,6 +46,8 @@ QColor lerpColor(const QColor &a, const QColor &b, double t);
 
 // The application's font family.
 inline constexpr const char *kAppFontFamily = "Almarai";
+// The family of the few texts drawn in Cairo (the promises' like counts).
+inline constexpr const char *kCairoFontFamily = "Cairo";
 
 // The colour emoji face (Debian's fonts-noto-color-emoji): drawn for every character the
 // application's face lacks, before the system's own fallbacks (see installAppFonts).

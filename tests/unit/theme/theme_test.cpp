@@ -1,8 +1,11 @@
 #include "core/enum/toast_states.h"
+#include "core/theme/app_fonts.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/app_theme_data.h"
 #include "core/theme/theme_styles.h"
 
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
@@ -169,4 +172,17 @@ TEST(ToastKinds, Colours)
     EXPECT_EQ(toastColor(ToastStates::warning), hex(0xFFEB3B));
     EXPECT_EQ(toastColor(ToastStates::error), hex(0xF44336));
     EXPECT_EQ(toastColor(ToastStates::info), hex(0x757575));
+}
+
+// Both shipped families load from the resources, and the like counts' font finds its own face
+// rather than falling back to Almarai.
+TEST(AppFonts, AlmaraiAndCairoAreInstalled)
+{
+    ASSERT_TRUE(installAppFonts());
+    EXPECT_TRUE(QFontDatabase::hasFamily(QString::fromLatin1(kAppFontFamily)));
+    EXPECT_TRUE(QFontDatabase::hasFamily(QString::fromLatin1(kCairoFontFamily)));
+    const AppTheme theme(nullptr);
+    const QFontInfo cairo(theme.cairoFont(13));
+    EXPECT_EQ(cairo.family(), QString::fromLatin1(kCairoFontFamily));
+    EXPECT_EQ(cairo.weight(), 600);
 }

@@ -28,7 +28,7 @@ Item {
         Text {
             objectName: "likesCount"
             text: root.likesCount
-            font: Theme.font(13, 600)
+            font: Theme.cairoFont(13, 600)
             color: Theme.textTheme.bodyMedium.color
         }
     }
