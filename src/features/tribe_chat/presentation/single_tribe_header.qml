@@ -129,77 +129,10 @@ Item {
         }
     }
 
-    Rectangle {
+    PinnedMessageWidget {
         id: pinned
-        objectName: "pinnedBar"
         anchors.top: bar.bottom
         width: parent.width
-        height: 44
-        visible: root.cubit !== null && root.cubit.pins.count > 0
-        color: Colours.roomHeader
-        Accessible.role: Accessible.Button
-        Accessible.name: qsTr("Pinned Message") + ": " + (pinned.voicePin ? qsTr("Voice Message") : (root.cubit ? root.cubit.pins.latestText : ""))
-        Accessible.onPressAction: Context.pushNamed("/tribePinnedMessages")
-        readonly property bool voicePin: root.cubit !== null && root.cubit.pins.latestVoiceUrl.length > 0
-        // The whole bar leads to the pins; the player's buttons and a mention take their own taps.
-        MouseArea { anchors.fill: parent; onClicked: Context.pushNamed("/tribePinnedMessages") }
-        Image {
-            id: pinImage
-            objectName: "pinnedImage"
-            anchors.left: parent.left
-            anchors.leftMargin: 16
-            anchors.verticalCenter: parent.verticalCenter
-            width: 16
-            height: 16
-            source: "qrc:/assets/icons/tribe_pin.png"
-            fillMode: Image.PreserveAspectFit
-            mipmap: true
-        }
-        Text {
-            id: pinTitle
-            anchors.left: pinImage.right
-            anchors.leftMargin: 6
-            anchors.verticalCenter: parent.verticalCenter
-            text: qsTr("Pinned Message")
-            font.family: Theme.fontFamily
-            font.pixelSize: 12
-            font.weight: Font.Bold
-            color: Colours.brandAccent
-        }
-        Loader {
-            objectName: "latestPinVoice"
-            active: pinned.voicePin
-            visible: active
-            anchors.left: pinTitle.right
-            anchors.leftMargin: 8
-            anchors.right: parent.right
-            anchors.rightMargin: 16
-            anchors.verticalCenter: parent.verticalCenter
-            sourceComponent: VoiceMessagePlayer {
-                url: root.cubit.pins.latestVoiceUrl
-                durationText: root.cubit.pins.latestVoiceDuration
-            }
-        }
-        MessageText {
-            id: pinText
-            objectName: "latestPin"
-            visible: !pinned.voicePin
-            anchors.left: pinTitle.right
-            anchors.leftMargin: 8
-            anchors.right: parent.right
-            anchors.rightMargin: 16
-            anchors.verticalCenter: parent.verticalCenter
-            styledText: root.cubit ? root.cubit.latestPinStyledText : ""
-            wrapMode: Text.NoWrap
-            elide: Text.ElideRight
-            maximumLineCount: 1
-            font.pixelSize: 13
-            Accessible.ignored: true
-            onMentionTapped: (link) => {
-                const args = root.cubit.memberPageArgs(link)
-                if (args.userName !== undefined)
-                    Context.pushNamed("/tribeUserMessages", args)
-            }
-        }
+        cubit: root.cubit
     }
 }
