@@ -181,6 +181,8 @@ Item {
                             width: parent.width - memberPicture.width - 32
                             text: parent.modelData.firstName
                             textFormat: Text.PlainText
+                            // At the reading edge beside the picture, whatever the name's script.
+                            horizontalAlignment: Text.AlignLeft
                             elide: Text.ElideRight
                             font.family: Theme.fontFamily
                             font.pixelSize: 14
