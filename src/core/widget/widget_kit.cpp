@@ -11,8 +11,6 @@
 #include "l10n/translated_into.h"
 
 #include <QGuiApplication>
-#include <QQuickItem>
-#include <QQuickWindow>
 #include <QStyleHints>
 
 #include <algorithm>
@@ -126,15 +124,6 @@ int WidgetKit::dropdownIndex(const QVariantList &choices, const QVariant &value)
 bool WidgetKit::snackBarSwipedAway(qreal dy, qreal height)
 {
     return height > 0 && dy > 0.4 * height;
-}
-
-void WidgetKit::unfocus()
-{
-    for (QWindow *window : QGuiApplication::topLevelWindows()) {
-        auto *quick = qobject_cast<QQuickWindow *>(window);
-        if (QQuickItem *focused = quick ? quick->activeFocusItem() : nullptr)
-            focused->setFocus(false);
-    }
 }
 
 qreal WidgetKit::bottomSheetHeight(qreal contentHeight, qreal windowHeight, bool scrollable)

@@ -96,10 +96,6 @@ public:
     // Whether a tap on a button runs its action.
     Q_INVOKABLE static bool buttonAcceptsTap(bool isLoading, bool isEnabled) { return !isLoading && isEnabled; }
 
-    // Takes the keyboard focus away from whatever input holds it (a closing sheet would
-    // otherwise hand it back to the field that had it).
-    Q_INVOKABLE static void unfocus();
-
 signals:
     void languageChanged();
 
