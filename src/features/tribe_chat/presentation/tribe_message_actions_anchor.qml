@@ -22,14 +22,12 @@ Menu {
         if (window === null || parent === null)
             return
         const bubble = anchorItem.mapToItem(null, 0, 0, anchorItem.width, anchorItem.height)
-        const rightToLeft = anchorItem.LayoutMirroring.enabled
-        let x = rightToLeft ? bubble.x + bubble.width - implicitWidth : bubble.x
-        let y = bubble.y + bubble.height
-        if (y + implicitHeight > window.height - windowMargin && bubble.y - implicitHeight >= windowMargin)
-            y = bubble.y - implicitHeight
-        x = Math.max(windowMargin, Math.min(x, window.width - implicitWidth - windowMargin))
-        y = Math.max(windowMargin, Math.min(y, window.height - implicitHeight - windowMargin))
-        const local = parent.mapFromItem(null, x, y)
+        // The kit's menu placement aligns a menu's end with its button's; the bubble's menu
+        // aligns with the bubble's start, which is that end in the other reading direction.
+        const at = WidgetKit.menuPosition(bubble, Qt.size(implicitWidth, implicitHeight),
+                                          Qt.size(window.width, window.height),
+                                          !anchorItem.LayoutMirroring.enabled, windowMargin)
+        const local = parent.mapFromItem(null, at.x, at.y)
         root.x = local.x
         root.y = local.y
     }
