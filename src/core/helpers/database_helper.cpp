@@ -629,6 +629,9 @@ QCoro::Task<> DatabaseHelper::transactionInBackground(std::function<void(Databas
 
 void DatabaseHelper::printTable(const QString &table)
 {
+    // The table is read only for the debug log: not at all while that log is off.
+    if (!lcStorage().isDebugEnabled())
+        return;
     const auto rows = getFromDatabase(table);
     qCDebug(lcStorage).noquote() << "table" << table << "-" << rows.size() << "rows";
     for (const QVariantMap &row : rows)

@@ -134,7 +134,7 @@ public:
     //     });
     //     co_await std::move(reading);
     QCoro::Task<> transactionInBackground(std::function<void(DatabaseExecutor &)> action);
-    // Writes the rows of the table to the debug log.
+    // Writes the rows of the table to the debug log (reads nothing while that log is off).
     void printTable(const QString &table);
 
 private:
