@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <functional>
 #include <set>
+#include <thread>
 
 using namespace tamsel;
 
@@ -564,12 +565,13 @@ TEST_F(DatabaseHelperTest, EachThreadHasItsOwnConnection)
     DatabaseHelper helper(path());
     helper.insertIntoDatabase({{"tip_id", 1}}, "TIPS");
     QString workerConnection;
-    std::unique_ptr<QThread> worker(QThread::create([&] {
+    // join() returns once the thread's own ends have run (QThread::wait() may return before),
+    // so the connection's closing is seen here.
+    std::thread worker([&] {
         helper.insertIntoDatabase({{"tip_id", 2}}, "TIPS");
         workerConnection = helper.database().connectionName();
-    }));
-    worker->start();
-    worker->wait();
+    });
+    worker.join();
 
     EXPECT_EQ(helper.getFromDatabase("TIPS").size(), 2);
     EXPECT_NE(workerConnection, helper.database().connectionName());
