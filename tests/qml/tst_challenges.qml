@@ -363,6 +363,12 @@ Item {
                 verify(String(findChild(user, "placeMedal").source).endsWith(["", "medal_first", "medal_second", "medal_third"][place] + ".svg"))
                 compare(findChild(user, "topRankedName").text, place === 2 ? "متحدي" : "user " + place)
             }
+            // A line parts each row from the next; none stands under the last.
+            const list = findChild(page, "championsList")
+            list.positionViewAtEnd()
+            tryVerify(() => list.itemAtIndex(6) !== null)
+            compare(list.itemAtIndex(5).divider, true)
+            compare(list.itemAtIndex(6).divider, false)
         }
 
         // The challenge champions' podium was mirrored: in Arabic the third stood on the right,

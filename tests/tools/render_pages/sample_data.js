@@ -34,7 +34,7 @@ var extraScenarios = {
     "/library": ["empty", "error", "loading"],
     "/category-books": ["empty"],
     "/single-tribe": ["error", "loading", "own-tribe", "member-actions", "reactions", "emoji-table", "mention"],
-    "/challenges": ["error", "loading"],
+    "/challenges": ["error", "loading", "tasks"],
     "/challenges-champions": ["error", "round"],
     "/promises": ["empty", "error"],
     "/promises-instructions": ["error"],
@@ -52,6 +52,16 @@ var extraScenarios = {
 // What the renderer does once a page is open, per route and scenario (a choice made on the
 // page, as a person would make it).
 var afterOpen = {
+    // The tasks as they show once the season's countdown is dismissed.
+    "/challenges": function(page, scenario) {
+        if (scenario !== "tasks")
+            return
+        for (let i = 0; i < page.contentData.length; ++i) {
+            const item = page.contentData[i]
+            if (item.objectName === "seasonDialog")
+                item.aboutToShow.connect(() => Qt.callLater(() => item.close()))
+        }
+    },
     // The feed's holder outlives a page the renderer replaces: the latest list is read again
     // for this scenario's answers.
     "/promises": function(page, scenario) {

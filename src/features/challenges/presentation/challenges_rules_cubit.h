@@ -20,9 +20,7 @@ TAMSEL_SIMPLE_STATE(GetChallengeRulesSuccess)
 TAMSEL_SIMPLE_STATE(GetChallengesRulesError)
 } // namespace challenges
 
-// The challenges' rules, fetched once per process and language (a failed load is tried again
-// next time); the server writes them in the interface language, so a change of language asks
-// for them again.
+// The challenges' rules, fetched once per process (a failed load is tried again next time).
 class ChallengesRulesCubit : public Cubit {
     Q_OBJECT
     QML_ELEMENT
@@ -46,7 +44,6 @@ signals:
 private:
     std::shared_ptr<ChallengesRepo> m_repository;
     QStringList m_rules;
-    // The language the rules held were written in.
     LoadStatus m_status = LoadStatus::Idle;
 };
 

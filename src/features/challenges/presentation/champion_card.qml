@@ -1,13 +1,15 @@
 import QtQuick
 import Tamsel
 
-// One champion below the podium: rank, picture, name and cups.
+// One champion below the podium: rank, picture, name and cups, and the line that parts it
+// from the next (none under the last).
 Item {
     id: root
     property string ranking
     property string name
     property string picture
     property int cups: 0
+    property bool divider: true
     implicitHeight: 60
 
     Row {
@@ -48,6 +50,8 @@ Item {
         }
     }
     Rectangle {
+        objectName: "championDivider"
+        visible: root.divider
         anchors.bottom: parent.bottom
         width: parent.width
         height: 1

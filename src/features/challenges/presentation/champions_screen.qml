@@ -72,6 +72,7 @@ Page {
             name: model.name
             picture: model.picture
             cups: model.cups
+            divider: index < ListView.view.count - 1
             Accessible.ignored: !page.available
         }
     }
