@@ -34,7 +34,7 @@ var extraScenarios = {
     "/library": ["empty", "error", "loading"],
     "/category-books": ["empty"],
     "/single-tribe": ["error", "loading", "own-tribe", "member-actions", "reactions", "emoji-table", "mention"],
-    "/challenges": ["error", "loading", "tasks"],
+    "/challenges": ["error", "loading", "tasks", "task-sheet", "delete"],
     "/challenges-champions": ["error", "round"],
     "/promises": ["empty", "error"],
     "/promises-instructions": ["error"],
@@ -52,14 +52,19 @@ var extraScenarios = {
 // What the renderer does once a page is open, per route and scenario (a choice made on the
 // page, as a person would make it).
 var afterOpen = {
-    // The tasks as they show once the season's countdown is dismissed.
+    // The tasks as they show once the season's countdown is dismissed, and over them the sheet
+    // that edits one of the member's own tasks or the question before one is deleted.
     "/challenges": function(page, scenario) {
-        if (scenario !== "tasks")
+        if (scenario !== "tasks" && scenario !== "task-sheet" && scenario !== "delete")
             return
         for (let i = 0; i < page.contentData.length; ++i) {
             const item = page.contentData[i]
             if (item.objectName === "seasonDialog")
                 item.aboutToShow.connect(() => Qt.callLater(() => item.close()))
+            else if (item.objectName === "challengeTaskSheet" && scenario === "task-sheet")
+                item.openFor(901, installed.ar ? "أقرأ صفحتين من كتاب" : "Read two pages of a book")
+            else if (item.objectName === "deleteChallengeDialog" && scenario === "delete")
+                item.openFor(901)
         }
     },
     // The feed's holder outlives a page the renderer replaces: the latest list is read again
