@@ -139,6 +139,30 @@ Item {
             compare(TestBackend.requestCount("POST", "/api/v2/challenges/41/tasks/102"), 0)
         }
 
+        // The season's countdown reaches its last minute: the dialog closes, the season opens
+        // for the session, and the next press completes the task.
+        function test_seasonCountdownEndOpensTheSeason() {
+            const start = new Date(Date.now() + 2 * 3600 * 1000)
+            verify(ViewTestSession.signIn({ id: 1, user_name: "member", challenges_activated: false,
+                                            upcoming_round_at: start.toISOString() }))
+            TestBackend.reply("GET", "/api/v2/challenges", 200, answer([]))
+            TestBackend.reply("POST", "/api/v2/challenges/41/tasks/102", 200, { success: true, data: { cups: 3, user_cups: 10 } })
+            open("/challenges")
+            tryVerify(() => page.cubit.hasChallenge, 5000)
+            const dialog = findChild(page, "seasonDialog")
+            tryVerify(() => dialog.opened, 3000)
+            compare(findChild(page, "seasonCountdown").countdown.hours, 1, "towards the profile's next season")
+            dialog.countdown.tickInterval = 20
+            dialog.openFor(new Date(Date.now() + 30 * 1000))
+            tryVerify(() => !dialog.visible, 3000, "closed by its end")
+            const card = findChild(page, "basicTask102")
+            mouseClick(findChild(card, "selectionCircle"))
+            verify(card.completed, "marked at once")
+            tryVerify(() => TestBackend.requestCount("POST", "/api/v2/challenges/41/tasks/102") === 1, 5000)
+            verify(!dialog.visible, "no countdown once the season is open")
+            ViewTestSession.signOut()
+        }
+
         function test_tasksShowAndAFailedCompletionUnmarksTheCard() {
             ViewTestSession.setChallengesActivated(true)
             TestBackend.reply("GET", "/api/v2/challenges", 200, answer([task(901, 1, false)]))
