@@ -395,6 +395,31 @@ Item {
             compare(list.itemAtIndex(6).divider, false)
         }
 
+        // Regression: in Arabic a name or task in Latin script, and the viewer's cups, stood at the
+        // far edge of their box, away from the picture and the done circle.
+        function test_textsInLatinScriptStartAtTheReadingEdgeInArabic() {
+            TestBackend.setLanguage("ar")
+            WidgetKit.language = "ar"
+            ViewTestSession.setChallengesActivated(true)
+            TestBackend.reply("GET", "/api/v2/challenges", 200, answer([]))
+            open("/challenges")
+            tryVerify(() => page.cubit.hasChallenge, 5000)
+            const card = findChild(page, "basicTask102")
+            compare(findChild(card, "taskText").effectiveHorizontalAlignment, Text.AlignRight)
+            compare(findChild(card, "taskLink").effectiveHorizontalAlignment, Text.AlignRight)
+
+            TestBackend.reply("GET", "/api/v2/challenges/champions", 200,
+                              { success: true, data: { items: [1, 2, 3, 4].map(i => ({ name: "user " + i, challenge_cups: 10 - i, ranking: i })),
+                                                       paginate: { hasMore: false } } })
+            open("/challenges-champions", { hasUser: true, name: "Ahmad", picture: "", cups: 7, ranking: "12", roundEndAt: "" })
+            tryCompare(page.cubit, "count", 1, 5000)
+            const name = findChild(page, "myName")
+            compare(name.effectiveHorizontalAlignment, Text.AlignRight)
+            const cups = findChild(page, "myCups").parent
+            tryVerify(() => cups.x + cups.width === cups.parent.width, 3000, "the cups row at the start edge")
+            compare(findChild(page, "championName").effectiveHorizontalAlignment, Text.AlignRight)
+        }
+
         // The challenge champions' podium was mirrored: in Arabic the third stood on the right,
         // unlike the counter's champions. Second, first, third in reading order in both.
         function test_championsPodiumReadsSecondFirstThirdInTheTextDirection_data() {

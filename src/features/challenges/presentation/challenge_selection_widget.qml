@@ -60,6 +60,8 @@ Rectangle {
             Text {
                 objectName: "taskText"
                 width: parent.width
+                // The task and its link start at the reading edge, whatever their script.
+                horizontalAlignment: Text.AlignLeft
                 text: root.text
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
@@ -70,6 +72,7 @@ Rectangle {
                 objectName: "taskLink"
                 visible: root.link !== ""
                 width: parent.width
+                horizontalAlignment: Text.AlignLeft
                 text: root.link
                 textFormat: Text.PlainText
                 elide: Text.ElideMiddle

@@ -33,6 +33,9 @@ Item {
         Text {
             width: parent.width - 32 - 40 - 70 - 30
             anchors.verticalCenter: parent.verticalCenter
+            objectName: "championName"
+            // At the reading edge beside the picture, whatever the name's script.
+            horizontalAlignment: Text.AlignLeft
             text: root.name
             textFormat: Text.PlainText
             elide: Text.ElideRight

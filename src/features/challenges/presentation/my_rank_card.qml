@@ -25,7 +25,10 @@ Rectangle {
             width: parent.width - 48 - 60 - 24
             spacing: 4
             Text {
+                objectName: "myName"
                 width: parent.width
+                // At the reading edge beside the picture, whatever the name's script.
+                horizontalAlignment: Text.AlignLeft
                 text: root.args ? root.args.name : ""
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
@@ -33,6 +36,7 @@ Rectangle {
                 color: Theme.textTheme.bodyMedium.color
             }
             Row {
+                anchors.left: parent.left
                 spacing: 4
                 AppSVGImage {
                     anchors.verticalCenter: parent.verticalCenter
