@@ -3139,6 +3139,13 @@ Stay tuned daily to top the list of Tamsel Heroes</source>
     </message>
 </context>
 <context>
+    <name>join_tribe_field</name>
+    <message>
+        <source>Message</source>
+        <translation>رسالة</translation>
+    </message>
+</context>
+<context>
     <name>join_tribe_remaining_time_dialog</name>
     <message>
         <source>Ok</source>
@@ -3176,10 +3183,6 @@ Stay tuned daily to top the list of Tamsel Heroes</source>
     <message>
         <source>Join Request</source>
         <translation>طلب الإنضمام</translation>
-    </message>
-    <message>
-        <source>Message</source>
-        <translation>رسالة</translation>
     </message>
 </context>
 <context>
