@@ -8,7 +8,7 @@ Row {
     property int position
 
     spacing: 2
-    Text { anchors.verticalCenter: parent.verticalCenter; text: "1"; font: Theme.font(16, 800); color: Colours.warText }
+    Text { objectName: "rankNumber" + root.position; anchors.verticalCenter: parent.verticalCenter; text: "1"; font: Theme.font(16, 800); color: Colours.warText }
     AppSVGImage {
         objectName: "rankArrow" + root.position
         anchors.verticalCenter: parent.verticalCenter
