@@ -449,6 +449,11 @@ Item {
             grid.forceLayout()
             const card = findChild(page, "warMember0")
             verify(card !== null)
+            // Each member shows his sample photo.
+            const photo = findChild(card, "warAvatarPhoto")
+            tryCompare(photo, "status", Image.Ready)
+            compare(photo.localPicture, "qrc:/assets/images/profile_place_holder.png")
+            compare(card.name, "Khalid")
             mouseClick(card)
             verify(card.chosen)
             mouseClick(card)
