@@ -715,6 +715,89 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
     </message>
 </context>
 <context>
+    <name>TribeMember</name>
+    <message>
+        <source>Khalid</source>
+        <translation>خالد</translation>
+    </message>
+    <message>
+        <source>Khalid Al-Amin</source>
+        <translation>خالد الأمين</translation>
+    </message>
+    <message>
+        <source>Yusuf</source>
+        <translation>يوسف</translation>
+    </message>
+    <message>
+        <source>Yusuf Al-Harbi</source>
+        <translation>يوسف الحربي</translation>
+    </message>
+    <message>
+        <source>Abdullah</source>
+        <translation>عبدالله</translation>
+    </message>
+    <message>
+        <source>Abdullah Al-Qahtani</source>
+        <translation>عبدالله القحطاني</translation>
+    </message>
+    <message>
+        <source>Omar</source>
+        <translation>عمر</translation>
+    </message>
+    <message>
+        <source>Omar Al-Farsi</source>
+        <translation>عمر الفارسي</translation>
+    </message>
+    <message>
+        <source>Hamza</source>
+        <translation>حمزة</translation>
+    </message>
+    <message>
+        <source>Hamza Al-Shami</source>
+        <translation>حمزة الشامي</translation>
+    </message>
+    <message>
+        <source>Bilal</source>
+        <translation>بلال</translation>
+    </message>
+    <message>
+        <source>Bilal Al-Masri</source>
+        <translation>بلال المصري</translation>
+    </message>
+    <message>
+        <source>Sami</source>
+        <translation>سامي</translation>
+    </message>
+    <message>
+        <source>Sami Al-Otaibi</source>
+        <translation>سامي العتيبي</translation>
+    </message>
+    <message>
+        <source>Tariq</source>
+        <translation>طارق</translation>
+    </message>
+    <message>
+        <source>Tariq Al-Zahrani</source>
+        <translation>طارق الزهراني</translation>
+    </message>
+    <message>
+        <source>Idris</source>
+        <translation>إدريس</translation>
+    </message>
+    <message>
+        <source>Idris Al-Maghribi</source>
+        <translation>إدريس المغربي</translation>
+    </message>
+    <message>
+        <source>Mustafa</source>
+        <translation>مصطفى</translation>
+    </message>
+    <message>
+        <source>Mustafa Al-Iraqi</source>
+        <translation>مصطفى العراقي</translation>
+    </message>
+</context>
+<context>
     <name>TribeMemberRules</name>
     <message>
         <source>False information</source>
@@ -3139,6 +3222,13 @@ Stay tuned daily to top the list of Tamsel Heroes</source>
     </message>
 </context>
 <context>
+    <name>join_tribe_field</name>
+    <message>
+        <source>Message</source>
+        <translation>رسالة</translation>
+    </message>
+</context>
+<context>
     <name>join_tribe_remaining_time_dialog</name>
     <message>
         <source>Ok</source>
@@ -3176,10 +3266,6 @@ Stay tuned daily to top the list of Tamsel Heroes</source>
     <message>
         <source>Join Request</source>
         <translation>طلب الإنضمام</translation>
-    </message>
-    <message>
-        <source>Message</source>
-        <translation>رسالة</translation>
     </message>
 </context>
 <context>
@@ -6568,14 +6654,6 @@ We are proud of you and every step you’ve taken toward healing and achievement
 <context>
     <name>war_sample</name>
     <message>
-        <source>Abdullah</source>
-        <translation>عبدالله</translation>
-    </message>
-    <message>
-        <source>Bilal</source>
-        <translation>بلال</translation>
-    </message>
-    <message>
         <source>Call a friend</source>
         <translation>اتصل بصديق</translation>
     </message>
@@ -6584,36 +6662,16 @@ We are proud of you and every step you’ve taken toward healing and achievement
         <translation>اشرب ثمانية أكواب ماء</translation>
     </message>
     <message>
-        <source>Hamza</source>
-        <translation>حمزة</translation>
-    </message>
-    <message>
         <source>Help at home</source>
         <translation>ساعد في البيت</translation>
-    </message>
-    <message>
-        <source>Idris</source>
-        <translation>إدريس</translation>
-    </message>
-    <message>
-        <source>Khalid</source>
-        <translation>خالد</translation>
     </message>
     <message>
         <source>Morning Knights</source>
         <translation>فرسان الصباح</translation>
     </message>
     <message>
-        <source>Mustafa</source>
-        <translation>مصطفى</translation>
-    </message>
-    <message>
         <source>No screens after 10 pm</source>
         <translation>لا شاشات بعد العاشرة</translation>
-    </message>
-    <message>
-        <source>Omar</source>
-        <translation>عمر</translation>
     </message>
     <message>
         <source>Phone stays outside the bedroom</source>
@@ -6628,16 +6686,8 @@ We are proud of you and every step you’ve taken toward healing and achievement
         <translation>اقرأ عشر صفحات</translation>
     </message>
     <message>
-        <source>Sami</source>
-        <translation>سامي</translation>
-    </message>
-    <message>
         <source>Sleep before midnight</source>
         <translation>نم قبل منتصف الليل</translation>
-    </message>
-    <message>
-        <source>Tariq</source>
-        <translation>طارق</translation>
     </message>
     <message>
         <source>Walk for 20 minutes</source>
@@ -6646,10 +6696,6 @@ We are proud of you and every step you’ve taken toward healing and achievement
     <message>
         <source>Write in your diary</source>
         <translation>اكتب في مذكراتك</translation>
-    </message>
-    <message>
-        <source>Yusuf</source>
-        <translation>يوسف</translation>
     </message>
 </context>
 <context>

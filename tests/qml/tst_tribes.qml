@@ -449,12 +449,31 @@ Item {
             grid.forceLayout()
             const card = findChild(page, "warMember0")
             verify(card !== null)
+            // Each member shows his sample photo.
+            const photo = findChild(card, "warAvatarPhoto")
+            tryCompare(photo, "status", Image.Ready)
+            compare(photo.localPicture, "qrc:/assets/images/profile_place_holder.png")
+            compare(card.name, "Khalid")
             mouseClick(card)
             verify(card.chosen)
             mouseClick(card)
             verify(!card.chosen)
             mouseClick(findChild(page, "startWarButton"))
             tryCompare(Router, "location", "/find-Vs-tribe")
+        }
+
+        // The sample result: ten members, each first with the rising arrow and 70 points; a tap on
+        // any of them shows who won.
+        function test_theWarResultRanksItsSampleMembersAndATapShowsTheWinner() {
+            open("/war-result")
+            for (let i = 0; i < 10; ++i) {
+                compare(findChild(page, "rankNumber" + i).text, "1")
+                verify(findChild(page, "rankArrow" + i).visible)
+            }
+            verify(findChild(page, "memberRank10") === null)
+            const winner = findChild(page, "winnerTribeDialog")
+            mouseClick(findChild(page, "memberRank1"))
+            tryVerify(() => winner.opened)
         }
 
         function test_theOpponentSearchAnnouncesOnceAndItsTimerGoesWithThePage() {

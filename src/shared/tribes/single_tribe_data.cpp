@@ -6,6 +6,9 @@
 #include "core/utilities/json_fields.h"
 #include "core/utilities/json_lists.h"
 
+#include <QCoreApplication>
+
+#include <iterator>
 #include <tuple>
 
 namespace tamsel {
@@ -116,7 +119,38 @@ SingleTribeData readTribe(const Object &json, const QString &currentUserId)
     return t;
 }
 
+// The sample persons: a first name and a full name each.
+constexpr const char *kSampleNames[][2] = {
+    {QT_TRANSLATE_NOOP("TribeMember", "Khalid"), QT_TRANSLATE_NOOP("TribeMember", "Khalid Al-Amin")},
+    {QT_TRANSLATE_NOOP("TribeMember", "Yusuf"), QT_TRANSLATE_NOOP("TribeMember", "Yusuf Al-Harbi")},
+    {QT_TRANSLATE_NOOP("TribeMember", "Abdullah"), QT_TRANSLATE_NOOP("TribeMember", "Abdullah Al-Qahtani")},
+    {QT_TRANSLATE_NOOP("TribeMember", "Omar"), QT_TRANSLATE_NOOP("TribeMember", "Omar Al-Farsi")},
+    {QT_TRANSLATE_NOOP("TribeMember", "Hamza"), QT_TRANSLATE_NOOP("TribeMember", "Hamza Al-Shami")},
+    {QT_TRANSLATE_NOOP("TribeMember", "Bilal"), QT_TRANSLATE_NOOP("TribeMember", "Bilal Al-Masri")},
+    {QT_TRANSLATE_NOOP("TribeMember", "Sami"), QT_TRANSLATE_NOOP("TribeMember", "Sami Al-Otaibi")},
+    {QT_TRANSLATE_NOOP("TribeMember", "Tariq"), QT_TRANSLATE_NOOP("TribeMember", "Tariq Al-Zahrani")},
+    {QT_TRANSLATE_NOOP("TribeMember", "Idris"), QT_TRANSLATE_NOOP("TribeMember", "Idris Al-Maghribi")},
+    {QT_TRANSLATE_NOOP("TribeMember", "Mustafa"), QT_TRANSLATE_NOOP("TribeMember", "Mustafa Al-Iraqi")},
+};
+
 } // namespace
+
+TribeMember TribeMember::dummy(const QString &id)
+{
+    bool numeric = false;
+    const uint number = id.toUInt(&numeric);
+    const auto &names = kSampleNames[(numeric ? number : qHash(id)) % std::size(kSampleNames)];
+    TribeUser user;
+    user.id = id;
+    user.firstName = QCoreApplication::translate("TribeMember", names[0]);
+    user.userName = QCoreApplication::translate("TribeMember", names[1]);
+    TribeMember member;
+    member.id = id;
+    member.userId = id;
+    member.memberImage = QStringLiteral("qrc:/assets/images/profile_place_holder.png");
+    member.user = std::move(user);
+    return member;
+}
 
 TribeUser TribeUser::fromJson(const QJsonObject &json) { return readTribeUser(json); }
 TribeUser TribeUser::fromJson(const json::ByteObject &json) { return readTribeUser(json); }

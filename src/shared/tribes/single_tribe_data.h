@@ -42,6 +42,10 @@ struct TribeMember {
 
     static TribeMember fromJson(const QJsonObject &json);
     static TribeMember fromJson(const json::ByteObject &json);
+    // A sample member with the given id, for screens that show made-up members: his user has
+    // a fixed first name and full name (chosen by the id, in the interface's language) and the
+    // fixed sample photo.
+    static TribeMember dummy(const QString &id);
     // Every field but the picture.
     bool operator==(const TribeMember &other) const;
 };

@@ -199,3 +199,21 @@ TEST(TribeModels, SmallAnswers)
     ASSERT_TRUE(top.data);
     EXPECT_EQ(top.data->size(), 1);
 }
+
+// A sample member keeps the id he is made with and always has a named user and a photo; the
+// same id gives the same person.
+TEST(TribeModels, ASampleMemberIsFixedByItsId)
+{
+    for (const QString &id : {QStringLiteral("0"), QStringLiteral("8"), QStringLiteral("42"), QStringLiteral("x")}) {
+        const TribeMember member = TribeMember::dummy(id);
+        EXPECT_EQ(member.id, id);
+        EXPECT_EQ(member.userId, id);
+        ASSERT_TRUE(member.user.has_value());
+        EXPECT_EQ(member.user->id, id);
+        EXPECT_FALSE(member.user->firstName.value_or(QString()).isEmpty());
+        EXPECT_FALSE(member.user->userName.value_or(QString()).isEmpty());
+        EXPECT_FALSE(member.memberImage.value_or(QString()).isEmpty());
+        EXPECT_TRUE(member == TribeMember::dummy(id));
+    }
+    EXPECT_NE(TribeMember::dummy(QStringLiteral("0")).user->firstName, TribeMember::dummy(QStringLiteral("1")).user->firstName);
+}

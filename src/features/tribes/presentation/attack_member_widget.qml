@@ -5,6 +5,7 @@ import Tamsel
 Row {
     id: root
     property string name
+    property string photo
     // The row's place in the list, for the names of its parts.
     property int position
     signal attacked()
@@ -14,6 +15,7 @@ Row {
         width: parent.width - 40 - 130 - 16
         anchors.verticalCenter: parent.verticalCenter
         name: root.name
+        photo: root.photo
     }
     Image {
         objectName: "attackVersus" + root.position

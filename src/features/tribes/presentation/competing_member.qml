@@ -5,8 +5,9 @@ import Tamsel
 Column {
     id: root
     property string name
+    property string photo
 
     spacing: 2
-    WarAvatar { anchors.horizontalCenter: parent.horizontalCenter; name: root.name; width: 44; height: 44 }
+    WarAvatar { anchors.horizontalCenter: parent.horizontalCenter; photo: root.photo; width: 44; height: 44 }
     TextWithBorder { anchors.horizontalCenter: parent.horizontalCenter; size: 13; text: root.name }
 }

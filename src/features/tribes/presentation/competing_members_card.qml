@@ -15,6 +15,7 @@ WarContentCardWithTitle {
             required property int index
             width: parent.width
             name: modelData.name
+            photo: modelData.photo
             position: index
             onAttacked: root.attacked(index)
         }

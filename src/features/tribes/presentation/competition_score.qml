@@ -63,6 +63,7 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 36
                 name: side.modelData.name
+                photo: side.modelData.photo
             }
         }
     }

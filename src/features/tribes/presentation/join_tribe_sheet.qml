@@ -8,11 +8,10 @@ Drawer {
     id: root
     PopupAccessibleName { popup: root; name: qsTr("Join Request") }
     property TribesCubit cubit
-    readonly property var tribe: cubit !== null ? cubit.tribe : ({})
 
     edge: Qt.BottomEdge
     width: parent ? parent.width : 360
-    height: Math.min(parent ? parent.height : 600, content.implicitHeight + 32 + bottomPadding)
+    height: Math.min(parent ? parent.height : 600, content.implicitHeight + 16 + bottomPadding)
     // Above an on-screen keyboard.
     bottomPadding: Qt.inputMethod.visible ? Qt.inputMethod.keyboardRectangle.height : 0
     modal: true
@@ -33,39 +32,11 @@ Drawer {
             onBack: root.close()
         }
 
-        Rectangle {
+        JoinTribeWidget {
             x: 16
             width: parent.width - 32
-            height: form.implicitHeight + 32
-            radius: 10
-            color: Colours.tribeSurface
-            Column {
-                id: form
-                x: 16
-                y: 16
-                width: parent.width - 32
-                spacing: 16
-                JoinTribeNameWidget {
-                    width: parent.width
-                    name: root.tribe.name || ""
-                }
-                AppFormField {
-                    objectName: "joinMessageField"
-                    width: parent.width
-                    title: qsTr("Message")
-                    minLines: 4
-                    maxLines: 4
-                    isOptional: true
-                    text: root.cubit !== null ? root.cubit.joinMessage : ""
-                    onTextChanged: if (root.cubit && root.cubit.joinMessage !== text) root.cubit.joinMessage = text
-                }
-                JoinTribeActions {
-                    width: parent.width
-                    sending: root.cubit !== null && root.cubit.requesting
-                    onSend: if (root.cubit) root.cubit.sendJoinRequest()
-                    onCancel: root.close()
-                }
-            }
+            cubit: root.cubit
+            onCancel: root.close()
         }
     }
 }

@@ -5,8 +5,9 @@ import Tamsel
 Row {
     id: root
     property string name
+    property string photo
 
     spacing: 12
-    WarAvatar { id: avatar; anchors.verticalCenter: parent.verticalCenter; name: root.name; width: 44; height: 44 }
+    WarAvatar { id: avatar; anchors.verticalCenter: parent.verticalCenter; photo: root.photo; width: 44; height: 44 }
     Text { anchors.verticalCenter: parent.verticalCenter; width: parent.width - avatar.width - 12; text: root.name; elide: Text.ElideRight; font: Theme.font(14, 700); color: Colours.warText }
 }

@@ -5,6 +5,7 @@ import Tamsel
 Rectangle {
     id: root
     property string name
+    property string photo
     // The member's place from 0.
     property int position
     signal tapped()
@@ -28,6 +29,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             width: parent.width - 114
             name: root.name
+            photo: root.photo
         }
         MemberPointsWidget {
             anchors.verticalCenter: parent.verticalCenter

@@ -6,6 +6,7 @@ Rectangle {
     id: root
     property string memberId
     property string name
+    property string photo
     property bool chosen: false
     signal flipped()
 
@@ -20,7 +21,7 @@ Rectangle {
     Column {
         anchors.centerIn: parent
         spacing: 8
-        WarAvatar { anchors.horizontalCenter: parent.horizontalCenter; name: root.name }
+        WarAvatar { anchors.horizontalCenter: parent.horizontalCenter; photo: root.photo }
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
             text: root.name

@@ -15,6 +15,7 @@ Column {
             required property int index
             width: root.width
             name: modelData.name
+            photo: modelData.photo
             position: index
             onTapped: root.tapped()
         }

@@ -42,6 +42,7 @@ Column {
                 anchors.margins: 6
                 memberId: modelData.id
                 name: modelData.name
+                photo: modelData.photo
                 chosen: root.selected[modelData.id] === true
                 onFlipped: root.flip(memberId)
             }

@@ -46,7 +46,7 @@ Item {
             fit: Image.PreserveAspectFit
         }
         Text {
-            width: parent.width - 52 - membersPill.width - cupsPill.width - 36
+            width: parent.width - 40 - membersPill.width - cupsPill.width - 36
             anchors.verticalCenter: parent.verticalCenter
             text: root.name.length > 0 ? root.name : " "
             textFormat: Text.PlainText

@@ -1,20 +1,24 @@
 import QtQuick
 import Tamsel
 
-// A sample member's round picture: the first letter of the name on a teal disc.
-Rectangle {
+// A sample member's round photo in a white ring.
+Item {
     id: root
-    property string name
+    property string photo
     width: 56
     height: 56
-    radius: width / 2
-    color: Colours.tribeAccent
-    border.color: Colours.warAvatarBorder
-    border.width: 2
-    Text {
-        anchors.centerIn: parent
-        text: root.name.length > 0 ? root.name.charAt(0) : ""
-        font: Theme.font(root.width * 0.4, 800)
-        color: Colours.onAccent
+    CachedImage {
+        objectName: "warAvatarPhoto"
+        anchors.fill: parent
+        // The sample photo is one of the application's own pictures.
+        localPicture: root.photo
+        circle: true
+    }
+    Rectangle {
+        anchors.fill: parent
+        radius: width / 2
+        color: "transparent"
+        border.color: Colours.warAvatarBorder
+        border.width: 2
     }
 }

@@ -3,13 +3,9 @@ import Tamsel
 
 // The fixed sample content of the war walk-through: nothing binds it to real tribes.
 QtObject {
-    readonly property var members: [
-        { id: "0", name: qsTr("Khalid") }, { id: "1", name: qsTr("Yusuf") },
-        { id: "2", name: qsTr("Abdullah") }, { id: "3", name: qsTr("Omar") },
-        { id: "4", name: qsTr("Hamza") }, { id: "5", name: qsTr("Bilal") },
-        { id: "6", name: qsTr("Sami") }, { id: "7", name: qsTr("Tariq") },
-        { id: "8", name: qsTr("Idris") }, { id: "9", name: qsTr("Mustafa") }
-    ]
+    // Ten sample members, ids "0" to "9": each with his name and photo.
+    readonly property var members: sampleMembers.members
+    readonly property WarSampleMembers sampleMembers: WarSampleMembers {}
     readonly property string ourTribe: qsTr("Morning Knights")
     // The opponent's name is its own, as a tribe's name from the server is: written the same
     // in every language.
