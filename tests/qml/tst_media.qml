@@ -227,6 +227,33 @@ Item {
             verify(shown("videosBody"))
         }
 
+        // A row of the home tab plays within the rows shown: the first four of a collapsed
+        // category, all of them once it is expanded.
+        function test_cCAHomeRowPlaysWithinTheRowsShown() {
+            TestBackend.reply("GET", "/api/v2/sessions", 200, sessionsAnswer())
+            open("/media")
+            page.mediaCubit.changeViewIndex(1)
+            tryVerify(() => shown("recordsBody"))
+            const home = findChild(page, "categoriesWithRecords")
+            tryVerify(() => home.itemAtIndex(0) !== null)
+            const block = home.itemAtIndex(0)
+            const player = page.playerCubit
+            // The category stays held between visits (and its rows may have moved since).
+            // The rows are placed once the column is laid out.
+            tryVerify(() => findChild(block, "recordWidget1") !== null
+                             && findChild(block, "recordWidget1").mapToItem(block, 0, 0).y > 0)
+            mouseClick(findChild(block, "recordWidget1"))
+            compare(player.currentId, block.sessions[1].id)
+            compare(player.playlist.map(s => s.id), block.sessions.slice(0, 4).map(s => s.id))
+            mouseClick(findChild(block, "recordsExpandArrow"))
+            tryVerify(() => findChild(block, "recordWidget4") !== null
+                             && findChild(block, "recordWidget4").mapToItem(block, 0, 0).y > 0)
+            mouseClick(findChild(block, "recordWidget4"))
+            compare(player.currentId, block.sessions[4].id)
+            compare(player.playlist.length, 5)
+            player.stop()
+        }
+
         function test_cARowPlaysWithinItsCategoryAndThePlayerShowsTheControls() {
             open("/media")
             page.mediaCubit.changeViewIndex(1)

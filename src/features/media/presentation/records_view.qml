@@ -59,16 +59,19 @@ Item {
                     required property string description
                     required property var sessions
                     property bool expanded: false
+                    // A row plays within the rows shown: the first four while collapsed.
+                    readonly property var shown: expanded ? sessions : sessions.slice(0, 4)
                     width: ListView.view.width
                     CategoryTitleAndDescription { title: block.title; description: block.description }
                     RecordsList {
                         width: parent.width
-                        sessions: block.expanded ? block.sessions : block.sessions.slice(0, 4)
-                        playlist: block.sessions
+                        sessions: block.shown
+                        playlist: block.shown
                         cubit: root.cubit
                         player: root.player
                     }
                     ExpandArrow {
+                        objectName: "recordsExpandArrow"
                         visible: block.sessions.length > 4
                         expanded: block.expanded
                         onTap: block.expanded = !block.expanded
