@@ -195,6 +195,18 @@ Item {
             compare(TestBackend.queries("GET", "/api/v2/videos"), [""], "the playlists are asked without a query")
         }
 
+        // The sessions are asked for when the voices first show, not with the page.
+        function test_aBTheSessionsAreAskedForWhenTheVoicesFirstShow() {
+            TestBackend.reply("GET", "/api/v2/sessions", 500, { success: false, message: "Busy" })
+            open("/media")
+            tryVerify(() => shown("videosBody"))
+            wait(50)
+            compare(TestBackend.queries("GET", "/api/v2/sessions").length, 0)
+            page.mediaCubit.changeViewIndex(1)
+            tryVerify(() => shown("recordsError"))
+            compare(TestBackend.queries("GET", "/api/v2/sessions").length, 1)
+        }
+
         // The error in place of the sessions; the media page opened again loads them.
         function test_aFailedSessionsLoadShowsTheErrorAndReopeningLoads() {
             TestBackend.reply("GET", "/api/v2/sessions", 500, { success: false, message: "Busy" })

@@ -14,7 +14,16 @@ Item {
     readonly property int status: cubit ? cubit.status : LoadStatus.Idle
     readonly property int count: cubit ? cubit.categories.count : 0
 
-    Component.onCompleted: if (cubit) cubit.load()
+    // The sessions are asked for when the section first shows (and not again while held).
+    property bool made: false
+    function makeOnce() {
+        if (!made && visible && cubit) {
+            made = true
+            cubit.load()
+        }
+    }
+    Component.onCompleted: makeOnce()
+    onVisibleChanged: makeOnce()
 
     AppLoading {
         objectName: "recordsLoading"
