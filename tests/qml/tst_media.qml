@@ -195,6 +195,18 @@ Item {
             compare(TestBackend.queries("GET", "/api/v2/videos"), [""], "the playlists are asked without a query")
         }
 
+        // The sessions are asked for when the voices first show, not with the page.
+        function test_aBTheSessionsAreAskedForWhenTheVoicesFirstShow() {
+            TestBackend.reply("GET", "/api/v2/sessions", 500, { success: false, message: "Busy" })
+            open("/media")
+            tryVerify(() => shown("videosBody"))
+            wait(50)
+            compare(TestBackend.queries("GET", "/api/v2/sessions").length, 0)
+            page.mediaCubit.changeViewIndex(1)
+            tryVerify(() => shown("recordsError"))
+            compare(TestBackend.queries("GET", "/api/v2/sessions").length, 1)
+        }
+
         // The error in place of the sessions; the media page opened again loads them.
         function test_aFailedSessionsLoadShowsTheErrorAndReopeningLoads() {
             TestBackend.reply("GET", "/api/v2/sessions", 500, { success: false, message: "Busy" })
@@ -225,6 +237,33 @@ Item {
             mouseClick(findChild(page, "videosSection"))
             compare(page.mediaCubit.currentViewIndex, 0)
             verify(shown("videosBody"))
+        }
+
+        // A row of the home tab plays within the rows shown: the first four of a collapsed
+        // category, all of them once it is expanded.
+        function test_cCAHomeRowPlaysWithinTheRowsShown() {
+            TestBackend.reply("GET", "/api/v2/sessions", 200, sessionsAnswer())
+            open("/media")
+            page.mediaCubit.changeViewIndex(1)
+            tryVerify(() => shown("recordsBody"))
+            const home = findChild(page, "categoriesWithRecords")
+            tryVerify(() => home.itemAtIndex(0) !== null)
+            const block = home.itemAtIndex(0)
+            const player = page.playerCubit
+            // The category stays held between visits (and its rows may have moved since).
+            // The rows are placed once the column is laid out.
+            tryVerify(() => findChild(block, "recordWidget1") !== null
+                             && findChild(block, "recordWidget1").mapToItem(block, 0, 0).y > 0)
+            mouseClick(findChild(block, "recordWidget1"))
+            compare(player.currentId, block.sessions[1].id)
+            compare(player.playlist.map(s => s.id), block.sessions.slice(0, 4).map(s => s.id))
+            mouseClick(findChild(block, "recordsExpandArrow"))
+            tryVerify(() => findChild(block, "recordWidget4") !== null
+                             && findChild(block, "recordWidget4").mapToItem(block, 0, 0).y > 0)
+            mouseClick(findChild(block, "recordWidget4"))
+            compare(player.currentId, block.sessions[4].id)
+            compare(player.playlist.length, 5)
+            player.stop()
         }
 
         function test_cARowPlaysWithinItsCategoryAndThePlayerShowsTheControls() {

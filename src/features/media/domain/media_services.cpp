@@ -65,9 +65,9 @@ class FavouritesServiceImpl final : public FavouritesService, private RestClient
 public:
     using RestClient::RestClient;
 
-    QCoro::Task<LikedArticlesResponse> getLikedArticles(int page) override
+    QCoro::Task<LikerArticlesResponse> getLikedArticles(int page) override
     {
-        return fetchJson<LikedArticlesResponse>(HttpRequest::get(QStringLiteral("/user/favorites/article"), paged(page)));
+        return fetchJson<LikerArticlesResponse>(HttpRequest::get(QStringLiteral("/user/favorites/article"), paged(page)));
     }
     QCoro::Task<LikedVideosResponse> getLikedVideos(int page) override
     {

@@ -53,7 +53,7 @@ public:
     static constexpr int kPageSize = 10;
 
     virtual ~FavouritesService() = default;
-    virtual QCoro::Task<LikedArticlesResponse> getLikedArticles(int page) = 0;
+    virtual QCoro::Task<LikerArticlesResponse> getLikedArticles(int page) = 0;
     virtual QCoro::Task<LikedVideosResponse> getLikedVideos(int page) = 0;
     virtual QCoro::Task<LikedSessionsResponse> getLikedSessions(int page) = 0;
     // POST /articles/{id}//like and /videos/{id}//like: toggle the like.

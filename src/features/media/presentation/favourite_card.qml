@@ -24,12 +24,12 @@ Item {
         borderRadius: 12
     }
     AppSVGImage {
+        objectName: "favouritePlayMark"
         visible: root.playable
         anchors.centerIn: parent
         width: 36
         height: 36
         source: "qrc:/assets/icons/play.svg"
-        tint: Colours.onAccent
     }
     ArticleTitleWidget {
         visible: root.article

@@ -66,6 +66,8 @@ Item {
             }
             Row {
                 objectName: "watchedText"
+                // At the reading edge, under the title.
+                anchors.left: parent.left
                 visible: root.watched
                 spacing: 4
                 AppSVGImage { width: 16; height: 16; source: "qrc:/assets/icons/circle_check.svg"; tint: Colours.brandAccentStrong }

@@ -55,6 +55,8 @@ AppBottomSheet {
                     }
                     Row {
                         objectName: "doneIndicator"
+                        // At the reading edge, under the title.
+                        anchors.left: parent.left
                         visible: tile.modelData.watched === true
                         spacing: 4
                         AppSVGImage { width: 16; height: 16; source: "qrc:/assets/icons/circle_check.svg"; tint: Colours.brandAccentStrong }

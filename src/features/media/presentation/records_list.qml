@@ -18,6 +18,7 @@ Column {
             width: root.width
             ListSeparator { visible: entry.index > 0 }
             RecordWidget {
+                objectName: "recordWidget" + entry.index
                 width: parent.width
                 session: entry.modelData
                 cubit: root.cubit

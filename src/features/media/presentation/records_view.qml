@@ -14,7 +14,16 @@ Item {
     readonly property int status: cubit ? cubit.status : LoadStatus.Idle
     readonly property int count: cubit ? cubit.categories.count : 0
 
-    Component.onCompleted: if (cubit) cubit.load()
+    // The sessions are asked for when the section first shows (and not again while held).
+    property bool made: false
+    function makeOnce() {
+        if (!made && visible && cubit) {
+            made = true
+            cubit.load()
+        }
+    }
+    Component.onCompleted: makeOnce()
+    onVisibleChanged: makeOnce()
 
     AppLoading {
         objectName: "recordsLoading"
@@ -59,16 +68,19 @@ Item {
                     required property string description
                     required property var sessions
                     property bool expanded: false
+                    // A row plays within the rows shown: the first four while collapsed.
+                    readonly property var shown: expanded ? sessions : sessions.slice(0, 4)
                     width: ListView.view.width
                     CategoryTitleAndDescription { title: block.title; description: block.description }
                     RecordsList {
                         width: parent.width
-                        sessions: block.expanded ? block.sessions : block.sessions.slice(0, 4)
-                        playlist: block.sessions
+                        sessions: block.shown
+                        playlist: block.shown
                         cubit: root.cubit
                         player: root.player
                     }
                     ExpandArrow {
+                        objectName: "recordsExpandArrow"
                         visible: block.sessions.length > 4
                         expanded: block.expanded
                         onTap: block.expanded = !block.expanded

@@ -100,7 +100,7 @@ Item {
                     model: root.cubit ? root.cubit.categories : null
                     count: root.count
                     loading: root.status === LoadStatus.Loading
-                        delegate: PlaylistCard {
+                    delegate: PlaylistCard {
                         id: playlistCard
                         required property int categoryId
                         required property string title

@@ -40,7 +40,7 @@ struct LikedVideoModel {
     bool operator==(const LikedVideoModel &) const = default;
 };
 
-using LikedArticlesResponse = ApiResponse<Page<LikedArticleModel>>;
+using LikerArticlesResponse = ApiResponse<Page<LikedArticleModel>>;
 using LikedVideosResponse = ApiResponse<Page<LikedVideoModel>>;
 using LikedSessionsResponse = ApiResponse<Page<SessionModel>>;
 

@@ -42,7 +42,7 @@ QCoro::Task<NetworkResult<GeneralResponseModel>> MediaRepository::likeVideo(QStr
     return guardCall(m_service, &MediaService::likeVideo, std::move(videoId));
 }
 
-QCoro::Task<NetworkResult<LikedArticlesResponse>> FavouritesRepo::getLikedArticles(int page)
+QCoro::Task<NetworkResult<LikerArticlesResponse>> FavouritesRepo::getLikedArticles(int page)
 {
     return guardCall(m_service, &FavouritesService::getLikedArticles, page);
 }

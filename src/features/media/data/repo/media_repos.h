@@ -42,7 +42,7 @@ class FavouritesRepo {
 public:
     explicit FavouritesRepo(std::shared_ptr<FavouritesService> service) : m_service(std::move(service)) {}
 
-    QCoro::Task<NetworkResult<LikedArticlesResponse>> getLikedArticles(int page);
+    QCoro::Task<NetworkResult<LikerArticlesResponse>> getLikedArticles(int page);
     QCoro::Task<NetworkResult<LikedVideosResponse>> getLikedVideos(int page);
     QCoro::Task<NetworkResult<LikedSessionsResponse>> getLikedSessions(int page);
     QCoro::Task<NetworkResult<GeneralResponseModel>> likeArticle(QString id);
