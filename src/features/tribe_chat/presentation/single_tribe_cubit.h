@@ -119,8 +119,8 @@ public:
     Q_INVOKABLE void reloadTribe();
     // Takes the focus from the send bar.
     Q_INVOKABLE void unfocus() { m_composer->unfocus(); }
-    // The application went to the background / came back (a real suspension, not a lost
-    // window focus): the connection closes, and the room loads again on return.
+    // The application went inactive or to the background / came back to the front: the
+    // connection closes, and the room loads again on return.
     Q_INVOKABLE void suspend() override;
     Q_INVOKABLE void resume() override;
     void close() override;
