@@ -280,6 +280,7 @@ Item {
                             tint: Colours.bubbleMeta
                         }
                         Text {
+                            objectName: "replyKindLabel"
                             text: root.cubit && root.cubit.room.replyKind === 1 ? qsTr("Voice Message") : qsTr("Image")
                             textFormat: Text.PlainText
                             font.family: Theme.fontFamily
@@ -287,16 +288,14 @@ Item {
                             color: Colours.bubbleMeta
                         }
                     }
-                    Text {
+                    // The answered text with its mentions drawn as its bubble draws them.
+                    MessageText {
                         objectName: "replyText"
                         visible: root.cubit !== null && root.cubit.room.replyKind === 0
                         width: parent.width
-                        text: root.cubit ? root.cubit.replyStyledText : ""
-                        textFormat: Text.StyledText
-                        linkColor: Theme.primaryColor
+                        styledText: root.cubit ? root.cubit.replyStyledText : ""
                         elide: Text.ElideRight
                         maximumLineCount: 1
-                        font.family: Theme.fontFamily
                         font.pixelSize: 12
                         color: Colours.bubbleMeta
                     }
