@@ -536,10 +536,12 @@ QCoro::Task<void> SingleTribeCubit::getTribeUserMessages(QString userName)
     if (isClosed())
         co_return;
     if (result.isFailure()) {
+        qCWarning(lcNet).noquote() << "Get Tribe User Messages Failure:" << NetworkExceptions::caseName(result.error().kind());
         emitNew<GetTribeUserMessagesFailure>(NetworkExceptions::getErrorMessage(result.error()));
         co_return;
     }
     if (!result.data().status || !result.data().data) {
+        qCWarning(lcNet) << "Get Tribe User Messages Failure: the answer carried no messages";
         emitNew<GetTribeUserMessagesFailure>();
         co_return;
     }
