@@ -1173,6 +1173,47 @@ Item {
             verify(findChild(page, "scrollDownButton").visible)
         }
 
+        // The mention button goes to the mentions waiting to be seen one by one, each taken off
+        // its count; "newest messages" glides to the newest and only then clears the rest.
+        function test_theMentionButtonGoesToEachMentionAndTheNewestClearsTheRest() {
+            const answer = history(busyRoom(120))
+            answer.unseen_mentioned_messages = [message(20, 1601, "Member 1", "member1", 20, "message 20"),
+                                                message(60, 1601, "Member 1", "member1", 60, "message 60"),
+                                                message(90, 1601, "Member 1", "member1", 90, "message 90")]
+            TestBackend.reply("GET", "/api/tribes/7/messages", 200, answer)
+            open()
+            const list = findChild(page, "tribeEventsList")
+            tryCompare(list, "count", 120)
+            tryVerify(() => list.placed && list.offsetFromNewest <= 24)
+            page.cubit.room.scrollToMessage("100")
+            const mention = findChild(page, "nextMentionButton")
+            tryVerify(() => mention.visible && findChild(page, "scrollButtons").visible)
+            compare(mention.count, 3)
+            waitForRendering(page)
+            mouseClick(mention, mention.width / 2, mention.height - 20)
+            tryVerify(() => onScreen(list, 19))
+            compare(page.cubit.unseenMentions, 2)
+            const down = findChild(page, "scrollDownButton")
+            waitForRendering(page)
+            mouseClick(down, down.width / 2, down.height - 20)
+            compare(page.cubit.unseenMentions, 2, "cleared only once the list is there")
+            tryCompare(page.cubit, "unseenMentions", 0)
+            tryVerify(() => list.offsetFromNewest <= 24 && onScreen(list, 119))
+        }
+
+        // Answering a message gives the send bar the focus; closing the answer takes it away.
+        function test_answeringAMessageFocusesTheSendBarAndClosingItLetsGo() {
+            TestBackend.reply("GET", "/api/tribes/7/messages", 200, history([message(1, 1601, "Yousef", "yousef_n", 1, "first")]))
+            open()
+            tryCompare(findChild(page, "tribeEventsList"), "count", 1)
+            const field = findChild(page, "messageField")
+            verify(!field.activeFocus)
+            page.cubit.selectMessage("1")
+            tryVerify(() => field.activeFocus && findChild(page, "replyBox").visible)
+            page.cubit.selectMessage("")
+            tryVerify(() => !field.activeFocus && !findChild(page, "replyBox").visible)
+        }
+
         // The floating scroll buttons give way to the member list that "@" opens, as they do to
         // a reply.
         function test_theScrollButtonsHideWhileTheMemberListIsOpen() {

@@ -28,13 +28,6 @@ Item {
     Connections {
         target: root.cubit ? root.cubit.room : null
         function onSent() { root.show({ display: "", cursor: 0 }) }
-        // Answering a message gives the field the focus; letting it go takes it away.
-        function onReplyChanged() {
-            if (root.cubit.room.hasReply)
-                field.forceActiveFocus()
-            else
-                field.focus = false
-        }
     }
     Connections {
         target: root.composer
@@ -317,8 +310,8 @@ Item {
                     }
                     Accessible.role: Accessible.Button
                     Accessible.name: qsTr("Cancel reply")
-                    Accessible.onPressAction: root.cubit.room.clearReply()
-                    MouseArea { anchors.fill: parent; onClicked: root.cubit.room.clearReply() }
+                    Accessible.onPressAction: root.cubit.selectMessage("")
+                    MouseArea { anchors.fill: parent; onClicked: root.cubit.selectMessage("") }
                 }
             }
 
