@@ -999,6 +999,48 @@ Item {
             compare(seen(findChild(list.itemAtIndex(0), "messageBubble").Accessible.name), "Yousef: Thanks @Khalid for this")
         }
 
+        // The send bar's reply preview: whom it answers, then a voice message's or a picture's
+        // label, or the answered text with its mentions drawn as its bubble draws them
+        // (regression: the mention was an underlined link there).
+        function test_regressionTheSendBarsReplyPreviewShowsWhatItAnswers_data() {
+            return [
+                { tag: "text", extra: {}, kind: 0, label: "" },
+                { tag: "voice", extra: { voice_message_url: "https://files.tamsel.test/v.m4a" }, kind: 1, label: "Voice Message" },
+                { tag: "picture", extra: { image_message_url: "https://files.tamsel.test/p.jpg" }, kind: 2, label: "Image" },
+            ]
+        }
+        function test_regressionTheSendBarsReplyPreviewShowsWhatItAnswers(data) {
+            const mentioning = "Thanks #*Khalid!!@khalid_h*# for this"
+            TestBackend.reply("GET", "/api/tribes/7/messages", 200,
+                              history([message(1, 1601, "Yousef", "yousef_n", 1, mentioning, data.extra)]))
+            open()
+            tryCompare(findChild(page, "tribeEventsList"), "count", 1)
+            const box = findChild(page, "replyBox")
+            verify(!box.visible)
+            page.cubit.room.selectReply("1")
+            tryVerify(() => box.visible)
+            const seen = text => text.replace(/[\u200e\u200f\u202a-\u202e\u2066-\u2069]/g, "")
+            compare(seen(page.cubit.room.replyName), "Yousef")
+            compare(findChild(box, "replyKindRow").visible, data.kind !== 0)
+            const text = findChild(box, "replyText")
+            compare(text.visible, data.kind === 0)
+            if (data.kind !== 0) {
+                verify(findChild(findChild(box, "replyKindRow"), "replyKindLabel").text === data.label)
+            } else {
+                compare(text.textFormat, Text.StyledText)
+                verify(text.text.indexOf("<a ") < 0, "a link is underlined: " + text.text)
+                verify(seen(text.text).indexOf("<b><font color=\"" + Theme.primaryColor + "\"><span style=\"font-weight:600\">@Khalid</span></font></b>") > 0,
+                       text.text)
+            }
+            // The close icon, once the send bar has placed the preview above the field.
+            const field = findChild(page, "messageField")
+            tryVerify(() => field.mapToItem(box, 0, 0).y >= box.height, 5000)
+            waitForRendering(page)
+            mouseClick(findChild(box, "closeReply"))
+            tryVerify(() => !box.visible)
+            verify(!page.cubit.room.hasReply)
+        }
+
         // Regression: dragging the scroll bar up from the newest message took the list back to
         // it as soon as rows coming into view changed its estimated height: the room took the
         // reader's move for its own placing.
@@ -1129,6 +1171,47 @@ Item {
             const middle = seen.y + seen.height / 2 - list.contentY
             verify(Math.abs(middle - list.height / 2) < 16, "the last seen message's middle at " + middle)
             verify(findChild(page, "scrollDownButton").visible)
+        }
+
+        // The mention button goes to the mentions waiting to be seen one by one, each taken off
+        // its count; "newest messages" glides to the newest and only then clears the rest.
+        function test_theMentionButtonGoesToEachMentionAndTheNewestClearsTheRest() {
+            const answer = history(busyRoom(120))
+            answer.unseen_mentioned_messages = [message(20, 1601, "Member 1", "member1", 20, "message 20"),
+                                                message(60, 1601, "Member 1", "member1", 60, "message 60"),
+                                                message(90, 1601, "Member 1", "member1", 90, "message 90")]
+            TestBackend.reply("GET", "/api/tribes/7/messages", 200, answer)
+            open()
+            const list = findChild(page, "tribeEventsList")
+            tryCompare(list, "count", 120)
+            tryVerify(() => list.placed && list.offsetFromNewest <= 24)
+            page.cubit.room.scrollToMessage("100")
+            const mention = findChild(page, "nextMentionButton")
+            tryVerify(() => mention.visible && findChild(page, "scrollButtons").visible)
+            compare(mention.count, 3)
+            waitForRendering(page)
+            mouseClick(mention, mention.width / 2, mention.height - 20)
+            tryVerify(() => onScreen(list, 19))
+            compare(page.cubit.unseenMentions, 2)
+            const down = findChild(page, "scrollDownButton")
+            waitForRendering(page)
+            mouseClick(down, down.width / 2, down.height - 20)
+            compare(page.cubit.unseenMentions, 2, "cleared only once the list is there")
+            tryCompare(page.cubit, "unseenMentions", 0)
+            tryVerify(() => list.offsetFromNewest <= 24 && onScreen(list, 119))
+        }
+
+        // Answering a message gives the send bar the focus; closing the answer takes it away.
+        function test_answeringAMessageFocusesTheSendBarAndClosingItLetsGo() {
+            TestBackend.reply("GET", "/api/tribes/7/messages", 200, history([message(1, 1601, "Yousef", "yousef_n", 1, "first")]))
+            open()
+            tryCompare(findChild(page, "tribeEventsList"), "count", 1)
+            const field = findChild(page, "messageField")
+            verify(!field.activeFocus)
+            page.cubit.selectMessage("1")
+            tryVerify(() => field.activeFocus && findChild(page, "replyBox").visible)
+            page.cubit.selectMessage("")
+            tryVerify(() => !field.activeFocus && !findChild(page, "replyBox").visible)
         }
 
         // The floating scroll buttons give way to the member list that "@" opens, as they do to

@@ -177,7 +177,7 @@ public:
 
     // ---- scrolling ----
     // The list's distance from the newest message changed: far away, the scroll-down button
-    // shows and counts the others' new messages; back at the newest, the count starts over.
+    // shows; back at the newest, it goes and the unread count starts over at 0.
     Q_INVOKABLE void scrolled(qreal offsetFromNewest);
     // Row of a message in the list (-1 when it is not listed).
     Q_INVOKABLE int rowOf(const QString &messageId) const { return m_messages.model().indexOf(messageId); }

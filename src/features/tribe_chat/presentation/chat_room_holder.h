@@ -20,8 +20,8 @@ class ChatRoomHolder : public Cubit {
 public:
     using Cubit::Cubit;
 
-    // The application went to the background / came back (a real suspension, not a lost
-    // window focus): the connection closes, and the room loads again on return.
+    // The application went inactive or to the background / came back to the front: the
+    // connection closes, and the room loads again on return.
     Q_INVOKABLE virtual void suspend() = 0;
     Q_INVOKABLE virtual void resume() = 0;
     // While its page is open, a tapped notification of a tribe message opens nothing over it.

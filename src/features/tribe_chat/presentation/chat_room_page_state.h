@@ -11,9 +11,9 @@
 namespace tamsel {
 
 // A chat room page's lifetime (the tribe room's, the universal chat's). It follows the
-// application's state: a real suspension closes the room's connection and a return reloads
-// the room (on the desktop a window that loses the focus is not suspended and stays
-// connected). When the page goes it closes its holder and resets it in the registry, so the
+// application's state: when it goes inactive or is suspended the room's connection closes, and
+// a return to the front reloads the room (on the desktop the application is inactive while no
+// window of it has the focus). When the page goes it closes its holder and resets it in the registry, so the
 // next visit loads the whole history afresh; a page of the same holder still on the stack
 // (the same room opened again above) keeps it open. The room's one-off outcomes are toasts.
 class ChatRoomPageState : public CubitPageState, public WiredByModule {

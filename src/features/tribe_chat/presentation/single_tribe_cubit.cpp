@@ -53,6 +53,13 @@ SingleTribeCubit::SingleTribeCubit(std::shared_ptr<TribeRoomGateway> gateway, st
         if (m_lastSeen)
             m_room->scrollToMessage(*m_lastSeen);
     });
+    m_firstMessageScroll.setSingleShot(true);
+    m_firstMessageScroll.setInterval(kFirstMessageScroll);
+    connect(&m_firstMessageScroll, &QTimer::timeout, this, [this] {
+        m_unseenMentions.clear();
+        emit mentionsChanged();
+        m_room->setUnreadCount(0);
+    });
     m_composer = std::make_unique<TribeComposer>(
         *m_room, m_tribe, m_user, m_toasts, std::move(composerInputs),
         [this](const QString &text) { runDetached(sendMessage(text), "tribe room send"); },
@@ -119,7 +126,7 @@ void SingleTribeCubit::open(const QString &tribeId)
     if (isClosed())
         return;
     if (tribeId != m_room->roomId()) {
-        disconnectRoom();
+        disposeSocket();
         m_room->setRoomId(tribeId);
         m_tribe.follow(tribeId);
         emit tribeChanged();
@@ -336,19 +343,20 @@ void SingleTribeCubit::onEditPinMessage(const TribeMessageModel &message)
     m_pins->apply(message, false);
 }
 
-void SingleTribeCubit::disconnectRoom()
+void SingleTribeCubit::disposeSocket()
 {
     if (m_user)
         disconnect(m_user.get(), &CurrentUser::profileChanged, this, &SingleTribeCubit::userArrived);
     m_waitingForUser = false;
     m_lastSeenScroll.stop();
+    m_firstMessageScroll.stop();
     m_memberRefresh.stop();
     m_room->disconnectRoom();
 }
 
 void SingleTribeCubit::suspend()
 {
-    disconnectRoom(); // a history on its way is dropped with the connection
+    disposeSocket(); // a history on its way is dropped with the connection
 }
 
 void SingleTribeCubit::resume()
@@ -359,7 +367,7 @@ void SingleTribeCubit::resume()
 
 void SingleTribeCubit::close()
 {
-    disconnectRoom();
+    disposeSocket();
     m_room->close();
     m_composer->close();
     Cubit::close();
@@ -456,21 +464,35 @@ void SingleTribeCubit::updateScrollButtons()
 
 // ---- mentions waiting to be seen ----
 
-QString SingleTribeCubit::takeNextMention()
+void SingleTribeCubit::selectMessage(const QString &messageId)
 {
-    if (m_unseenMentions.isEmpty())
-        return {};
-    const QString id = m_unseenMentions.takeFirst().id;
-    emit mentionsChanged();
-    emitNew<GetMessagesSuccess>();
-    return id;
+    if (messageId.isEmpty()) {
+        m_room->clearReply();
+        m_composer->unfocus();
+    } else {
+        m_room->selectReply(messageId);
+        m_composer->focus();
+    }
 }
 
-void SingleTribeCubit::markAllRead()
+void SingleTribeCubit::scrollToMessage(const QString &messageId)
 {
-    m_unseenMentions.clear();
+    m_room->scrollToMessage(messageId);
+}
+
+void SingleTribeCubit::scrollToFirstMessage()
+{
+    emit firstMessageRequested();
+    m_firstMessageScroll.start();
+}
+
+void SingleTribeCubit::scrollToNextMention()
+{
+    if (m_unseenMentions.isEmpty())
+        return;
+    m_room->scrollToMessage(m_unseenMentions.takeFirst().id);
     emit mentionsChanged();
-    m_room->setUnreadCount(0);
+    emitNew<GetMessagesSuccess>();
 }
 
 // ---- mentions ----
@@ -536,10 +558,12 @@ QCoro::Task<void> SingleTribeCubit::getTribeUserMessages(QString userName)
     if (isClosed())
         co_return;
     if (result.isFailure()) {
+        qCWarning(lcNet).noquote() << "Get Tribe User Messages Failure:" << NetworkExceptions::caseName(result.error().kind());
         emitNew<GetTribeUserMessagesFailure>(NetworkExceptions::getErrorMessage(result.error()));
         co_return;
     }
     if (!result.data().status || !result.data().data) {
+        qCWarning(lcNet) << "Get Tribe User Messages Failure: the answer carried no messages";
         emitNew<GetTribeUserMessagesFailure>();
         co_return;
     }

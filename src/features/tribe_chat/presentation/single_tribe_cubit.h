@@ -100,6 +100,8 @@ public:
     static constexpr std::chrono::milliseconds kMemberRefresh{2000};
     // The wait after a history load before the list goes to the last message the user saw.
     static constexpr std::chrono::milliseconds kLastSeenDelay{100};
+    // The list's glide to the newest message.
+    static constexpr std::chrono::milliseconds kFirstMessageScroll{300};
 
     // `tribes`: the tribe store the room reads its tribe from (the registry's, shared with the
     // own-tribe sheet and the directory); a room made without one keeps a store of its own.
@@ -119,8 +121,10 @@ public:
     Q_INVOKABLE void reloadTribe();
     // Takes the focus from the send bar.
     Q_INVOKABLE void unfocus() { m_composer->unfocus(); }
-    // The application went to the background / came back (a real suspension, not a lost
-    // window focus): the connection closes, and the room loads again on return.
+    // Closes the connection (and stops the room's timers); the messages stay.
+    Q_INVOKABLE void disposeSocket();
+    // The application went inactive or to the background / came back to the front: the
+    // connection closes, and the room loads again on return.
     Q_INVOKABLE void suspend() override;
     Q_INVOKABLE void resume() override;
     void close() override;
@@ -143,10 +147,17 @@ public:
     // {reactions, copy, settings, edit, pin, unpin, authorId, authorName}.
     Q_INVOKABLE QVariantMap messageOptions(const QString &messageId) const;
 
-    // ---- mentions waiting to be seen ----
-    // The message a tap on the next-mention button goes to (and takes off the list).
-    Q_INVOKABLE QString takeNextMention();
-    Q_INVOKABLE void markAllRead();
+    // ---- replies and scrolling ----
+    // The message the send bar answers (an empty id: none). Answering a message gives the send
+    // bar the focus; answering none takes it away.
+    Q_INVOKABLE void selectMessage(const QString &messageId);
+    // Brings a listed message into view (`ChatRoom::scrollRequested`).
+    Q_INVOKABLE void scrollToMessage(const QString &messageId);
+    // The list goes to the newest message (`firstMessageRequested`); once it is there
+    // (kFirstMessageScroll later) the mentions waiting to be seen and the unread count clear.
+    Q_INVOKABLE void scrollToFirstMessage();
+    // Goes to the first mention waiting to be seen and takes it off the list.
+    Q_INVOKABLE void scrollToNextMention();
 
     // ---- mentions ----
     // The shown runs of a message text: [{text, mention, userName, firstName}].
@@ -209,6 +220,8 @@ signals:
     void latestPinChanged();
     // The user was removed from the tribe: the page leaves the room.
     void kickedOut();
+    // The list glides to the newest message.
+    void firstMessageRequested();
 
 private:
     void userArrived();
@@ -225,7 +238,6 @@ private:
     ChatRoomMessages::Roles roomRoles();
     // What those roles read changed: every list of the room's messages repaints them.
     void repaintRows(const QList<QByteArray> &roles);
-    void disconnectRoom();
 
     std::shared_ptr<TribeRoomGateway> m_gateway;
     std::shared_ptr<CurrentUser> m_user;
@@ -243,6 +255,7 @@ private:
     QList<MessagePinType> m_pinTypes;
     bool m_pinTypesAsked = false;
     QTimer m_lastSeenScroll;
+    QTimer m_firstMessageScroll;
     QList<TribeMessageModel> m_unseenMentions;
     bool m_scrollButtonsShown = false;
     bool m_scrollButtonFlag = false; // the room's scroll-down flag as last told

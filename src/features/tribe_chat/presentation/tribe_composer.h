@@ -112,7 +112,8 @@ public:
     // The send button: a muted user is told when the mute ends; otherwise it records a voice
     // message (recordsVoice) or sends the draft.
     Q_INVOKABLE void sendPressed();
-    // The send bar lets the focus go.
+    // The send bar takes the focus / lets it go.
+    void focus() { emit focusRequested(); }
     void unfocus() { emit focusReleased(); }
     // The room closed: a recording under way is dropped and the microphone freed.
     void close();
@@ -129,7 +130,7 @@ public:
     TribeVoiceComposer *voice() const { return m_voice.get(); }
 
 signals:
-    // The send bar takes the focus (a member was tagged).
+    // The send bar takes the focus (a member was tagged, a message answered).
     void focusRequested();
     void focusReleased();
     void textChanged();

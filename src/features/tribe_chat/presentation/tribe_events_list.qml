@@ -93,8 +93,8 @@ ListView {
             positionViewAtEnd()
     }
 
-    // The newest message, and the unread ones with it: the list glides there in 300 ms, or
-    // (from far away, where gliding would make every row on the way) goes there at once.
+    // The newest message: the list glides there in 300 ms, or (from far away, where gliding
+    // would make every row on the way) goes there at once.
     function scrollToNewest() {
         jump.release()
         atNewest = true
@@ -105,8 +105,6 @@ ListView {
             toNewest.to = end
             toNewest.restart()
         }
-        if (cubit)
-            cubit.markAllRead()
     }
     NumberAnimation {
         id: toNewest
@@ -116,10 +114,6 @@ ListView {
         easing.type: Easing.BezierSpline
         easing.bezierCurve: [0.42, 0, 0.58, 1, 1, 1]
         onFinished: root.positionViewAtEnd() // rows laid out on the way may have grown
-    }
-    function scrollToMessage(messageId) {
-        if (cubit)
-            cubit.room.scrollToMessage(messageId)
     }
     // A jump (to the last message seen, a replied message, a mention) leaves the newest
     // message: the list holds the message it went to while the rows around it settle, and new
@@ -131,6 +125,10 @@ ListView {
             root.atNewest = false
             jump.show(row)
         }
+    }
+    Connections {
+        target: root.cubit
+        function onFirstMessageRequested() { root.scrollToNewest() }
     }
 
     Column {
@@ -148,14 +146,14 @@ ListView {
             icon: "qrc:/assets/icons/mention_at.svg"
             count: root.cubit ? root.cubit.unseenMentions : 0
             accessibleName: qsTr("Next mention")
-            onTapped: root.scrollToMessage(root.cubit.takeNextMention())
+            onTapped: root.cubit.scrollToNextMention()
         }
         RoundScrollButton {
             objectName: "scrollDownButton"
             icon: "qrc:/assets/icons/double_arrow_down.svg"
             count: root.cubit ? root.cubit.room.unreadCount : 0
             accessibleName: qsTr("Newest messages")
-            onTapped: root.scrollToNewest()
+            onTapped: root.cubit.scrollToFirstMessage()
         }
     }
 }

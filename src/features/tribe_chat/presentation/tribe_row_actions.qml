@@ -21,11 +21,11 @@ Item {
     }
     function swiped(row) {
         if (root.cubit)
-            root.cubit.room.selectReply(row.messageId)
+            root.cubit.selectMessage(row.messageId)
     }
     function replyTapped(row) {
         if (root.cubit)
-            root.cubit.room.scrollToMessage(row.parentId)
+            root.cubit.scrollToMessage(row.parentId)
     }
     function react(row, emoji) {
         if (root.cubit)

@@ -28,13 +28,6 @@ Item {
     Connections {
         target: root.cubit ? root.cubit.room : null
         function onSent() { root.show({ display: "", cursor: 0 }) }
-        // Answering a message gives the field the focus; letting it go takes it away.
-        function onReplyChanged() {
-            if (root.cubit.room.hasReply)
-                field.forceActiveFocus()
-            else
-                field.focus = false
-        }
     }
     Connections {
         target: root.composer
@@ -280,6 +273,7 @@ Item {
                             tint: Colours.bubbleMeta
                         }
                         Text {
+                            objectName: "replyKindLabel"
                             text: root.cubit && root.cubit.room.replyKind === 1 ? qsTr("Voice Message") : qsTr("Image")
                             textFormat: Text.PlainText
                             font.family: Theme.fontFamily
@@ -287,16 +281,14 @@ Item {
                             color: Colours.bubbleMeta
                         }
                     }
-                    Text {
+                    // The answered text with its mentions drawn as its bubble draws them.
+                    MessageText {
                         objectName: "replyText"
                         visible: root.cubit !== null && root.cubit.room.replyKind === 0
                         width: parent.width
-                        text: root.cubit ? root.cubit.replyStyledText : ""
-                        textFormat: Text.StyledText
-                        linkColor: Theme.primaryColor
+                        styledText: root.cubit ? root.cubit.replyStyledText : ""
                         elide: Text.ElideRight
                         maximumLineCount: 1
-                        font.family: Theme.fontFamily
                         font.pixelSize: 12
                         color: Colours.bubbleMeta
                     }
@@ -318,8 +310,8 @@ Item {
                     }
                     Accessible.role: Accessible.Button
                     Accessible.name: qsTr("Cancel reply")
-                    Accessible.onPressAction: root.cubit.room.clearReply()
-                    MouseArea { anchors.fill: parent; onClicked: root.cubit.room.clearReply() }
+                    Accessible.onPressAction: root.cubit.selectMessage("")
+                    MouseArea { anchors.fill: parent; onClicked: root.cubit.selectMessage("") }
                 }
             }
 
