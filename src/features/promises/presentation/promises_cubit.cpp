@@ -218,7 +218,9 @@ QCoro::Task<void> PromisesCubit::bookMarkPromise(int id)
 QCoro::Task<void> PromisesCubit::pinPromise(int id)
 {
     const auto op = begin();
-    const auto result = co_await m_repository->pinPromise(id);
+    PinPromiseRequest request;
+    request.postsIds = {id};
+    const auto result = co_await m_repository->pinPromise(std::move(request));
     if (result.isFailure() || !result.data().status) {
         emitNew<PinPromiseError>(result.isFailure() ? NetworkExceptions::getErrorMessage(result.error()) : result.data().message);
         co_return;
@@ -234,7 +236,9 @@ QCoro::Task<void> PromisesCubit::pinPromise(int id)
 QCoro::Task<void> PromisesCubit::unPinPromise(int id)
 {
     const auto op = begin();
-    const auto result = co_await m_repository->unPinPromise(id);
+    PinPromiseRequest request;
+    request.postsIds = {id};
+    const auto result = co_await m_repository->unPinPromise(std::move(request));
     if (result.isFailure() || !result.data().status) {
         emitNew<PinPromiseError>(result.isFailure() ? NetworkExceptions::getErrorMessage(result.error()) : result.data().message);
         co_return;
