@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtTest
+import Qt.labs.lottieqt
 import Tamsel
 import TamselTest
 import "tap_through.js" as TapThrough
@@ -314,6 +315,13 @@ Item {
             open("/promises")
             mouseClick(findChild(page, "addPromiseButton"))
             compare(TestBackend.requestCount("GET", "/api/v2/story-remaining-time"), 0)
+            // The notice shows the lock with its key.
+            const notice = findChild(page, "postingClosedDialog")
+            tryVerify(() => notice.opened, 3000)
+            const animation = findChild(notice.contentItem, "dialogAnimation")
+            tryVerify(() => animation !== null && animation.status === LottieAnimation.Ready, 3000)
+            compare(String(animation.source), "qrc:/assets/lottie/lock_and_key.json")
+            notice.close()
         }
 
         function test_composerSendsOnlyWithText() {
