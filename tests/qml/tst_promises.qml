@@ -120,6 +120,31 @@ Item {
             compare(snack.text, "Text Copied!")
         }
 
+        // A hashtag's page lies over the feed's, whose page answers the holder's outcomes: a save
+        // made on the hashtag's page is told once.
+        function test_hashtagPageOverTheFeedTellsASaveOnce() {
+            TestBackend.reply("GET", "/api/v2/stories", 200, feed([promise(1, false)]))
+            const saved = promise(1, false)
+            saved.bookmarked = true
+            TestBackend.reply("POST", "/api/v2/stories/1/bookmark", 200, { success: true, message: "Saved", data: saved })
+            const feedPage = open("/promises")
+            tryCompare(feedPage.cubit.latest, "count", 1, 5000)
+            Router.pushWithCallback("/hashtag-promises", { id: 2, hashtag: "FirstMonth", promisesNum: 4 }, () => {})
+            const entry = Router.top
+            compare(entry.path, "/hashtag-promises")
+            const component = Qt.createComponent(entry.view)
+            verify(component.status === Component.Ready, component.errorString())
+            const tagPage = createTemporaryObject(component, root, Object.assign({ route: entry, width: root.width,
+                                                                                  height: root.height }, entry.properties))
+            tryCompare(tagPage.cubit.hashtagPromises, "count", 1, 5000)
+            const list = findChild(tagPage, "promises4List")
+            tryVerify(() => list.itemAtIndex(0) !== null, 3000)
+            mouseClick(findChild(list.itemAtIndex(0), "bookmarkButton"))
+            tryVerify(() => ViewTestSession.toasts().length > 0, 3000)
+            wait(200)
+            compare(ViewTestSession.toasts(), ["Saved"])
+        }
+
         function test_likeFlipsAtOnceAndFollowsTheServer() {
             TestBackend.reply("GET", "/api/v2/stories", 200, feed([promise(1, false)]))
             const liked = promise(1, false)

@@ -25,7 +25,13 @@ Page {
         }
     }
 
-    PromisesPageState { id: feedState; cubit: page.cubit; onTextCopied: (message) => copiedSnack.show(message) }
+    PromisesPageState {
+        id: feedState
+        cubit: page.cubit
+        // The feed's page below answers the holder's outcomes.
+        answersOutcomes: false
+        onTextCopied: (message) => copiedSnack.show(message)
+    }
     SnackBar { id: copiedSnack; objectName: "promiseCopiedSnack" }
     Component.onCompleted: if (cubit) cubit.selectHashtagOf(hashtag)
     Component.onDestruction: {
