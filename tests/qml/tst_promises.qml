@@ -350,8 +350,11 @@ Item {
         }
 
         function test_composerSendsOnlyWithText() {
+            verify(ViewTestSession.signIn({ "id": 4, "user_name": "omar_s", "name": "Omar Saleh", "apple_version": "4.6",
+                                            "users_questions": { "age": 30 } }))
             open("/create-promises")
             tryCompare(findChild(findChild(page, "hashtagIcon"), "svgImage"), "status", Image.Ready, 3000)
+            verify(texts(page, []).indexOf("Omar Saleh") >= 0, "the author line carries the profile's name")
             const send = findChild(page, "sendPromiseButton")
             verify(!send.isEnabled)
             page.cubit.text = " "
@@ -359,6 +362,7 @@ Item {
             page.cubit.anonymous = true
             const names = texts(page, [])
             verify(names.indexOf("Anonymous") >= 0, "the author line turns anonymous at once")
+            verify(names.indexOf("Omar Saleh") < 0)
             // The lines are spaced at 1.5 times their height, also those typed after.
             const area = findChild(page, "promiseTextArea")
             area.text = "one"
