@@ -58,6 +58,8 @@ PromisesListModel::Roles promisesListRoles()
 {
     return {{"promiseId", [](const PromiseModel &p) { return p.id; }},
             {"content", [](const PromiseModel &p) { return member_text::paragraph(p.content); }},
+            // The text as written, without the marks that set its direction on screen (a copy).
+            {"plainContent", [](const PromiseModel &p) { return p.content; }},
             {"likesCount", [](const PromiseModel &p) { return p.likesCount; }},
             {"liked", [](const PromiseModel &p) { return p.liked; }},
             {"bookmarked", [](const PromiseModel &p) { return p.bookmarked; }},
