@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtTest
+import Qt.labs.lottieqt
 import Tamsel
 import TamselTest
 import "tap_through.js" as TapThrough
@@ -117,6 +118,31 @@ Item {
             const snack = findChild(page, "promiseCopiedSnack")
             tryVerify(() => snack.opened, 3000)
             compare(snack.text, "Text Copied!")
+        }
+
+        // A hashtag's page lies over the feed's, whose page answers the holder's outcomes: a save
+        // made on the hashtag's page is told once.
+        function test_hashtagPageOverTheFeedTellsASaveOnce() {
+            TestBackend.reply("GET", "/api/v2/stories", 200, feed([promise(1, false)]))
+            const saved = promise(1, false)
+            saved.bookmarked = true
+            TestBackend.reply("POST", "/api/v2/stories/1/bookmark", 200, { success: true, message: "Saved", data: saved })
+            const feedPage = open("/promises")
+            tryCompare(feedPage.cubit.latest, "count", 1, 5000)
+            Router.pushWithCallback("/hashtag-promises", { id: 2, hashtag: "FirstMonth", promisesNum: 4 }, () => {})
+            const entry = Router.top
+            compare(entry.path, "/hashtag-promises")
+            const component = Qt.createComponent(entry.view)
+            verify(component.status === Component.Ready, component.errorString())
+            const tagPage = createTemporaryObject(component, root, Object.assign({ route: entry, width: root.width,
+                                                                                  height: root.height }, entry.properties))
+            tryCompare(tagPage.cubit.hashtagPromises, "count", 1, 5000)
+            const list = findChild(tagPage, "promises4List")
+            tryVerify(() => list.itemAtIndex(0) !== null, 3000)
+            mouseClick(findChild(list.itemAtIndex(0), "bookmarkButton"))
+            tryVerify(() => ViewTestSession.toasts().length > 0, 3000)
+            wait(200)
+            compare(ViewTestSession.toasts(), ["Saved"])
         }
 
         function test_likeFlipsAtOnceAndFollowsTheServer() {
@@ -314,11 +340,21 @@ Item {
             open("/promises")
             mouseClick(findChild(page, "addPromiseButton"))
             compare(TestBackend.requestCount("GET", "/api/v2/story-remaining-time"), 0)
+            // The notice shows the lock with its key.
+            const notice = findChild(page, "postingClosedDialog")
+            tryVerify(() => notice.opened, 3000)
+            const animation = findChild(notice.contentItem, "dialogAnimation")
+            tryVerify(() => animation !== null && animation.status === LottieAnimation.Ready, 3000)
+            compare(String(animation.source), "qrc:/assets/lottie/lock_and_key.json")
+            notice.close()
         }
 
         function test_composerSendsOnlyWithText() {
+            verify(ViewTestSession.signIn({ "id": 4, "user_name": "omar_s", "name": "Omar Saleh", "apple_version": "4.6",
+                                            "users_questions": { "age": 30 } }))
             open("/create-promises")
             tryCompare(findChild(findChild(page, "hashtagIcon"), "svgImage"), "status", Image.Ready, 3000)
+            verify(texts(page, []).indexOf("Omar Saleh") >= 0, "the author line carries the profile's name")
             const send = findChild(page, "sendPromiseButton")
             verify(!send.isEnabled)
             page.cubit.text = " "
@@ -326,6 +362,7 @@ Item {
             page.cubit.anonymous = true
             const names = texts(page, [])
             verify(names.indexOf("Anonymous") >= 0, "the author line turns anonymous at once")
+            verify(names.indexOf("Omar Saleh") < 0)
             // The lines are spaced at 1.5 times their height, also those typed after.
             const area = findChild(page, "promiseTextArea")
             area.text = "one"

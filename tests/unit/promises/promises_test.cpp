@@ -53,6 +53,9 @@ TEST(PromiseModelsTest, HashtagNumbersFromTextOrNumber)
     EXPECT_EQ(HashtagModel::fromJson(QJsonObject{{"id", "x"}, {"promises_num", QJsonValue()}}).id, 0);
     EXPECT_EQ(HashtagModel::fromJson(QJsonObject{{"promises_num", QJsonValue()}}).promisesNum, 0);
     EXPECT_THROW(PromisesTimerModel::fromJson(QJsonObject{{"remaining_days", "soon"}}), JsonTypeError);
+    // A next moment that is no date fails the answer like any other misread field.
+    EXPECT_THROW(PromisesTimerModel::fromJson(QJsonObject{{"next_publish", "tomorrow"}}), JsonTypeError);
+    EXPECT_FALSE(PromisesTimerModel::fromJson(QJsonObject{{"next_publish", QJsonValue()}}).nextPublish.has_value());
 }
 
 // A page of promises carries how many promises hold the hashtag asked for, in any form.
@@ -103,7 +106,7 @@ TEST(PromiseModelsTest, CoolDownOpensUnderOneMinute)
 
 TEST(PromiseModelsTest, NewPromiseBodyCarriesAtMostOneHashtag)
 {
-    CreatePromiseRequest request{QStringLiteral(" "), true, std::nullopt};
+    CreatePromiseRequestModel request{QStringLiteral(" "), true, std::nullopt};
     EXPECT_EQ(request.toJson().value("hashtags").toArray(), QJsonArray{});
     EXPECT_EQ(request.toJson().value("content").toString(), " ");
     request.hashtagId = 4;

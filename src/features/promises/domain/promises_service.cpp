@@ -2,8 +2,6 @@
 
 #include "core/network/rest_client.h"
 
-#include <QJsonArray>
-
 namespace tamsel {
 
 namespace {
@@ -11,11 +9,6 @@ namespace {
 QString storyPath(int id, const char *action)
 {
     return QStringLiteral("/stories/%1/%2").arg(id).arg(QLatin1String(action));
-}
-
-QJsonValue postsIds(int id)
-{
-    return QJsonObject{{QStringLiteral("posts_ids"), QJsonArray{id}}};
 }
 
 class PromisesServiceImpl final : public PromisesService, private RestClient {
@@ -43,7 +36,7 @@ public:
         return fetchJson<HashtagsResponse>(HttpRequest::get(QStringLiteral("/hashtags")));
     }
 
-    QCoro::Task<GeneralResponseModel> createPromise(CreatePromiseRequest body) override
+    QCoro::Task<GeneralResponseModel> createPromise(CreatePromiseRequestModel body) override
     {
         return fetchJson<GeneralResponseModel>(HttpRequest::post(QStringLiteral("/stories"), QJsonValue(body.toJson())));
     }
@@ -58,14 +51,14 @@ public:
         return fetchJson<LikePromiseResponse>(HttpRequest::post(storyPath(id, "bookmark")));
     }
 
-    QCoro::Task<GeneralResponseModel> pinPromise(int id) override
+    QCoro::Task<GeneralResponseModel> pinPromise(PinPromiseRequest body) override
     {
-        return fetchJson<GeneralResponseModel>(HttpRequest::post(QStringLiteral("/stories/pin-posts"), postsIds(id)));
+        return fetchJson<GeneralResponseModel>(HttpRequest::post(QStringLiteral("/stories/pin-posts"), QJsonValue(body.toJson())));
     }
 
-    QCoro::Task<GeneralResponseModel> unPinPromise(int id) override
+    QCoro::Task<GeneralResponseModel> unPinPromise(PinPromiseRequest body) override
     {
-        return fetchJson<GeneralResponseModel>(HttpRequest::post(QStringLiteral("/stories/unpin-posts"), postsIds(id)));
+        return fetchJson<GeneralResponseModel>(HttpRequest::post(QStringLiteral("/stories/unpin-posts"), QJsonValue(body.toJson())));
     }
 
     QCoro::Task<PromisesTimerResponse> getPromisesTimer() override

@@ -23,13 +23,13 @@ public:
     // GET /hashtags
     virtual QCoro::Task<HashtagsResponse> getPromisesHashtags() = 0;
     // POST /stories
-    virtual QCoro::Task<GeneralResponseModel> createPromise(CreatePromiseRequest body) = 0;
+    virtual QCoro::Task<GeneralResponseModel> createPromise(CreatePromiseRequestModel body) = 0;
     // POST /stories/{id}/like, /stories/{id}/bookmark
     virtual QCoro::Task<LikePromiseResponse> likePromise(int id) = 0;
     virtual QCoro::Task<LikePromiseResponse> bookMarkPromise(int id) = 0;
     // POST /stories/pin-posts, /stories/unpin-posts {posts_ids: [id]}
-    virtual QCoro::Task<GeneralResponseModel> pinPromise(int id) = 0;
-    virtual QCoro::Task<GeneralResponseModel> unPinPromise(int id) = 0;
+    virtual QCoro::Task<GeneralResponseModel> pinPromise(PinPromiseRequest body) = 0;
+    virtual QCoro::Task<GeneralResponseModel> unPinPromise(PinPromiseRequest body) = 0;
     // GET /story-remaining-time
     virtual QCoro::Task<PromisesTimerResponse> getPromisesTimer() = 0;
 

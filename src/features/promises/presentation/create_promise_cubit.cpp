@@ -97,7 +97,7 @@ QCoro::Task<void> CreatePromiseCubit::createPromise()
     if (!op)
         co_return; // a second tap while posting
     emitNew<CreatePromiseLoad>();
-    CreatePromiseRequest request{m_text, m_anonymous, std::nullopt};
+    CreatePromiseRequestModel request{m_text, m_anonymous, std::nullopt};
     if (m_selected)
         request.hashtagId = m_selected->id;
     const auto result = co_await m_repository->createPromise(std::move(request));

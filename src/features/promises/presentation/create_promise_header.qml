@@ -13,7 +13,7 @@ Item {
         anchors.left: parent.left
         anchors.verticalCenter: parent.verticalCenter
         anonymous: header.cubit !== null && header.cubit.anonymous
-        name: CurrentUser.userName
+        name: CurrentUser.name
         picture: CurrentUser.picture
         isAdmin: CurrentUser.isAdmin
         isMale: CurrentUser.gender === "M"

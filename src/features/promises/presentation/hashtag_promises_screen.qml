@@ -25,7 +25,13 @@ Page {
         }
     }
 
-    PromisesPageState { id: feedState; cubit: page.cubit; onTextCopied: (message) => copiedSnack.show(message) }
+    PromisesPageState {
+        id: feedState
+        cubit: page.cubit
+        // The feed's page below answers the holder's outcomes.
+        answersOutcomes: false
+        onTextCopied: (message) => copiedSnack.show(message)
+    }
     SnackBar { id: copiedSnack; objectName: "promiseCopiedSnack" }
     Component.onCompleted: if (cubit) cubit.selectHashtagOf(hashtag)
     Component.onDestruction: {
@@ -36,20 +42,25 @@ Page {
 
     ShareImageDialog { id: shareDialog; imageHeight: 100; captureDelay: 150 }
 
-    Column {
+    // The hashtag, then how many promises carry it.
+    Row {
         id: heading
         x: 16
         y: 12
         width: parent.width - 32
-        spacing: 4
+        spacing: 8
         HashtagText {
+            id: headingTag
             objectName: "hashtagTitle"
-            anchors.left: parent.left
+            width: Math.min(implicitWidth, heading.width - headingCount.implicitWidth - heading.spacing)
+            elide: Text.ElideRight
             hashtag: page.cubit && page.cubit.selectedHashtag.hashtag !== undefined ? page.cubit.selectedHashtag.hashtag : ""
             fontSize: 18
         }
         Text {
-            anchors.left: parent.left
+            id: headingCount
+            objectName: "hashtagCount"
+            anchors.baseline: headingTag.baseline
             text: qsTr("%1 Story").arg(page.cubit && page.cubit.selectedHashtag.promisesNum !== undefined ? page.cubit.selectedHashtag.promisesNum : 0)
             textFormat: Text.PlainText
             font: Theme.font(13, 500)

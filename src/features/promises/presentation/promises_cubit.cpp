@@ -58,6 +58,8 @@ PromisesListModel::Roles promisesListRoles()
 {
     return {{"promiseId", [](const PromiseModel &p) { return p.id; }},
             {"content", [](const PromiseModel &p) { return member_text::paragraph(p.content); }},
+            // The text as written, without the marks that set its direction on screen (a copy).
+            {"plainContent", [](const PromiseModel &p) { return p.content; }},
             {"likesCount", [](const PromiseModel &p) { return p.likesCount; }},
             {"liked", [](const PromiseModel &p) { return p.liked; }},
             {"bookmarked", [](const PromiseModel &p) { return p.bookmarked; }},
@@ -218,7 +220,9 @@ QCoro::Task<void> PromisesCubit::bookMarkPromise(int id)
 QCoro::Task<void> PromisesCubit::pinPromise(int id)
 {
     const auto op = begin();
-    const auto result = co_await m_repository->pinPromise(id);
+    PinPromiseRequest request;
+    request.postsIds = {id};
+    const auto result = co_await m_repository->pinPromise(std::move(request));
     if (result.isFailure() || !result.data().status) {
         emitNew<PinPromiseError>(result.isFailure() ? NetworkExceptions::getErrorMessage(result.error()) : result.data().message);
         co_return;
@@ -234,7 +238,9 @@ QCoro::Task<void> PromisesCubit::pinPromise(int id)
 QCoro::Task<void> PromisesCubit::unPinPromise(int id)
 {
     const auto op = begin();
-    const auto result = co_await m_repository->unPinPromise(id);
+    PinPromiseRequest request;
+    request.postsIds = {id};
+    const auto result = co_await m_repository->unPinPromise(std::move(request));
     if (result.isFailure() || !result.data().status) {
         emitNew<PinPromiseError>(result.isFailure() ? NetworkExceptions::getErrorMessage(result.error()) : result.data().message);
         co_return;

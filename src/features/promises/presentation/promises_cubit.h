@@ -67,11 +67,12 @@ struct PromisesCreationNotAvailable final : ::tamsel::BlocState {
 TAMSEL_MESSAGE_STATE(GetPromisesTimerError)
 } // namespace promises
 
-// Promises as a list view reads them, keyed by id. Roles: promiseId, content, likesCount,
-// liked, bookmarked, pinned, anonymous, authorName, authorPicture (both empty for an
-// anonymous promise), authorIsAdmin, authorIsMale, lastShieldShown (-1 without an author),
-// isBadged, badgeName, hashtags (a list of {id, hashtag, promisesNum}), createdAt.
-// Over a store, the list's rows read the promises held there with the other lists'.
+// Promises as a list view reads them, keyed by id. Roles: promiseId, content, plainContent (as
+// written, for a copy), likesCount, liked, bookmarked, pinned, anonymous, authorName,
+// authorPicture (both empty for an anonymous promise), authorIsAdmin, authorIsMale,
+// lastShieldShown (-1 without an author), isBadged, badgeName, hashtags (a list of {id, hashtag,
+// promisesNum}), createdAt. Over a store, the list's rows read the promises held there with the
+// other lists'.
 class PromisesListModel : public PagedListModel<PromiseModel, int> {
 public:
     using PromiseStore = KeyedItemStore<PromiseModel, int>;

@@ -74,7 +74,7 @@ PagedListView {
         onPinClicked: root.cubit.togglePin(promiseId)
         onShareClicked: root.shareRequested(card)
         onHashtagClicked: (hashtag) => root.pageState.openHashtag(hashtag)
-        onTextLongPressed: root.pageState.copyText(content)
+        onTextLongPressed: root.pageState.copyText(model.plainContent)
     }
 
     onPulled: (position) => { if (cubit) cubit.pull(kind, position) }

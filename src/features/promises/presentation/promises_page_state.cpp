@@ -44,7 +44,7 @@ void PromisesPageState::openInstructions()
 
 void PromisesPageState::openComposer()
 {
-    if (isDisposed())
+    if (isDisposed() || !m_answersOutcomes)
         return;
     if (RootNavigator *navigator = rootNavigator())
         navigator->push(QStringLiteral("/create-promises"));
@@ -60,6 +60,8 @@ void PromisesPageState::copyText(const QString &text)
 
 void PromisesPageState::onState(const QString &)
 {
+    if (!m_answersOutcomes)
+        return;
     PromisesCubit *const holder = cubit();
     if (const auto *s = holder->stateAs<BookMarkPromiseSuccess>()) {
         if (!s->message.isEmpty())

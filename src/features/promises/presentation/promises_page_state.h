@@ -25,6 +25,9 @@ class PromisesPageState : public CubitPageState, public WiredByModule {
     Q_PROPERTY(tamsel::PromisesCubit *cubit READ cubit WRITE setCubit NOTIFY cubitChanged)
     // The feed page's state resets the shared holder when it goes; the hashtag page's does not.
     Q_PROPERTY(bool ownsHolder MEMBER m_ownsHolder)
+    // The feed page's state answers the holder's outcomes (toasts, the composer) for every
+    // promises page above it too; the hashtag page's leaves them to it, so each is told once.
+    Q_PROPERTY(bool answersOutcomes MEMBER m_answersOutcomes)
 
 public:
     explicit PromisesPageState(QObject *parent = nullptr);
@@ -55,6 +58,7 @@ private:
     void onDispose() override;
 
     bool m_ownsHolder = false;
+    bool m_answersOutcomes = true;
     std::shared_ptr<CurrentUser> m_user;
     std::shared_ptr<Clipboard> m_clipboard;
     std::function<void(PromisesCubit *)> m_releaseHolder;

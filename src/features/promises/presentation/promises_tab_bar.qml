@@ -7,6 +7,15 @@ TabBar {
     id: tabs
     objectName: "promisesTabs"
     background: Rectangle { color: Theme.cardColor; radius: 12 }
+    // The chosen tab is told by its fill alone: no line runs under it.
+    contentItem: ListView {
+        model: tabs.contentModel
+        currentIndex: tabs.currentIndex
+        spacing: tabs.spacing
+        orientation: ListView.Horizontal
+        boundsBehavior: Flickable.StopAtBounds
+        interactive: false
+    }
     Repeater {
         model: [qsTr("Latest"), qsTr("Most Liked"), qsTr("My Promises"), qsTr("Saved")]
         delegate: AppTabButton {

@@ -4,7 +4,7 @@ import Tamsel
 // One promise: its author (nothing of the author for an anonymous one), the text, its
 // hashtags, and like, share and save with the time it was written. The card is what a share
 // captures: while it is captured (`capturing`, set by the capture) it carries the
-// application's logo in place of the administrators' options button.
+// application's logo as well.
 Rectangle {
     id: root
     property int promiseId
@@ -85,7 +85,7 @@ Rectangle {
                     smooth: true
                 }
                 PromiseOptionsButton {
-                    visible: root.canPin && !root.capturing
+                    visible: root.canPin
                     anchors.verticalCenter: parent.verticalCenter
                     pinned: root.pinned
                     onPinChosen: root.pinClicked()

@@ -1,18 +1,11 @@
 import QtQuick
 import Tamsel
 
-// "Publish as anonymous" with its switch.
+// "Publish as anonymous", then its switch.
 Row {
     id: root
     property CreatePromiseCubit cubit: null
     spacing: 8
-    PrimarySwitch {
-        id: anonymousSwitch
-        objectName: "anonymousSwitch"
-        checked: root.cubit !== null && root.cubit.anonymous
-        onToggled: root.cubit.anonymous = checked
-        Accessible.name: anonymousLabel.text
-    }
     Text {
         id: anonymousLabel
         width: root.width - anonymousSwitch.width - root.spacing
@@ -22,5 +15,12 @@ Row {
         wrapMode: Text.Wrap
         font: Theme.font(14, 500)
         color: Theme.textTheme.bodyMedium.color
+    }
+    PrimarySwitch {
+        id: anonymousSwitch
+        objectName: "anonymousSwitch"
+        checked: root.cubit !== null && root.cubit.anonymous
+        onToggled: root.cubit.anonymous = checked
+        Accessible.name: anonymousLabel.text
     }
 }

@@ -9,6 +9,5 @@ CustomButton {
     radius: ScreenUtil.r(12)
     text: qsTr("Send")
     isEnabled: cubit !== null && cubit.canSend
-    isLoading: cubit !== null && cubit.posting
     onTap: cubit.send()
 }

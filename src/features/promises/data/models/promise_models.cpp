@@ -84,7 +84,7 @@ std::optional<QDateTime> instant(const V &value)
         return std::nullopt;
     const std::optional<QDateTime> parsed = AppDateFormatter::parseIso(*text);
     if (!parsed)
-        return std::nullopt;
+        throw JsonTypeError::mismatch(QJsonValue(value), "DateTime"); // fails the answer, as any misread field
     return parsed->toLocalTime();
 }
 
@@ -228,12 +228,20 @@ ListResponse<Item> ListResponse<Item>::fromJson(const QJsonObject &json)
 template struct ListResponse<HashtagModel>;
 template struct ListResponse<QString>;
 
-QJsonObject CreatePromiseRequest::toJson() const
+QJsonObject CreatePromiseRequestModel::toJson() const
 {
     QJsonArray tags;
     if (hashtagId)
         tags.append(*hashtagId);
     return {{QStringLiteral("content"), content}, {QStringLiteral("anonymous"), anonymous}, {QStringLiteral("hashtags"), tags}};
+}
+
+QJsonObject PinPromiseRequest::toJson() const
+{
+    QJsonArray ids;
+    for (const int id : postsIds)
+        ids.append(id);
+    return {{QStringLiteral("posts_ids"), ids}};
 }
 
 } // namespace tamsel

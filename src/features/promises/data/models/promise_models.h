@@ -127,10 +127,16 @@ using HashtagsResponse = ListResponse<HashtagModel>;
 using PromisesInstructionsResponse = ListResponse<QString>;
 
 // The body of a new promise: its hashtag list holds the one chosen hashtag or nothing.
-struct CreatePromiseRequest {
+struct CreatePromiseRequestModel {
     QString content;
     bool anonymous = false;
     std::optional<int> hashtagId;
+    QJsonObject toJson() const;
+};
+
+// The body of a pin or an unpin: the one promise's id in `posts_ids`.
+struct PinPromiseRequest {
+    QList<int> postsIds;
     QJsonObject toJson() const;
 };
 

@@ -20,7 +20,7 @@ QCoro::Task<NetworkResult<HashtagsResponse>> PromisesRepository::getPromisesHash
     return guardCall(m_service, &PromisesService::getPromisesHashtags);
 }
 
-QCoro::Task<NetworkResult<GeneralResponseModel>> PromisesRepository::createPromise(CreatePromiseRequest request)
+QCoro::Task<NetworkResult<GeneralResponseModel>> PromisesRepository::createPromise(CreatePromiseRequestModel request)
 {
     return guardCall(m_service, &PromisesService::createPromise, std::move(request));
 }
@@ -35,14 +35,14 @@ QCoro::Task<NetworkResult<LikePromiseResponse>> PromisesRepository::bookMarkProm
     return guardCall(m_service, &PromisesService::bookMarkPromise, id);
 }
 
-QCoro::Task<NetworkResult<GeneralResponseModel>> PromisesRepository::pinPromise(int id)
+QCoro::Task<NetworkResult<GeneralResponseModel>> PromisesRepository::pinPromise(PinPromiseRequest request)
 {
-    return guardCall(m_service, &PromisesService::pinPromise, id);
+    return guardCall(m_service, &PromisesService::pinPromise, std::move(request));
 }
 
-QCoro::Task<NetworkResult<GeneralResponseModel>> PromisesRepository::unPinPromise(int id)
+QCoro::Task<NetworkResult<GeneralResponseModel>> PromisesRepository::unPinPromise(PinPromiseRequest request)
 {
-    return guardCall(m_service, &PromisesService::unPinPromise, id);
+    return guardCall(m_service, &PromisesService::unPinPromise, std::move(request));
 }
 
 QCoro::Task<NetworkResult<PromisesTimerResponse>> PromisesRepository::getPromisesTimer()

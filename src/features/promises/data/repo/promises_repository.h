@@ -21,11 +21,11 @@ public:
                                                              std::optional<int> hashtagId = {});
     QCoro::Task<NetworkResult<PromisesInstructionsResponse>> getPromisesInstructions();
     QCoro::Task<NetworkResult<HashtagsResponse>> getPromisesHashtags();
-    QCoro::Task<NetworkResult<GeneralResponseModel>> createPromise(CreatePromiseRequest request);
+    QCoro::Task<NetworkResult<GeneralResponseModel>> createPromise(CreatePromiseRequestModel request);
     QCoro::Task<NetworkResult<LikePromiseResponse>> likePromise(int id);
     QCoro::Task<NetworkResult<LikePromiseResponse>> bookMarkPromise(int id);
-    QCoro::Task<NetworkResult<GeneralResponseModel>> pinPromise(int id);
-    QCoro::Task<NetworkResult<GeneralResponseModel>> unPinPromise(int id);
+    QCoro::Task<NetworkResult<GeneralResponseModel>> pinPromise(PinPromiseRequest request);
+    QCoro::Task<NetworkResult<GeneralResponseModel>> unPinPromise(PinPromiseRequest request);
     QCoro::Task<NetworkResult<PromisesTimerResponse>> getPromisesTimer();
 
 private:

@@ -1,0 +1,62 @@
+#!/usr/bin/env python3
+"""Draws the promises' Lottie animation in the flat style of the counter's animations (same
+shape helpers):
+
+    python3 scripts/draw_promise_animations.py
+
+assets/lottie/lock_and_key.json  a teal padlock with its amber key in the keyhole, the key
+                                 turning a quarter and back (posting closed)"""
+import json
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from draw_counter_animations import (FRAMES, ROOT, animated, ellipse, fill, group, layer, path, rect,  # noqa: E402
+                                     stroke)
+
+TEAL = '#1BC5CF'
+DARK_TEAL = '#159EA6'
+AMBER = '#F9B62C'
+DARK_AMBER = '#C98A0E'
+INK = '#22545A'
+
+
+def write(name, layers, width=200, height=200):
+    # The first layer is drawn on top: callers list the front layer first.
+    doc = {'v': '5.7.4', 'fr': 30, 'ip': 0, 'op': FRAMES, 'w': width, 'h': height, 'nm': name, 'ddd': 0,
+           'assets': [], 'layers': layers}
+    with open(os.path.join(ROOT, 'lottie', name + '.json'), 'w', encoding='utf-8') as f:
+        json.dump(doc, f, separators=(',', ':'))
+        f.write('\n')
+
+
+def key_shape():
+    # Drawn pointing left, its tip at (0, 0): the bit under the shaft, the shaft and the bow (a ring).
+    return [
+        group(rect(7, 7, 7, 9, 1), fill(DARK_AMBER)),
+        group(rect(18, 7, 5, 9, 1), fill(DARK_AMBER)),
+        group(rect(20, 0, 40, 8, 3), fill(AMBER)),
+        group(ellipse(54, 0, 28, 28), stroke(AMBER, 8)),
+    ]
+
+
+def lock_and_key():
+    # The key rests in the keyhole, turns a quarter, waits and turns back.
+    key = layer(1, 'key', key_shape(), position=(100, 124),
+                rotation=animated([(0, 0), (12, 0), (22, -90), (38, -90), (48, 0), (60, 0)]))
+    keyhole = [group(ellipse(0, -6, 16, 16), fill(INK)),
+               group(path([[-5, -2], [5, -2], [7, 16], [-7, 16]]), fill(INK))]
+    shackle = path([[-30, 0], [-30, -26], [30, -26], [30, 0]], closed=False,
+                   curves=[([0, 0], [0, 0]), ([0, 12], [0, -34]), ([0, -34], [0, 12]), ([0, 0], [0, 0])])
+    write('lock_and_key', [
+        key,
+        layer(2, 'keyhole', keyhole, position=(100, 128)),
+        layer(3, 'body', [group(rect(0, 0, 104, 80, 16), fill(TEAL))], position=(100, 128)),
+        layer(4, 'shackle', [group(shackle, stroke(DARK_TEAL, 14))], position=(100, 86)),
+        layer(5, 'halo', [group(ellipse(0, 0, 176, 176), fill(TEAL, 0.15))], position=(100, 108),
+              scale=animated([(0, [92, 92, 100]), (30, [104, 104, 100]), (60, [92, 92, 100])])),
+    ])
+
+
+if __name__ == '__main__':
+    lock_and_key()
