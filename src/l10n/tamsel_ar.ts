@@ -1052,24 +1052,6 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
     </message>
 </context>
 <context>
-    <name>articles_categories_view</name>
-    <message>
-        <source>Sort By</source>
-        <translation>الترتيب حسب</translation>
-    </message>
-</context>
-<context>
-    <name>articles_home_view</name>
-    <message>
-        <source>Show all</source>
-        <translation>عرض الكل</translation>
-    </message>
-    <message>
-        <source>Show less</source>
-        <translation>عرض أقل</translation>
-    </message>
-</context>
-<context>
     <name>articles_page</name>
     <message>
         <source>Articles</source>
@@ -1291,6 +1273,24 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
     <message>
         <source>Take a moment to breathe, as it helps calm your mind</source>
         <translation>خذ دقيقة من وقتك للتتنفس حيث يساعدك على تهدئة عقلك</translation>
+    </message>
+</context>
+<context>
+    <name>categories_filtration_dropdown</name>
+    <message>
+        <source>Sort By</source>
+        <translation>الترتيب حسب</translation>
+    </message>
+</context>
+<context>
+    <name>category_articles</name>
+    <message>
+        <source>Show less</source>
+        <translation>عرض أقل</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>عرض الكل</translation>
     </message>
 </context>
 <context>
