@@ -59,43 +59,15 @@ Item {
             anchors.left: parent.left
             anchors.margins: 8
         }
-        Rectangle {
-            objectName: "bookOptionsButton"
+        BookOptionsButton {
             anchors.top: parent.top
             anchors.right: parent.right
             anchors.margins: 6
-            width: 28
-            height: 28
-            radius: 5
-            color: Colours.onAccent
-            MoreIconButton {
-                anchors.fill: parent
-                iconSize: 22
-                iconColor: Colours.brandAccent
-                accessibleName: qsTr("Book options")
-                onTap: menu.opened ? menu.close() : menu.open()
-            }
-
-            AnchoredMenu {
-                id: menu
-                objectName: "bookOptionsMenu"
-                PopupAccessibleName { popup: menu; name: qsTr("Book options") }
-                contentItem: Column {
-                    spacing: 4
-                    CustomMenuButton {
-                        objectName: "bookDownloadOption"
-                        icon: "qrc:/assets/icons/download.svg"
-                        label: qsTr("Download Book")
-                        onTap: { menu.close(); root.cubit.download(root.title, root.bookId) }
-                    }
-                    CustomMenuButton {
-                        objectName: "bookReadOption"
-                        icon: root.read ? "qrc:/assets/icons/circle_close.svg" : "qrc:/assets/icons/circle_check.svg"
-                        label: root.read ? qsTr("Cancel Complete Reading") : qsTr("Complete Reading")
-                        onTap: { menu.close(); root.cubit.markRead(root.categoryId, root.bookId, !root.read) }
-                    }
-                }
-            }
+            cubit: root.cubit
+            bookId: root.bookId
+            title: root.title
+            categoryId: root.categoryId
+            read: root.read
         }
     }
 }
