@@ -1,5 +1,4 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Tamsel
 
 // One book: its cover (darkened, with a band above and the "completed" badge once read) and
@@ -29,20 +28,17 @@ Item {
         id: frame
         anchors.fill: parent
         anchors.topMargin: root.read ? 3 : 0
-        // The capsule shadow under the rounded cover.
+        // The shared capsule shadow under the rounded cover.
+        CardShadows {
+            anchors.fill: coverShape
+            source: coverShape
+            color: Theme.capsulesShadowColor
+        }
         Rectangle {
             id: coverShape
             anchors.fill: parent
             radius: 16
             color: Theme.colors.shimmerBase
-        }
-        DropShadow {
-            anchors.fill: coverShape
-            source: coverShape
-            radius: 3
-            samples: 7
-            transparentBorder: true
-            color: Theme.capsulesShadowColor
         }
         CachedImage {
             objectName: "bookCover"

@@ -1,5 +1,4 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Tamsel
 
 // A category in the library's grid: a grey card with the capsule shadow holding the
@@ -11,12 +10,9 @@ Item {
     property string image
     property string itemsCount
 
-    DropShadow {
+    CardShadows {
         anchors.fill: tile
         source: tile
-        radius: 3
-        samples: 7
-        transparentBorder: true
         color: Theme.capsulesShadowColor
     }
     Rectangle {
