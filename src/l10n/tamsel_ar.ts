@@ -843,6 +843,13 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
     </message>
 </context>
 <context>
+    <name>add_bookmark_button</name>
+    <message>
+        <source>Add Bookmark</source>
+        <translation>إضافة إشارة مرجعية</translation>
+    </message>
+</context>
+<context>
     <name>add_challenge_bottom_sheet</name>
     <message>
         <source>Edit Challenge</source>
@@ -1135,24 +1142,6 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
     </message>
 </context>
 <context>
-    <name>articles_categories_view</name>
-    <message>
-        <source>Sort By</source>
-        <translation>الترتيب حسب</translation>
-    </message>
-</context>
-<context>
-    <name>articles_home_view</name>
-    <message>
-        <source>Show all</source>
-        <translation>عرض الكل</translation>
-    </message>
-    <message>
-        <source>Show less</source>
-        <translation>عرض أقل</translation>
-    </message>
-</context>
-<context>
     <name>articles_page</name>
     <message>
         <source>Articles</source>
@@ -1329,10 +1318,21 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
     </message>
 </context>
 <context>
-    <name>book_card</name>
+    <name>book_mark_icon_button</name>
+    <message>
+        <source>Save</source>
+        <translation>حفظ</translation>
+    </message>
+</context>
+<context>
+    <name>book_options_button</name>
     <message>
         <source>Book options</source>
         <translation>خيارات الكتاب</translation>
+    </message>
+    <message>
+        <source>Download Book</source>
+        <translation>تحميل الكتاب</translation>
     </message>
     <message>
         <source>Cancel Complete Reading</source>
@@ -1342,16 +1342,27 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
         <source>Complete Reading</source>
         <translation>اتمام القراءة</translation>
     </message>
+</context>
+<context>
+    <name>book_pages_widget</name>
     <message>
-        <source>Download Book</source>
-        <translation>تحميل الكتاب</translation>
+        <source>Previous page</source>
+        <translation>الصفحة السابقة</translation>
+    </message>
+    <message>
+        <source>Jump to page</source>
+        <translation>الذهاب للصفحة</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>الصفحة التالية</translation>
     </message>
 </context>
 <context>
-    <name>book_mark_icon_button</name>
+    <name>bookmark_subtitle</name>
     <message>
-        <source>Save</source>
-        <translation>حفظ</translation>
+        <source>Page Number</source>
+        <translation>رقم الصفحة</translation>
     </message>
 </context>
 <context>
@@ -1360,20 +1371,30 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
         <source>Bookmarks</source>
         <translation>الإشارات المرجعية</translation>
     </message>
-    <message>
-        <source>Delete</source>
-        <translation>حذف</translation>
-    </message>
-    <message>
-        <source>Page Number</source>
-        <translation>رقم الصفحة</translation>
-    </message>
 </context>
 <context>
     <name>breathing_story_view</name>
     <message>
         <source>Take a moment to breathe, as it helps calm your mind</source>
         <translation>خذ دقيقة من وقتك للتتنفس حيث يساعدك على تهدئة عقلك</translation>
+    </message>
+</context>
+<context>
+    <name>categories_filtration_dropdown</name>
+    <message>
+        <source>Sort By</source>
+        <translation>الترتيب حسب</translation>
+    </message>
+</context>
+<context>
+    <name>category_articles</name>
+    <message>
+        <source>Show less</source>
+        <translation>عرض أقل</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>عرض الكل</translation>
     </message>
 </context>
 <context>
@@ -2506,6 +2527,13 @@ Stay tuned daily to top the list of Tamsel Heroes</source>
     </message>
 </context>
 <context>
+    <name>delete_bookmark_button</name>
+    <message>
+        <source>Delete</source>
+        <translation>حذف</translation>
+    </message>
+</context>
+<context>
     <name>delete_challenge_dialog</name>
     <message>
         <source>Are you sure you want to delete this challenge?</source>
@@ -3383,14 +3411,14 @@ We are proud of you and every step you’ve taken toward healing and achievement
     </message>
 </context>
 <context>
-    <name>library_categories_view</name>
+    <name>library_category_card</name>
     <message>
         <source>%1 Books</source>
         <translation>%1 كتب</translation>
     </message>
 </context>
 <context>
-    <name>library_home_view</name>
+    <name>library_category_header</name>
     <message>
         <source>View More</source>
         <translation>عرض المزيد</translation>
@@ -3399,16 +3427,19 @@ We are proud of you and every step you’ve taken toward healing and achievement
 <context>
     <name>library_page</name>
     <message>
-        <source>Categories</source>
-        <translation>الأقسام</translation>
+        <source>Library</source>
+        <translation>المكتبة</translation>
     </message>
+</context>
+<context>
+    <name>library_tab_bar</name>
     <message>
         <source>Home</source>
         <translation>الرئيسية</translation>
     </message>
     <message>
-        <source>Library</source>
-        <translation>المكتبة</translation>
+        <source>Categories</source>
+        <translation>الأقسام</translation>
     </message>
 </context>
 <context>
@@ -4713,25 +4744,6 @@ We are proud of you and every step you’ve taken toward healing and achievement
     <message>
         <source>Loading</source>
         <translation>جار التحميل</translation>
-    </message>
-</context>
-<context>
-    <name>single_book_page</name>
-    <message>
-        <source>Add Bookmark</source>
-        <translation>إضافة إشارة مرجعية</translation>
-    </message>
-    <message>
-        <source>Jump to page</source>
-        <translation>الذهاب للصفحة</translation>
-    </message>
-    <message>
-        <source>Next page</source>
-        <translation>الصفحة التالية</translation>
-    </message>
-    <message>
-        <source>Previous page</source>
-        <translation>الصفحة السابقة</translation>
     </message>
 </context>
 <context>

@@ -192,7 +192,7 @@ Item {
         }
 
         function test_theCardShowsItsMarksAndItsMenuOffersTheOtherChoice() {
-            const card = createTemporaryObject(Qt.createComponent("qrc:/qt/qml/Tamsel/features/articles/presentation/article_card.qml"), root,
+            const card = createTemporaryObject(Qt.createComponent("qrc:/qt/qml/Tamsel/features/articles/presentation/article_widget.qml"), root,
                                                { width: 320, title: "T", read: true, liked: true })
             verify(card !== null)
             verify(findChild(card, "articleCompleteBadge").visible)

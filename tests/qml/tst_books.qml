@@ -24,7 +24,7 @@ Item {
             height: root.height
             LayoutMirroring.enabled: mirrored
             LayoutMirroring.childrenInherit: true
-            BookCard { objectName: "edgeCard"; width: 130; height: 190; bookId: 1; title: "Edge" }
+            BookWidget { objectName: "edgeCard"; width: 130; height: 190; bookId: 1; title: "Edge" }
         }
     }
 

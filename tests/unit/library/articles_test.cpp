@@ -223,11 +223,11 @@ TEST_F(ArticlesCubitTest, AReadArticleSinksToTheEndOfItsCategoryAndUnreadKeepsTh
     auto cubit = fresh();
     runTask(cubit->getCategories());
     StateRecorder states(*cubit);
-    runTask(cubit->markRead(2, QStringLiteral("5"), true));
+    runTask(cubit->readArticles(2, QStringLiteral("5")));
     EXPECT_EQ(states.names, (QStringList{"MoveArticleState", "ReadState"}));
     EXPECT_EQ(articleIds(cubit->embeddedArticles(5)), (QList<int>{1, 3, 4, 5, 2}));
     EXPECT_TRUE(cubit->embeddedArticles(5).last().isRead);
-    runTask(cubit->markRead(2, QStringLiteral("5"), false));
+    runTask(cubit->unreadArticles(2, QStringLiteral("5")));
     EXPECT_EQ(articleIds(cubit->embeddedArticles(5)), (QList<int>{1, 3, 4, 5, 2}));
     EXPECT_FALSE(cubit->embeddedArticles(5).last().isRead);
 }

@@ -53,11 +53,11 @@ TEST(LibraryBackend, ArticlesLoadAndAReadArticleSinksToTheEndOfItsCategory)
     const ArticleCategoryModel first = cubit->categoryItems().first();
     ASSERT_GE(first.articles.size(), 2);
     const int id = first.articles.first().id.value();
-    test::runTask(cubit->markRead(id, first.idText(), true));
+    test::runTask(cubit->readArticles(id, first.idText()));
     const QList<SingleArticleModel> after = cubit->embeddedArticles(first.id.value());
     EXPECT_EQ(after.last().id, id);
     EXPECT_TRUE(after.last().isRead);
-    test::runTask(cubit->markRead(id, first.idText(), false)); // leaves the seed as it was
+    test::runTask(cubit->unreadArticles(id, first.idText())); // leaves the seed as it was
 }
 
 TEST(LibraryBackend, TheReaderOpensTheBackEndsThreeHundredPageBookAndKeepsTheLastPage)

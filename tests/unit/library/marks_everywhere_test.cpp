@@ -71,7 +71,7 @@ public:
         if (like)
             runTask(holder->likeArticle(3, QStringLiteral("5"), true));
         else
-            runTask(holder->markRead(3, QString(), true));
+            runTask(holder->readArticles(3, QString()));
         const SingleArticleModel *shown = pages->category(5)->model()->find(3);
         return shown && (like ? shown->isLiked : shown->isRead);
     }

@@ -67,7 +67,7 @@ ArticlesCubit::ArticlesCubit(std::shared_ptr<ArticlesRepository> repository, std
     m_feed.onLanded([this] {
         if (!m_showingOffline) {
             offlineList() = m_model->items();
-            saveOfflineCopy();
+            updateCachedArticles();
         }
         emitNew<GetCategoriesSuccess>();
     });
@@ -202,7 +202,7 @@ void ArticlesCubit::changeArticle(const QString &categoryId, int articleId, bool
             continue;
         m_model->update(category.id.value_or(0), [&changeIn](ArticleCategoryModel &c) { changeIn(c); });
     }
-    saveOfflineCopy();
+    updateCachedArticles();
 }
 
 void ArticlesCubit::sortCategoriesByLastAddedArticle()
@@ -265,7 +265,7 @@ void ArticlesCubit::like(int articleId, const QString &categoryId, bool liked)
 
 void ArticlesCubit::read(int articleId, const QString &categoryId, bool read)
 {
-    runDetached(markRead(articleId, categoryId, read), "article read mark");
+    runDetached(read ? readArticles(articleId, categoryId) : unreadArticles(articleId, categoryId), "article read mark");
 }
 
 void ArticlesCubit::sort(int choice)
@@ -286,7 +286,7 @@ QVariantList ArticlesCubit::sortChoices()
 }
 
 // The copy lives in the application's file cache, under a key of its own.
-void ArticlesCubit::saveOfflineCopy() const
+void ArticlesCubit::updateCachedArticles() const
 {
     OfflineArticlesResponse copy;
     copy.arabicArticles = m_offlineArabic;

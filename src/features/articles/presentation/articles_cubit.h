@@ -102,8 +102,9 @@ public:
     // Sends the like (the same request likes and unlikes); `liked` is the new mark. A second
     // call for the same article while the first runs does nothing.
     QCoro::Task<void> likeArticle(int articleId, QString categoryId, bool liked);
-    // Sends the read or unread mark; on the server's answer the local copies follow.
-    QCoro::Task<void> markRead(int articleId, QString categoryId, bool read);
+    // Send the read or the unread mark; on the server's answer the local copies follow.
+    QCoro::Task<void> readArticles(int articleId, QString categoryId) { return markRead(articleId, std::move(categoryId), true); }
+    QCoro::Task<void> unreadArticles(int articleId, QString categoryId) { return markRead(articleId, std::move(categoryId), false); }
     void sortCategoriesByLastAddedArticle();
     void sortCategoriesByDate();
 
@@ -148,7 +149,8 @@ private:
     QList<ArticleCategoryModel> &offlineList();
     void changeArticle(const QString &categoryId, int articleId, bool moveToEnd,
                        const std::function<void(SingleArticleModel &)> &change);
-    void saveOfflineCopy() const;
+    QCoro::Task<void> markRead(int articleId, QString categoryId, bool read);
+    void updateCachedArticles() const;
     void readOfflineCopy();
 
     std::shared_ptr<ArticlesRepository> m_repository;

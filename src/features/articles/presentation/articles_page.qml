@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 import Tamsel
 
 // "/articles": the tabs "Home" (each category with its first articles), "Playlists" (the
@@ -37,45 +36,10 @@ Page {
         message: !page.cubit ? "" : page.failed ? page.cubit.errorMessage : page.cubit.offlineMessage
     }
 
-    ColumnLayout {
+    OfflineArticlesBody {
         anchors.fill: parent
         visible: page.count > 0
-        spacing: 0
-
-        ArticlesTabBar {
-            id: tabs
-            Layout.fillWidth: true
-            cubit: page.cubit
-        }
-        StackLayout {
-            id: stack
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            currentIndex: tabs.currentIndex
-
-            ArticlesHomeView {
-                cubit: page.cubit
-            }
-            Loader {
-                active: stack.currentIndex === 1 || item !== null
-                sourceComponent: ArticlesCategoriesView { cubit: page.cubit }
-            }
-            Repeater {
-                model: page.cubit ? page.cubit.categories : null
-                // A tab's list is made the first time the tab is shown, then kept.
-                Loader {
-                    id: categoryTab
-                    required property int index
-                    required property int categoryId
-                    active: stack.currentIndex === index + 2 || item !== null
-                    sourceComponent: CategoryArticlesView {
-                        cubit: page.cubit
-                        categoryCubit: page.categoryCubit
-                        categoryId: categoryTab.categoryId
-                        embeddedOnFailure: true
-                    }
-                }
-            }
-        }
+        cubit: page.cubit
+        categoryCubit: page.categoryCubit
     }
 }

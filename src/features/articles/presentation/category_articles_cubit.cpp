@@ -37,7 +37,7 @@ CategoryArticlesCubit::CategoryArticlesCubit(std::shared_ptr<ArticlesRepository>
     , m_store(m_articles ? m_articles->articleStore() : ArticleListModel::makeStore())
 {
     if (m_articles)
-        connect(m_articles.get(), &ArticlesCubit::articleSank, this, &CategoryArticlesCubit::articleSank);
+        connect(m_articles.get(), &ArticlesCubit::articleSank, this, &CategoryArticlesCubit::moveReadArticleToBottom);
 }
 
 CategoryArticlesCubit::~CategoryArticlesCubit() = default;
@@ -107,7 +107,7 @@ void CategoryArticlesCubit::open(int categoryId, bool embeddedOnFailure)
         runDetached(getCategoryArticles(categoryId, embeddedOnFailure), "category articles");
 }
 
-void CategoryArticlesCubit::articleSank(int articleId, int categoryId)
+void CategoryArticlesCubit::moveReadArticleToBottom(int articleId, int categoryId)
 {
     const auto it = m_categories.constFind(categoryId);
     if (it != m_categories.constEnd() && (*it)->model()->moveToEnd(articleId))

@@ -119,7 +119,7 @@ public:
 
 private:
     QCoro::Task<FetchedPage<SingleArticleModel>> fetchArticles(CategoryArticles *list, int page);
-    void articleSank(int articleId, int categoryId);
+    void moveReadArticleToBottom(int articleId, int categoryId);
 
     std::shared_ptr<ArticlesRepository> m_repository;
     std::shared_ptr<ArticlesCubit> m_articles;

@@ -16,7 +16,7 @@ Page {
     background: Rectangle { color: Theme.scaffoldBackground }
     header: SidePageAppBar { title: page.title }
 
-    CategoryArticlesView {
+    CategoryArticlesBody {
         anchors.fill: parent
         cubit: page.cubit
         categoryCubit: page.categoryCubit

@@ -28,7 +28,7 @@ Item {
         sideMargin: 16
         spacing: 12
 
-        delegate: ArticleCard {
+        delegate: ArticleWidget {
             id: card
             required property var model
             width: ListView.view.width - ListView.view.leftMargin - ListView.view.rightMargin

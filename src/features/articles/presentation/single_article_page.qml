@@ -22,63 +22,10 @@ Page {
 
     Component.onCompleted: if (cubit) cubit.open(article)
 
-    AppLoading {
-        objectName: "singleArticleLoading"
-        visible: page.cubit !== null && page.cubit.loading
-    }
-    NoDataWidget {
-        objectName: "singleArticleEmpty"
-        anchors.centerIn: parent
-        visible: page.cubit !== null && !page.cubit.loading && !page.cubit.hasArticle
-    }
-    Flickable {
-        objectName: "singleArticleBody"
+    SingleArticleBody {
         anchors.fill: parent
-        visible: page.cubit !== null && !page.cubit.loading && page.cubit.hasArticle
-        contentHeight: column.implicitHeight + 32
-        clip: true
-        boundsBehavior: Flickable.DragAndOvershootBounds
-
-        Column {
-            id: column
-            x: 16
-            y: 16
-            width: parent.width - 32
-            spacing: 12
-
-            Item {
-                width: parent.width
-                height: width * 0.55
-                CachedImage {
-                    anchors.fill: parent
-                    borderRadius: 12
-                    imageUrl: page.cubit ? page.cubit.image : ""
-                }
-                ArticleLikeButton {
-                    objectName: "singleArticleLike"
-                    visible: !page.fromFavourites
-                    anchors.top: parent.top
-                    anchors.right: parent.right
-                    anchors.margins: 8
-                    liked: page.cubit ? page.cubit.liked : false
-                    onToggled: (liked) => page.articlesCubit.like(page.cubit.articleId, "", liked)
-                }
-            }
-            Text {
-                objectName: "singleArticleTitle"
-                width: parent.width
-                text: page.cubit ? page.cubit.title : ""
-                textFormat: Text.PlainText
-                wrapMode: Text.Wrap
-                horizontalAlignment: Text.AlignLeft
-                font: Theme.font(18, 700)
-                color: Theme.textTheme.bodyMedium.color
-            }
-            HtmlText {
-                objectName: "singleArticleContent"
-                width: parent.width
-                html: page.cubit ? page.cubit.content : ""
-            }
-        }
+        cubit: page.cubit
+        articlesCubit: page.articlesCubit
+        fromFavourites: page.fromFavourites
     }
 }

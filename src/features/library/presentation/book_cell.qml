@@ -11,7 +11,7 @@ Item {
     width: GridView.view.cellWidth
     height: GridView.view.cellHeight
     readonly property var row: model.modelData !== undefined ? model.modelData : model
-    BookCard {
+    BookWidget {
         anchors.fill: parent
         anchors.margins: 4
         cubit: cell.cubit

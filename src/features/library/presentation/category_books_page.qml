@@ -20,19 +20,9 @@ Page {
 
     Component.onCompleted: if (cubit) cubit.open(categoryId)
 
-    PagedGridView {
+    CategoryBooksBody {
         anchors.fill: parent
-        namePrefix: "categoryBooks"
-        model: page.cubit ? page.cubit.books : null
-        count: page.count
-        loading: page.cubit !== null && page.cubit.status === LoadStatus.Loading
-        // As BooksGrid: 16 around the grid, 8 between the cards (4 in each cell), cards 0.8
-        // as wide as they are tall.
-        topMargin: 12
-        bottomMargin: 12
-        sideMargin: 12
-        readonly property real cardWidth: (width - 24) / 2 - 8
-        cellRatio: cardWidth > 0 ? (cardWidth / 0.8 + 8) / (cardWidth + 8) : 1 / 0.8
-        delegate: BookCell { cubit: page.libraryCubit }
+        cubit: page.cubit
+        libraryCubit: page.libraryCubit
     }
 }

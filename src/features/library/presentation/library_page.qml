@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 import Tamsel
 
 // "/library": the tabs "Home" (each category's first books in a row), "Categories" (the grid
@@ -37,43 +36,9 @@ Page {
         visible: page.cubit !== null && page.count === 0 && page.cubit.status === LoadStatus.Loaded
     }
 
-    ColumnLayout {
+    LibraryBody {
         anchors.fill: parent
         visible: page.count > 0
-        spacing: 0
-
-        UnderlineTabBar {
-            id: tabs
-            objectName: "libraryTabBar"
-            Layout.fillWidth: true
-            tabs: [qsTr("Home"), qsTr("Categories")].concat(page.cubit ? Array.from(page.cubit.categoryTitles) : [])
-            onSelected: (index) => tabs.currentIndex = index
-        }
-        StackLayout {
-            id: stack
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            currentIndex: tabs.currentIndex
-
-            LibraryHomeView { cubit: page.cubit }
-            Loader {
-                active: stack.currentIndex === 1 || item !== null
-                sourceComponent: LibraryCategoriesView { cubit: page.cubit }
-            }
-            Repeater {
-                model: page.cubit ? page.cubit.categories : null
-                Loader {
-                    required property int index
-                    required property var books
-                    active: stack.currentIndex === index + 2 || item !== null
-                    sourceComponent: BooksGrid {
-                        cubit: page.cubit
-                        model: books
-                    }
-                }
-            }
-        }
+        cubit: page.cubit
     }
-
-    DownloadProgressDialog { cubit: page.cubit }
 }

@@ -29,28 +29,11 @@ Rectangle {
         fit: Image.PreserveAspectFit
         imageUrl: root.imageUrl
     }
-    Rectangle {
-        objectName: "categoryItemsCount"
+    CategoryItemsCount {
         anchors.top: parent.top
         anchors.right: parent.right
         anchors.margins: 12
-        width: countRow.implicitWidth + 12
-        height: 22
-        radius: 11
-        color: Theme.primaryColor
-        Row {
-            id: countRow
-            anchors.centerIn: parent
-            spacing: 3
-            AppSVGImage { width: 12; height: 12; source: "qrc:/assets/icons/file.svg"; tint: Colours.onAccent; anchors.verticalCenter: parent.verticalCenter }
-            Text {
-                text: root.count
-                textFormat: Text.PlainText
-                color: Colours.onAccent
-                font: Theme.font(11, 700)
-                anchors.verticalCenter: parent.verticalCenter
-            }
-        }
+        count: root.count
     }
     Text {
         anchors.bottom: parent.bottom
