@@ -6,6 +6,7 @@
 #include "support/network_test.h"
 #include "support/state_recorder.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace tamsel;
@@ -64,10 +65,12 @@ protected:
         waitForCheck();
     }
 
-    // Lets the 800 ms debounce run out and the check answer.
+    // Lets the 800 ms debounce run out and the check answer (however late a loaded machine
+    // runs the timer).
     void waitForCheck()
     {
-        QTest::qWait(900);
+        QSignalSpy checked(cubit.get(), &RegisterCubit::userNameChecked);
+        checked.wait(5000);
         network().waitUntilIdle();
     }
 
@@ -139,7 +142,8 @@ TEST_F(RegisterCubitTest, TakenNameMarksTheFieldUntilALaterCheckSucceeds)
     QTRY_VERIFY_WITH_TIMEOUT(cubit->isIn<VerifyUserNameLoading>(), 2000);
     EXPECT_TRUE(cubit->userNameChecking());
     EXPECT_EQ(cubit->userNameStatus(), QStringLiteral("جاري التحقق من اسم المستخدم..."));
-    network().waitUntilIdle();
+    // The request may not be on its way yet when the check shows: wait for the check's end.
+    QTRY_VERIFY_WITH_TIMEOUT(!cubit->userNameChecking(), 5000);
 
     ASSERT_TRUE(cubit->isIn<VerifyUserNameError>());
     EXPECT_EQ(cubit->userNameError(), QStringLiteral("This user name is taken"));
