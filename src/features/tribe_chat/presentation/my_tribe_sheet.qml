@@ -396,18 +396,11 @@ Drawer {
                                         }
                                     }
                                 }
-                                Row {
+                                MemberCupsWidget {
                                     id: cupsRow
+                                    objectName: "memberCups"
                                     anchors.verticalCenter: parent.verticalCenter
-                                    spacing: 4
-                                    AppSVGImage { anchors.verticalCenter: parent.verticalCenter; width: 16; height: 16; source: "qrc:/assets/icons/outlined_cup.svg"; tint: Colours.cupIcon }
-                                    Text {
-                                        anchors.verticalCenter: parent.verticalCenter
-                                        text: String(row.modelData.cups)
-                                        textFormat: Text.PlainText
-                                        font: Theme.font(13, 700)
-                                        color: row.modelData.isSelf ? Colours.textOnLight : Colours.tribeText
-                                    }
+                                    cups: String(row.modelData.cups)
                                 }
                             }
                             MouseArea { anchors.fill: parent; onClicked: if (row.modelData.opensActions) root.memberTapped(row.modelData.userId, row.modelData.firstName) }

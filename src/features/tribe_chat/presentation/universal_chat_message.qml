@@ -108,7 +108,7 @@ Item {
                 width: parent.width
                 height: visible ? parentColumn.implicitHeight + 8 : 0
                 radius: 6
-                color: Colours.replyPreview
+                color: Colours.bubbleQuote
                 Accessible.role: Accessible.Button
                 Accessible.name: qsTr("Go to the replied message")
                 Accessible.onPressAction: root.replyTapped()
@@ -126,7 +126,7 @@ Item {
                         font.family: Theme.fontFamily
                         font.pixelSize: 11
                         font.weight: Font.Bold
-                        color: Colours.brandAccent
+                        color: Theme.primaryColor
                     }
                     Row {
                         visible: root.parentIsVoice
@@ -137,14 +137,14 @@ Item {
                             width: 14
                             height: 14
                             source: "qrc:/assets/icons/microphone.svg"
-                            tint: Colours.replyPreviewText
+                            tint: Colours.bubbleMeta
                         }
                         Text {
                             text: qsTr("Voice Message")
                             textFormat: Text.PlainText
                             font.family: Theme.fontFamily
                             font.pixelSize: 12
-                            color: Colours.replyPreviewText
+                            color: Colours.bubbleMeta
                         }
                     }
                     Text {
@@ -156,7 +156,7 @@ Item {
                         maximumLineCount: 1
                         font.family: Theme.fontFamily
                         font.pixelSize: 12
-                        color: Colours.replyPreviewText
+                        color: Colours.bubbleMeta
                     }
                 }
             }
@@ -177,7 +177,7 @@ Item {
                 horizontalAlignment: Text.AlignRight
                 font.family: Theme.fontFamily
                 font.pixelSize: 10
-                color: Colours.messageTime
+                color: Colours.deletedMessage
             }
         }
     }
