@@ -30,7 +30,7 @@ ListView {
             positionViewAtEnd()
     }
     // Padded 24 on every side, as the messages' list is.
-    delegate: UniversalChatMessageWidget {
+    delegate: UniversalChatEventWidget {
         x: 24
         width: list.width - 48
         onReportAsked: (messageId) => list.reportAsked(messageId)
