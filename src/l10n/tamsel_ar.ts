@@ -1160,6 +1160,13 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
     </message>
 </context>
 <context>
+    <name>assign_tribe_leader_button</name>
+    <message>
+        <source>Assign Leader</source>
+        <translation>تعيين قائد</translation>
+    </message>
+</context>
+<context>
     <name>attack_member_widget</name>
     <message>
         <source>Attack</source>
@@ -2606,6 +2613,13 @@ Stay tuned daily to top the list of Tamsel Heroes</source>
     </message>
 </context>
 <context>
+    <name>demote_tribe_member_button</name>
+    <message>
+        <source>Downgrade</source>
+        <translation>تخفيض</translation>
+    </message>
+</context>
+<context>
     <name>difficut_challenge_indicator</name>
     <message>
         <source>difficult challenge</source>
@@ -3355,6 +3369,35 @@ Stay tuned daily to top the list of Tamsel Heroes</source>
     </message>
 </context>
 <context>
+    <name>kick_tribe_member_actions</name>
+    <message>
+        <source>Confirm</source>
+        <translation>تأكيد</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>رجوع</translation>
+    </message>
+</context>
+<context>
+    <name>kick_tribe_member_button</name>
+    <message>
+        <source>Kick</source>
+        <translation>طرد</translation>
+    </message>
+</context>
+<context>
+    <name>kick_tribe_member_dialog</name>
+    <message>
+        <source>Confirm Kick</source>
+        <translation>تأكيد الطرد</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to kick this user ?</source>
+        <translation>هل أنت متأكد من طرد هذا العضو؟</translation>
+    </message>
+</context>
+<context>
     <name>languages_page</name>
     <message>
         <source>Change Language</source>
@@ -3401,6 +3444,32 @@ We are proud of you and every step you’ve taken toward healing and achievement
     <message>
         <source>You have won a medal</source>
         <translation>لقد حصلت على وسام</translation>
+    </message>
+</context>
+<context>
+    <name>leave_tribe_actions</name>
+    <message>
+        <source>Confirm</source>
+        <translation>تأكيد</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>رجوع</translation>
+    </message>
+</context>
+<context>
+    <name>leave_tribe_button</name>
+    <message>
+        <source>Leave</source>
+        <translation>مغادرة</translation>
+    </message>
+    <message>
+        <source>Confirm Leave</source>
+        <translation>تأكيد المغادرة</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to leave tribe? You cannot return to this tribe for %1 days after leaving the tribe ،You cannot join a new one for %2 days after leaving the tribe</source>
+        <translation>هل أنت متأكد من مغادرة هذة القبيلة؟ لا يمكنك العودة لهذه القبيلة لمدة %1 أيام بعد مغادرة القبيلة ،كما لن تتمكن من الإنضمام إلى قبيلة جديدة لمدة %2 أيام بعد المغادرة</translation>
     </message>
 </context>
 <context>
@@ -3549,6 +3618,13 @@ We are proud of you and every step you’ve taken toward healing and achievement
     </message>
 </context>
 <context>
+    <name>message_leader_button</name>
+    <message>
+        <source>Message</source>
+        <translation>رسالة</translation>
+    </message>
+</context>
+<context>
     <name>message_options_menu</name>
     <message>
         <source>Copy</source>
@@ -3616,82 +3692,50 @@ We are proud of you and every step you’ve taken toward healing and achievement
     </message>
 </context>
 <context>
-    <name>my_tribe_sheet</name>
+    <name>my_tribe_details_sheet</name>
     <message>
-        <source>Are you sure you want to leave tribe? You cannot return to this tribe for %1 days after leaving the tribe ،You cannot join a new one for %2 days after leaving the tribe</source>
-        <translation>هل أنت متأكد من مغادرة هذة القبيلة؟ لا يمكنك العودة لهذه القبيلة لمدة %1 أيام بعد مغادرة القبيلة ،كما لن تتمكن من الإنضمام إلى قبيلة جديدة لمدة %2 أيام بعد المغادرة</translation>
+        <source>My Tribe</source>
+        <translation>قبيلتي</translation>
     </message>
-    <message>
-        <source>Assign Leader</source>
-        <translation>تعيين قائد</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>رجوع</translation>
-    </message>
-    <message>
-        <source>Best Tribes</source>
-        <translation>أفضل القبائل</translation>
-    </message>
-    <message>
-        <source>Confirm</source>
-        <translation>تأكيد</translation>
-    </message>
-    <message>
-        <source>Confirm Leave</source>
-        <translation>تأكيد المغادرة</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>نسخ</translation>
-    </message>
-    <message>
-        <source>Leave</source>
-        <translation>مغادرة</translation>
-    </message>
-    <message>
-        <source>Location</source>
-        <translation>الموقع</translation>
-    </message>
-    <message>
-        <source>Message</source>
-        <translation>رسالة</translation>
-    </message>
+</context>
+<context>
+    <name>my_tribe_details_tab_bar</name>
     <message>
         <source>My Tribe</source>
         <translation>قبيلتي</translation>
     </message>
     <message>
-        <source>New Leader</source>
-        <translation>قائد جديد</translation>
+        <source>Best Tribes</source>
+        <translation>أفضل القبائل</translation>
+    </message>
+</context>
+<context>
+    <name>my_tribe_location_and_cups_container</name>
+    <message>
+        <source>Location</source>
+        <translation>الموقع</translation>
     </message>
     <message>
         <source>Required Cups</source>
         <translation>الكؤوس المطلوبة</translation>
     </message>
-    <message>
-        <source>Send</source>
-        <translation>إرسال</translation>
-    </message>
-    <message>
-        <source>Tribe Chief Message</source>
-        <translation>رسالة قائد القبيلة</translation>
-    </message>
-    <message>
-        <source>Tribe Id: %1</source>
-        <translation> معرف القبيلة: %1</translation>
-    </message>
+</context>
+<context>
+    <name>my_tribe_members_list</name>
     <message>
         <source>Tribe Members</source>
         <translation>أعضاء القبيلة</translation>
     </message>
+</context>
+<context>
+    <name>new_tribe_leader_selection_sheet</name>
+    <message>
+        <source>New Leader</source>
+        <translation>قائد جديد</translation>
+    </message>
     <message>
         <source>You have to choose a new leader before leaving</source>
         <translation>عليك اختيار قائد جديد للقبيلة قبل مغادرتك للقبيلة</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>الإعدادات</translation>
     </message>
 </context>
 <context>
@@ -4223,6 +4267,13 @@ We are proud of you and every step you’ve taken toward healing and achievement
     </message>
 </context>
 <context>
+    <name>promote_tribe_member_button</name>
+    <message>
+        <source>Promote</source>
+        <translation>ترقية</translation>
+    </message>
+</context>
+<context>
     <name>rating_dialog</name>
     <message>
         <source>Rate App Now</source>
@@ -4565,6 +4616,42 @@ We are proud of you and every step you’ve taken toward healing and achievement
     </message>
 </context>
 <context>
+    <name>report_tribe_member_button</name>
+    <message>
+        <source>Report</source>
+        <translation>إبلاغ</translation>
+    </message>
+</context>
+<context>
+    <name>report_tribe_message_actions</name>
+    <message>
+        <source>Report</source>
+        <translation>إبلاغ</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>رجوع</translation>
+    </message>
+</context>
+<context>
+    <name>report_tribe_message_sheet</name>
+    <message>
+        <source>Why are you reporting this message?</source>
+        <translation>لماذا تبلغ عن هذه الرسالة؟ </translation>
+    </message>
+</context>
+<context>
+    <name>report_tribe_message_sheet_header</name>
+    <message>
+        <source>Why are you reporting this message?</source>
+        <translation>لماذا تبلغ عن هذه الرسالة؟ </translation>
+    </message>
+    <message>
+        <source>Help us provide a safe environment by reporting rule violators. False or baseless reports may result in a ban!</source>
+        <translation>ساهم معنا بتوفير بيئة آمنة عبر الإبلاغ عن مخالفي القواعد، قد يعرضك الإبلاغ الكاذب وبدون سبب للحظر!</translation>
+    </message>
+</context>
+<context>
     <name>reports_page</name>
     <message>
         <source>Forum</source>
@@ -4669,6 +4756,17 @@ We are proud of you and every step you’ve taken toward healing and achievement
     </message>
 </context>
 <context>
+    <name>selected_universal_chat_widget</name>
+    <message>
+        <source>Replying to %1</source>
+        <translation>رداً على %1</translation>
+    </message>
+    <message>
+        <source>Cancel reply</source>
+        <translation>إلغاء الرد</translation>
+    </message>
+</context>
+<context>
     <name>send_as_anonymous_switcher</name>
     <message>
         <source>Publish as anonymous</source>
@@ -4677,6 +4775,20 @@ We are proud of you and every step you’ve taken toward healing and achievement
 </context>
 <context>
     <name>send_promise_button</name>
+    <message>
+        <source>Send</source>
+        <translation>إرسال</translation>
+    </message>
+</context>
+<context>
+    <name>send_tribe_notification_button</name>
+    <message>
+        <source>Send</source>
+        <translation>إرسال</translation>
+    </message>
+</context>
+<context>
+    <name>send_universal_chat_message_button</name>
     <message>
         <source>Send</source>
         <translation>إرسال</translation>
@@ -6083,6 +6195,17 @@ We are proud of you and every step you’ve taken toward healing and achievement
     </message>
 </context>
 <context>
+    <name>tribe_identifier_widget</name>
+    <message>
+        <source>Tribe Id: %1</source>
+        <translation> معرف القبيلة: %1</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>نسخ</translation>
+    </message>
+</context>
+<context>
     <name>tribe_location_and_cups_container</name>
     <message>
         <source>Location</source>
@@ -6096,48 +6219,8 @@ We are proud of you and every step you’ve taken toward healing and achievement
 <context>
     <name>tribe_member_actions_sheet</name>
     <message>
-        <source>Are you sure you want to kick this user ?</source>
-        <translation>هل أنت متأكد من طرد هذا العضو؟</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>رجوع</translation>
-    </message>
-    <message>
-        <source>Confirm</source>
-        <translation>تأكيد</translation>
-    </message>
-    <message>
-        <source>Confirm Demote</source>
-        <translation>تأكيد التخفيض</translation>
-    </message>
-    <message>
-        <source>Confirm Kick</source>
-        <translation>تأكيد الطرد</translation>
-    </message>
-    <message>
-        <source>Confirm Promote</source>
-        <translation>تأكيد الترقية</translation>
-    </message>
-    <message>
-        <source>Downgrade</source>
-        <translation>تخفيض</translation>
-    </message>
-    <message>
-        <source>Kick</source>
-        <translation>طرد</translation>
-    </message>
-    <message>
         <source>Member</source>
         <translation>العضو</translation>
-    </message>
-    <message>
-        <source>Promote</source>
-        <translation>ترقية</translation>
-    </message>
-    <message>
-        <source>Report</source>
-        <translation>إبلاغ</translation>
     </message>
 </context>
 <context>
@@ -6185,6 +6268,20 @@ We are proud of you and every step you’ve taken toward healing and achievement
     </message>
 </context>
 <context>
+    <name>tribe_notification_message_field</name>
+    <message>
+        <source>Message</source>
+        <translation>رسالة</translation>
+    </message>
+</context>
+<context>
+    <name>tribe_notification_sheet</name>
+    <message>
+        <source>Tribe Chief Message</source>
+        <translation>رسالة قائد القبيلة</translation>
+    </message>
+</context>
+<context>
     <name>tribe_pin_dialog</name>
     <message>
         <source>Cancel</source>
@@ -6220,25 +6317,6 @@ We are proud of you and every step you’ve taken toward healing and achievement
     <message>
         <source>Pinned Messages</source>
         <translation>الرسائل مثبتة</translation>
-    </message>
-</context>
-<context>
-    <name>tribe_report_message_sheet</name>
-    <message>
-        <source>Back</source>
-        <translation>رجوع</translation>
-    </message>
-    <message>
-        <source>Help us provide a safe environment by reporting rule violators. False or baseless reports may result in a ban!</source>
-        <translation>ساهم معنا بتوفير بيئة آمنة عبر الإبلاغ عن مخالفي القواعد، قد يعرضك الإبلاغ الكاذب وبدون سبب للحظر!</translation>
-    </message>
-    <message>
-        <source>Report</source>
-        <translation>إبلاغ</translation>
-    </message>
-    <message>
-        <source>Why are you reporting this message?</source>
-        <translation>لماذا تبلغ عن هذه الرسالة؟ </translation>
     </message>
 </context>
 <context>
@@ -6296,6 +6374,13 @@ We are proud of you and every step you’ve taken toward healing and achievement
     </message>
 </context>
 <context>
+    <name>tribe_settings_button</name>
+    <message>
+        <source>Settings</source>
+        <translation>الإعدادات</translation>
+    </message>
+</context>
+<context>
     <name>tribes_bottom_bar</name>
     <message>
         <source>Create a Tribe</source>
@@ -6332,22 +6417,39 @@ We are proud of you and every step you’ve taken toward healing and achievement
     </message>
 </context>
 <context>
-    <name>universal_chat_message</name>
-    <message>
-        <source>Copy</source>
-        <translation>نسخ</translation>
-    </message>
-    <message>
-        <source>Go to the replied message</source>
-        <translation>الانتقال إلى الرسالة المردود عليها</translation>
-    </message>
+    <name>universal_chat_message_actions_anchor</name>
     <message>
         <source>Message options</source>
         <translation>خيارات الرسالة</translation>
     </message>
     <message>
+        <source>Copy</source>
+        <translation>نسخ</translation>
+    </message>
+    <message>
         <source>Report</source>
         <translation>إبلاغ</translation>
+    </message>
+</context>
+<context>
+    <name>universal_chat_message_field</name>
+    <message>
+        <source>Message</source>
+        <translation>رسالة</translation>
+    </message>
+</context>
+<context>
+    <name>universal_chat_page</name>
+    <message>
+        <source>Universal Chat</source>
+        <translation>المحادثة العالمية</translation>
+    </message>
+</context>
+<context>
+    <name>universal_chat_parent_message_widget</name>
+    <message>
+        <source>Go to the replied message</source>
+        <translation>الانتقال إلى الرسالة المردود عليها</translation>
     </message>
     <message>
         <source>Voice Message</source>
@@ -6355,26 +6457,22 @@ We are proud of you and every step you’ve taken toward healing and achievement
     </message>
 </context>
 <context>
-    <name>universal_chat_page</name>
+    <name>update_tribe_member_title_dialog</name>
     <message>
-        <source>Cancel reply</source>
-        <translation>إلغاء الرد</translation>
+        <source>Confirm Promote</source>
+        <translation>تأكيد الترقية</translation>
     </message>
     <message>
-        <source>Message</source>
-        <translation>رسالة</translation>
+        <source>Confirm Demote</source>
+        <translation>تأكيد التخفيض</translation>
     </message>
     <message>
-        <source>Replying to %1</source>
-        <translation>رداً على %1</translation>
+        <source>Confirm</source>
+        <translation>تأكيد</translation>
     </message>
     <message>
-        <source>Send</source>
-        <translation>إرسال</translation>
-    </message>
-    <message>
-        <source>Universal Chat</source>
-        <translation>المحادثة العالمية</translation>
+        <source>Back</source>
+        <translation>رجوع</translation>
     </message>
 </context>
 <context>

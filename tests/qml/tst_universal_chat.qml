@@ -99,17 +99,19 @@ Item {
                 compare(bubble.transform[0].x, 0, "back in its place")
             }
             verify(!findChild(list.itemAtIndex(0), "universalMessageOptions").visible)
-            // The send bar names the answered message's sender beside the reply icon; the close
-            // icon lets it go.
+            // The send bar names the answered message's sender beside the reply icon and the
+            // field takes the focus; the close icon lets the answer and the focus go.
             const replyBox = findChild(page, "universalReplyBox")
             tryVerify(() => replyBox.visible)
             tryCompare(findChild(findChild(replyBox, "universalReplyIcon"), "svgImage"), "status", Image.Ready)
+            const field = findChild(page, "universalMessageField")
+            tryVerify(() => field.activeFocus, 2000, "answering gives the field the focus")
             // The send bar's column places the field under the preview on its next layout pass;
             // until then the field lies over the close icon.
-            const field = findChild(page, "universalMessageField")
             tryVerify(() => field.mapToItem(replyBox, 0, 0).y >= replyBox.height, 5000)
             mouseClick(findChild(replyBox, "closeUniversalReply"))
             tryCompare(page.cubit.room, "hasReply", false)
+            tryVerify(() => !field.activeFocus, 2000, "letting the answer go takes the focus away")
         }
 
         // The system's back (Escape on the desktop) replaces the page with the tribes.

@@ -9,6 +9,8 @@ namespace tamsel {
 namespace tribe_chat {
 // A report reason was chosen in a room's report sheet (the tribe room's, the universal chat's).
 TAMSEL_SIMPLE_STATE(SelectReportReason)
+// A room's reply target was set or cleared (the tribe room's, the universal chat's).
+TAMSEL_SIMPLE_STATE(SelectMessage)
 } // namespace tribe_chat
 
 // The holder of a chat room page (the tribe room, the universal chat) as the page's state

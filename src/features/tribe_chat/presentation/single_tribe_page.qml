@@ -53,7 +53,7 @@ Page {
         pins: page.pins
         reactions: page.reactions
     }
-    MyTribeSheet {
+    MyTribeDetailsSheet {
         id: myTribeSheet
         parent: Overlay.overlay
         cubit: page.myTribe

@@ -67,139 +67,42 @@ Drawer {
             width: parent.width
             spacing: 8
             visible: root.actions !== null && root.actions.titlesStatus !== LoadStatus.Loading
-            CustomButton {
-                objectName: "promoteButton"
+            PromoteTribeMemberButton {
                 width: parent.width
                 visible: root.actions !== null && root.actions.canPromote
-                text: qsTr("Promote")
                 onTap: titleDialog.ask(true)
             }
-            CustomButton {
-                objectName: "demoteButton"
+            DemoteTribeMemberButton {
                 width: parent.width
                 visible: root.actions !== null && root.actions.canDemote
-                text: qsTr("Downgrade")
-                fillColor: Colours.promoteButton
                 onTap: titleDialog.ask(false)
             }
-            CustomButton {
-                objectName: "kickButton"
+            KickTribeMemberButton {
                 width: parent.width
                 visible: root.actions !== null && root.actions.canKick
-                text: qsTr("Kick")
-                fillColor: Colours.destructive
                 onTap: kickDialog.open()
             }
-            CustomButton {
-                objectName: "reportButton"
+            ReportTribeMemberButton {
                 width: parent.width
                 visible: root.actions !== null && root.actions.canReport
-                text: qsTr("Report")
-                fillColor: Theme.colors.panelBackground
-                textStyle: Theme.textTheme.bodyMedium
                 onTap: reportSheet.open()
             }
         }
     }
 
-    Dialog {
+    UpdateTribeMemberTitleDialog {
         id: titleDialog
-        objectName: "memberTitleDialog"
-        PopupAccessibleName { popup: titleDialog; name: titleDialog.title }
-        property bool promotion: true
         parent: Overlay.overlay
-        modal: true
-        closePolicy: Popup.CloseOnEscape
-        padding: 20
-        x: 15
-        width: parent ? parent.width - 30 : 330
-        y: parent ? (parent.height - height) / 2 : 25
-        title: promotion ? qsTr("Confirm Promote") : qsTr("Confirm Demote")
-        function ask(up) {
-            promotion = up
-            open()
-        }
-        contentItem: Column {
-            spacing: 20
-            Text {
-                objectName: "titleQuestion"
-                width: parent.width
-                wrapMode: Text.Wrap
-                textFormat: Text.StyledText
-                horizontalAlignment: Text.AlignHCenter
-                color: Theme.colors.strongText
-                font: Theme.font(14, 500)
-                // Read again as the member or the titles change.
-                text: root.actions ? (root.actions.memberName, root.actions.currentTitle, root.actions.promoteTitle,
-                                      root.actions.demoteTitle, root.actions.titleQuestion(titleDialog.promotion)) : ""
-            }
-            Row {
-                width: parent.width
-                spacing: 10
-                CustomButton {
-                    objectName: "titleConfirm"
-                    width: (parent.width - 10) / 2
-                    text: qsTr("Confirm")
-                    isLoading: root.actions !== null && root.actions.updatingTitle
-                    onTap: root.actions.changeTitle(titleDialog.promotion)
-                }
-                CustomButton {
-                    width: (parent.width - 10) / 2
-                    text: qsTr("Back")
-                    fillColor: Theme.colors.panelBackground
-                    textStyle: Theme.textTheme.bodyMedium
-                    onTap: titleDialog.close()
-                }
-            }
-        }
+        actions: root.actions
     }
 
-    Dialog {
+    KickTribeMemberDialog {
         id: kickDialog
-        objectName: "kickMemberDialog"
-        PopupAccessibleName { popup: kickDialog; name: kickDialog.title }
         parent: Overlay.overlay
-        modal: true
-        closePolicy: Popup.CloseOnEscape
-        padding: 20
-        x: 15
-        width: parent ? parent.width - 30 : 330
-        y: parent ? (parent.height - height) / 2 : 25
-        title: qsTr("Confirm Kick")
-        contentItem: Column {
-            spacing: 20
-            Text {
-                width: parent.width
-                wrapMode: Text.Wrap
-                textFormat: Text.PlainText
-                horizontalAlignment: Text.AlignHCenter
-                color: Theme.colors.strongText
-                font: Theme.font(14, 500)
-                text: qsTr("Are you sure you want to kick this user ?")
-            }
-            Row {
-                width: parent.width
-                spacing: 10
-                CustomButton {
-                    objectName: "kickConfirm"
-                    width: (parent.width - 10) / 2
-                    text: qsTr("Confirm")
-                    fillColor: Colours.destructive
-                    isLoading: root.actions !== null && root.actions.kicking
-                    onTap: root.actions.kickMember()
-                }
-                CustomButton {
-                    width: (parent.width - 10) / 2
-                    text: qsTr("Back")
-                    fillColor: Theme.colors.panelBackground
-                    textStyle: Theme.textTheme.bodyMedium
-                    onTap: kickDialog.close()
-                }
-            }
-        }
+        actions: root.actions
     }
 
-    TribeReportMessageSheet {
+    ReportTribeMessageSheet {
         id: reportSheet
         parent: Overlay.overlay
         reasons: root.actions ? root.actions.reportReasons : []

@@ -19,7 +19,7 @@ UniversalChatCubit::UniversalChatCubit(std::shared_ptr<TribeRoomGateway> gateway
       m_room(std::make_unique<ChatRoom>(m_gateway, m_user, std::move(clipboard), batchWindow, rowRoles()))
 {
     connect(&m_room->messages(), &ChatRoomMessages::flushed, this, [this] { emitNew<GetUniversalChatSuccess>(); });
-    connect(m_room.get(), &ChatRoom::replyChanged, this, [this] { emitNew<SelectUniversalMessage>(); });
+    connect(m_room.get(), &ChatRoom::replyChanged, this, [this] { emitNew<SelectMessage>(); });
 }
 
 UniversalChatCubit::~UniversalChatCubit() = default;
