@@ -156,7 +156,7 @@ TEST_F(UniversalChatCubitTest, AReportNeedsAReasonAndSendsTheOneHeld)
 
     chat->selectReportReason(QStringLiteral("Spam"));
     gateway->answer = GeneralResponseModel{QStringLiteral("Thank you for the report"), true, {}, {}};
-    test::runTask(chat->reportMessage(QStringLiteral("2")));
+    test::runTask(chat->reportUniversalChatMessage(QStringLiteral("2")));
     EXPECT_EQ(gateway->calls, QStringList{QStringLiteral("report 2 Spam")});
     const auto *done = chat->stateAs<ReportUniversalChatMessageSuccess>();
     ASSERT_TRUE(done);
@@ -165,7 +165,7 @@ TEST_F(UniversalChatCubitTest, AReportNeedsAReasonAndSendsTheOneHeld)
     EXPECT_EQ(reported.count(), 1);
 
     gateway->answer = GeneralResponseModel{QStringLiteral("Already reported"), false, {}, {}};
-    test::runTask(chat->reportMessage(QStringLiteral("2")));
+    test::runTask(chat->reportUniversalChatMessage(QStringLiteral("2")));
     EXPECT_TRUE(chat->stateAs<ReportUniversalChatMessageFailure>());
     EXPECT_EQ(reported.count(), 1) << "a refused report opens no confirmation";
 }

@@ -25,7 +25,7 @@ Item {
             width: parent.width
             visible: root.cubit !== null && root.cubit.room.hasReply
             name: root.cubit ? root.cubit.room.replyName : ""
-            onCloseTapped: root.cubit.room.clearReply()
+            onCloseTapped: root.cubit.selectMessage("")
         }
         UniversalChatMessageField {
             width: parent.width

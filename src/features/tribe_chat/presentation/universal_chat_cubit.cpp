@@ -89,7 +89,28 @@ QCoro::Task<void> UniversalChatCubit::getMessages()
 
 void UniversalChatCubit::suspend()
 {
-    m_room->disconnectRoom(); // a history on its way is dropped with the connection
+    disposeSocket(); // a history on its way is dropped with the connection
+}
+
+void UniversalChatCubit::disposeSocket()
+{
+    m_room->disconnectRoom();
+}
+
+void UniversalChatCubit::selectMessage(const QString &messageId)
+{
+    if (messageId.isEmpty()) {
+        m_room->clearReply();
+        emit focusReleased();
+    } else {
+        m_room->selectReply(messageId);
+        emit focusRequested();
+    }
+}
+
+void UniversalChatCubit::scrollToMessage(const QString &messageId)
+{
+    m_room->scrollToMessage(messageId);
 }
 
 void UniversalChatCubit::resume()
@@ -163,7 +184,7 @@ void UniversalChatCubit::selectReportReason(const QString &reason)
     emitNew<SelectReportReason>();
 }
 
-QCoro::Task<void> UniversalChatCubit::reportMessage(QString messageId)
+QCoro::Task<void> UniversalChatCubit::reportUniversalChatMessage(QString messageId)
 {
     if (m_reportReason.isEmpty())
         co_return;
@@ -190,7 +211,7 @@ bool UniversalChatCubit::report(const QString &messageId)
         emitNew<UniversalReportReasonMissing>();
         return false;
     }
-    runDetached(reportMessage(messageId), "universal chat report");
+    runDetached(reportUniversalChatMessage(messageId), "universal chat report");
     return true;
 }
 

@@ -62,6 +62,14 @@ public:
     Q_INVOKABLE void suspend() override;
     Q_INVOKABLE void resume() override;
     void close() override;
+    // Closes the connection; the messages stay.
+    Q_INVOKABLE void disposeSocket();
+
+    // The message the send bar answers (an empty id: none). Answering a message gives the
+    // field the focus (`focusRequested`); answering none takes it away (`focusReleased`).
+    Q_INVOKABLE void selectMessage(const QString &messageId);
+    // Brings a listed message into view (`ChatRoom::scrollRequested`).
+    Q_INVOKABLE void scrollToMessage(const QString &messageId);
 
     // Sends `text` (trimmed empty: nothing) with the reply target. One send at a time; the
     // view clears its editor on `sent()`. A muted user sends nothing (`UniversalChatMuted`).
@@ -74,7 +82,7 @@ public:
     Q_INVOKABLE void selectReportReason(const QString &reason);
     // Reports a message with the held reason; without a reason nothing is sent (false, and
     // `UniversalReportReasonMissing`). A report that went through signals `reported()`.
-    QCoro::Task<void> reportMessage(QString messageId);
+    QCoro::Task<void> reportUniversalChatMessage(QString messageId);
     Q_INVOKABLE bool report(const QString &messageId);
 
     ChatRoom *room() const { return m_room.get(); }
@@ -91,6 +99,9 @@ signals:
     void reportReasonChanged();
     // A report went through: the report sheet closes and the confirmation opens.
     void reported();
+    // The send bar's field takes the focus / lets it go.
+    void focusRequested();
+    void focusReleased();
 
 private:
     void start(const QString &roomId);

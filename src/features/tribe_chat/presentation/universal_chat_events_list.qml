@@ -34,9 +34,9 @@ ListView {
         x: 24
         width: list.width - 48
         onReportAsked: (messageId) => list.reportAsked(messageId)
-        onReplyAsked: list.cubit.room.selectReply(messageId)
+        onReplyAsked: list.cubit.selectMessage(messageId)
         onCopyAsked: list.cubit.room.copyMessage(messageId)
-        onReplyTapped: list.cubit.room.scrollToMessage(parentId)
+        onReplyTapped: list.cubit.scrollToMessage(parentId)
     }
     ChatListJump { id: jump; view: list }
     Connections {

@@ -13,12 +13,11 @@ Row {
     Connections {
         target: root.cubit ? root.cubit.room : null
         function onSent() { field.clear() }
-        function onReplyChanged() {
-            if (root.cubit.room.hasReply)
-                field.forceActiveFocus()
-            else
-                field.focus = false
-        }
+    }
+    Connections {
+        target: root.cubit
+        function onFocusRequested() { field.forceActiveFocus() }
+        function onFocusReleased() { field.focus = false }
     }
     Rectangle {
         width: parent.width - sendButton.width - 8
