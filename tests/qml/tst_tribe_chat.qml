@@ -1152,6 +1152,25 @@ Item {
             tryVerify(() => !buttons.visible)
         }
 
+        // The scroll buttons float at the bottom-start corner of the list, 24 from the start
+        // edge and 64 above the bottom, wherever the list stands.
+        function test_theScrollButtonsStayAtTheBottomStartCorner() {
+            TestBackend.reply("GET", "/api/tribes/7/messages", 200, history(busyRoom(60)))
+            open()
+            const list = findChild(page, "tribeEventsList")
+            tryCompare(list, "count", 60)
+            page.cubit.room.scrollToMessage("5")
+            const buttons = findChild(page, "scrollButtons")
+            tryVerify(() => buttons.visible)
+            wait(700)
+            const corner = buttons.mapToItem(list, 0, 0)
+            compare(corner.y + buttons.height, list.height - 64)
+            if (buttons.LayoutMirroring.enabled)
+                compare(corner.x + buttons.width, list.width - 24)
+            else
+                compare(corner.x, 24)
+        }
+
         // Regression: a message's picture did not open at all; now it opens full screen (and
         // not the message's options), zooms with a double tap and goes with Escape or Close.
         function test_aMessagePictureOpensFullScreenAndGoesBack() {
@@ -1197,6 +1216,34 @@ Item {
             tryVerify(() => Router.location === "/tribeUserMessages")
             compare(Router.top.properties.userName, "khalid_h")
             compare(Router.top.properties.firstName, "Khalid")
+        }
+
+        // The member messages page: its loading indicator on the plain page, then, for a member
+        // without messages, "No Data" over the room's picture, under the member's first name.
+        function test_aMemberWithoutMessagesShowsNoData() {
+            TestBackend.reply("GET", "/api/tribes/7/messages", 200, history([message(1, 1600, "Khalid", "khalid_h", 0, "first")]))
+            open()
+            tryCompare(findChild(page, "tribeEventsList"), "count", 1)
+            const picture = findChild(page, "senderPicture")
+            tryVerify(() => picture !== null && picture.visible)
+            waitForRendering(page)
+            mouseClick(picture)
+            tryVerify(() => Router.location === "/tribeUserMessages")
+            TestBackend.replyAfter("GET", "/api/tribe-member-messages/7/khalid_h", 200, { status: true, message: "", data: [] }, 300)
+            const entry = Router.top
+            const component = Qt.createComponent(entry.view)
+            verify(component.status === Component.Ready, component.errorString())
+            const members = createTemporaryObject(component, root, Object.assign({ route: entry, width: root.width, height: root.height },
+                                                                                 entry.properties))
+            compare(members.title, "Khalid")
+            const empty = findChild(members, "noMemberMessages")
+            const backdrop = findChild(members, "roomBackgroundPicture")
+            tryVerify(() => members.loading)
+            verify(!empty.visible)
+            verify(!backdrop.visible)
+            tryVerify(() => empty.visible)
+            compare(findChild(empty, "emptyText").text, "No Data")
+            verify(backdrop.visible)
         }
 
         // Regression: the pinned bar showed an empty preview for a pinned voice message.

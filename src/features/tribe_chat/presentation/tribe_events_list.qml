@@ -152,7 +152,7 @@ ListView {
         }
         RoundScrollButton {
             objectName: "scrollDownButton"
-            icon: "qrc:/assets/icons/double_arrow_down.svg"
+            icon: "qrc:/assets/icons/keyboard_arrow_down.svg"
             count: root.cubit ? root.cubit.room.unreadCount : 0
             accessibleName: qsTr("Newest messages")
             onTapped: root.scrollToNewest()
