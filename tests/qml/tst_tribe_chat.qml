@@ -122,6 +122,23 @@ Item {
             }
         }
 
+        // The newest message stands at the bottom, 24 above the send bar, also in a history
+        // shorter than the view; the oldest is the first from the top.
+        function test_aShortHistorySitsAtTheBottomOfTheList() {
+            TestBackend.reply("GET", "/api/tribes/7/messages", 200, history([
+                message(1, 1600, "Khalid", "khalid_h", 0, "Good morning"),
+                message(2, 1650, "Sami", "sami_m", 1, "Morning")]))
+            open()
+            const list = findChild(page, "tribeEventsList")
+            tryCompare(list, "count", 2)
+            waitForRendering(page)
+            const bottom = item => item.mapToItem(list, 0, item.height).y
+            tryVerify(() => Math.abs(bottom(list.itemAtIndex(1)) - (list.height - 24)) < 1, 5000,
+                      "the newest message ends at " + bottom(list.itemAtIndex(1)))
+            verify(bottom(list.itemAtIndex(0)) < list.itemAtIndex(1).mapToItem(list, 0, 0).y + 1)
+            verify(list.atNewest)
+        }
+
         function test_showsTheHistoryOldestFirstWithMentionsAndThePin() {
             const pinned = message(3, 1600, "Khalid", "khalid_h", 2, "Rules of the room", { is_pinned: true })
             TestBackend.reply("GET", "/api/tribes/7/messages", 200, history([
@@ -746,10 +763,14 @@ Item {
             const bubble = findChild(page, "messageBubble")
             menu.openFor("1", bubble)
             tryVerify(() => menu.opened)
-            // Anchored without an offset: under the bubble, at its start.
+            // Anchored without an offset: under the bubble, at its start (above it, where the
+            // message stands at the bottom of the room with no room under it).
             const under = bubble.mapToItem(null, 0, bubble.height)
-            const shown = menu.contentItem.parent.mapToItem(null, 0, 0)
-            verify(Math.abs(shown.y - under.y) < 1, "the menu's top " + shown.y + " at the bubble's bottom " + under.y)
+            const over = bubble.mapToItem(null, 0, 0)
+            const frame = menu.contentItem.parent
+            const shown = frame.mapToItem(null, 0, 0)
+            verify(Math.abs(shown.y - under.y) < 1 || Math.abs(shown.y + frame.height - over.y) < 1,
+                   "the menu from " + shown.y + " to " + (shown.y + frame.height) + " beside the bubble from " + over.y + " to " + under.y)
             verify(Math.abs(shown.x - Math.max(8, under.x)) < 1, "the menu's start " + shown.x + " at the bubble's " + under.x)
             compare(findChild(menu.contentItem, "replyOption"), null)
             compare(findChild(menu.contentItem, "quickReactions"), null)

@@ -19,7 +19,8 @@ ListView {
     model: cubit ? cubit.room.messages : null
     clip: true
     spacing: 8
-    topMargin: 24
+    // The newest message sits at the bottom: a history shorter than the view starts lower.
+    topMargin: Math.max(24, height - contentHeight - bottomMargin)
     bottomMargin: 24
     cacheBuffer: 2000
     boundsBehavior: Flickable.StopAtBounds
