@@ -2598,6 +2598,17 @@ Stay tuned daily to top the list of Tamsel Heroes</source>
     </message>
 </context>
 <context>
+    <name>emoji_picker_overlay</name>
+    <message>
+        <source>More reactions</source>
+        <translation>مزيد من التفاعلات</translation>
+    </message>
+    <message>
+        <source>Reactions</source>
+        <translation>التفاعلات</translation>
+    </message>
+</context>
+<context>
     <name>expand_arrow</name>
     <message>
         <source>Show all</source>
@@ -4674,6 +4685,17 @@ We are proud of you and every step you’ve taken toward healing and achievement
     </message>
 </context>
 <context>
+    <name>single_tribe_event_scroll_buttons</name>
+    <message>
+        <source>Newest messages</source>
+        <translation>أحدث الرسائل</translation>
+    </message>
+    <message>
+        <source>Next mention</source>
+        <translation>الإشارة التالية</translation>
+    </message>
+</context>
+<context>
     <name>single_tribe_header</name>
     <message>
         <source>Members online: %1</source>
@@ -5933,17 +5955,6 @@ We are proud of you and every step you’ve taken toward healing and achievement
     </message>
 </context>
 <context>
-    <name>tribe_emoji_picker</name>
-    <message>
-        <source>More reactions</source>
-        <translation>مزيد من التفاعلات</translation>
-    </message>
-    <message>
-        <source>Reactions</source>
-        <translation>التفاعلات</translation>
-    </message>
-</context>
-<context>
     <name>tribe_event_widget</name>
     <message>
         <source>Accept</source>
@@ -5956,17 +5967,6 @@ We are proud of you and every step you’ve taken toward healing and achievement
     <message>
         <source>Reject</source>
         <translation>رفض</translation>
-    </message>
-</context>
-<context>
-    <name>tribe_events_list</name>
-    <message>
-        <source>Newest messages</source>
-        <translation>أحدث الرسائل</translation>
-    </message>
-    <message>
-        <source>Next mention</source>
-        <translation>الإشارة التالية</translation>
     </message>
 </context>
 <context>
@@ -6504,7 +6504,7 @@ We are proud of you and every step you’ve taken toward healing and achievement
     </message>
 </context>
 <context>
-    <name>voice_message_player</name>
+    <name>voice_message</name>
     <message>
         <source>Pause the voice message</source>
         <translation>إيقاف الرسالة الصوتية مؤقتاً</translation>

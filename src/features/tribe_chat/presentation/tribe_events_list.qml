@@ -134,29 +134,13 @@ ListView {
         }
     }
 
-    Column {
-        objectName: "scrollButtons"
+    SingleTribeEventScrollButtons {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 64
         anchors.left: parent.left
         anchors.leftMargin: 24
-        spacing: 8
-        visible: root.cubit !== null && root.cubit.scrollButtonsShown
-
-        RoundScrollButton {
-            objectName: "nextMentionButton"
-            visible: root.cubit !== null && root.cubit.unseenMentions > 0
-            icon: "qrc:/assets/icons/mention_at.svg"
-            count: root.cubit ? root.cubit.unseenMentions : 0
-            accessibleName: qsTr("Next mention")
-            onTapped: root.scrollToMessage(root.cubit.takeNextMention())
-        }
-        RoundScrollButton {
-            objectName: "scrollDownButton"
-            icon: "qrc:/assets/icons/keyboard_arrow_down.svg"
-            count: root.cubit ? root.cubit.room.unreadCount : 0
-            accessibleName: qsTr("Newest messages")
-            onTapped: root.scrollToNewest()
-        }
+        cubit: root.cubit
+        onNextMentionAsked: root.scrollToMessage(root.cubit.takeNextMention())
+        onNewestAsked: root.scrollToNewest()
     }
 }

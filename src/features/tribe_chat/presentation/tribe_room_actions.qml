@@ -29,7 +29,7 @@ Item {
         cubit: root.reactions
         onClosed: root.unfocus()
     }
-    TribeEmojiPicker {
+    EmojiPickerOverlay {
         id: emojiPicker
         parent: Overlay.overlay
         cubit: root.cubit

@@ -20,7 +20,7 @@ Page {
     readonly property bool loading: cubit !== null && cubit.memberStatus === LoadStatus.Loading
 
     // The room's picture comes with the list; the loading indicator stands on the plain page.
-    background: TribeRoomBackground { pictureShown: !page.loading }
+    background: SingleTribeBackground { pictureShown: !page.loading }
     header: SidePageAppBar { title: page.title }
 
     Component.onCompleted: {
