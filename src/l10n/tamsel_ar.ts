@@ -3798,6 +3798,33 @@ We are proud of you and every step you’ve taken toward healing and achievement
     </message>
 </context>
 <context>
+    <name>pin_tribe_message_dialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>تعديل</translation>
+    </message>
+    <message>
+        <source>Edit Pinned Message</source>
+        <translation>تعديل الرسالة المثبتة</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>رسالة</translation>
+    </message>
+    <message>
+        <source>Pin</source>
+        <translation>تثبيت</translation>
+    </message>
+    <message>
+        <source>Pinned Message Type</source>
+        <translation>نوع الرسالة المثبتة</translation>
+    </message>
+</context>
+<context>
     <name>pinned_message_widget</name>
     <message>
         <source>Pinned Message</source>
@@ -6084,33 +6111,6 @@ We are proud of you and every step you’ve taken toward healing and achievement
     <message>
         <source>Reactions List</source>
         <translation>قائمة التفاعلات</translation>
-    </message>
-</context>
-<context>
-    <name>tribe_pin_dialog</name>
-    <message>
-        <source>Cancel</source>
-        <translation>إلغاء</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>تعديل</translation>
-    </message>
-    <message>
-        <source>Edit Pinned Message</source>
-        <translation>تعديل الرسالة المثبتة</translation>
-    </message>
-    <message>
-        <source>Message</source>
-        <translation>رسالة</translation>
-    </message>
-    <message>
-        <source>Pin</source>
-        <translation>تثبيت</translation>
-    </message>
-    <message>
-        <source>Pinned Message Type</source>
-        <translation>نوع الرسالة المثبتة</translation>
     </message>
 </context>
 <context>

@@ -34,7 +34,7 @@ Item {
         parent: Overlay.overlay
         cubit: root.cubit
     }
-    TribePinDialog {
+    PinTribeMessageDialog {
         id: pinDialog
         parent: Overlay.overlay
         cubit: root.pins
