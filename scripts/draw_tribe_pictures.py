@@ -163,8 +163,8 @@ def room_icons():
           f'<path d="M15.6 9v4.2a2.7 2.7 0 0 0 5.4 0V12a9 9 0 1 0-3.6 7.2"/></g>')
     # The send bar's send arrow: a paper dart flying to the right (mirrored in Arabic by the view).
     asset('icons/send_arrow.svg', 24, 24, '<path d="M3.4 20.4 21 12 3.4 3.6v6.5L15 12 3.4 13.9z" fill="#000000"/>')
-    # The way down to the newest message: two chevrons.
-    asset('icons/double_arrow_down.svg', 24, 24, f'<path d="m6 6 6 6 6-6M6 12l6 6 6-6" {line}/>')
+    # The way down to the newest message: a rounded chevron pointing down.
+    asset('icons/keyboard_arrow_down.svg', 24, 24, f'<path d="m7 9.5 5 5 5-5" {line}/>')
     # A member's online mark: a round dot.
     asset('icons/circle.svg', 24, 24, '<circle cx="12" cy="12" r="10" fill="#000000"/>')
     # The report reasons' radio marks: a ring, and the ring around a dot for the chosen one.

@@ -122,6 +122,23 @@ Item {
             }
         }
 
+        // The newest message stands at the bottom, 24 above the send bar, also in a history
+        // shorter than the view; the oldest is the first from the top.
+        function test_aShortHistorySitsAtTheBottomOfTheList() {
+            TestBackend.reply("GET", "/api/tribes/7/messages", 200, history([
+                message(1, 1600, "Khalid", "khalid_h", 0, "Good morning"),
+                message(2, 1650, "Sami", "sami_m", 1, "Morning")]))
+            open()
+            const list = findChild(page, "tribeEventsList")
+            tryCompare(list, "count", 2)
+            waitForRendering(page)
+            const bottom = item => item.mapToItem(list, 0, item.height).y
+            tryVerify(() => Math.abs(bottom(list.itemAtIndex(1)) - (list.height - 24)) < 1, 5000,
+                      "the newest message ends at " + bottom(list.itemAtIndex(1)))
+            verify(bottom(list.itemAtIndex(0)) < list.itemAtIndex(1).mapToItem(list, 0, 0).y + 1)
+            verify(list.atNewest)
+        }
+
         function test_showsTheHistoryOldestFirstWithMentionsAndThePin() {
             const pinned = message(3, 1600, "Khalid", "khalid_h", 2, "Rules of the room", { is_pinned: true })
             TestBackend.reply("GET", "/api/tribes/7/messages", 200, history([
@@ -746,10 +763,14 @@ Item {
             const bubble = findChild(page, "messageBubble")
             menu.openFor("1", bubble)
             tryVerify(() => menu.opened)
-            // Anchored without an offset: under the bubble, at its start.
+            // Anchored without an offset: under the bubble, at its start (above it, where the
+            // message stands at the bottom of the room with no room under it).
             const under = bubble.mapToItem(null, 0, bubble.height)
-            const shown = menu.contentItem.parent.mapToItem(null, 0, 0)
-            verify(Math.abs(shown.y - under.y) < 1, "the menu's top " + shown.y + " at the bubble's bottom " + under.y)
+            const over = bubble.mapToItem(null, 0, 0)
+            const frame = menu.contentItem.parent
+            const shown = frame.mapToItem(null, 0, 0)
+            verify(Math.abs(shown.y - under.y) < 1 || Math.abs(shown.y + frame.height - over.y) < 1,
+                   "the menu from " + shown.y + " to " + (shown.y + frame.height) + " beside the bubble from " + over.y + " to " + under.y)
             verify(Math.abs(shown.x - Math.max(8, under.x)) < 1, "the menu's start " + shown.x + " at the bubble's " + under.x)
             compare(findChild(menu.contentItem, "replyOption"), null)
             compare(findChild(menu.contentItem, "quickReactions"), null)
@@ -1235,6 +1256,25 @@ Item {
             tryVerify(() => !buttons.visible)
         }
 
+        // The scroll buttons float at the bottom-start corner of the list, 24 from the start
+        // edge and 64 above the bottom, wherever the list stands.
+        function test_theScrollButtonsStayAtTheBottomStartCorner() {
+            TestBackend.reply("GET", "/api/tribes/7/messages", 200, history(busyRoom(60)))
+            open()
+            const list = findChild(page, "tribeEventsList")
+            tryCompare(list, "count", 60)
+            page.cubit.room.scrollToMessage("5")
+            const buttons = findChild(page, "scrollButtons")
+            tryVerify(() => buttons.visible)
+            wait(700)
+            const corner = buttons.mapToItem(list, 0, 0)
+            compare(corner.y + buttons.height, list.height - 64)
+            if (buttons.LayoutMirroring.enabled)
+                compare(corner.x + buttons.width, list.width - 24)
+            else
+                compare(corner.x, 24)
+        }
+
         // Regression: a message's picture did not open at all; now it opens full screen (and
         // not the message's options), zooms with a double tap and goes with Escape or Close.
         function test_aMessagePictureOpensFullScreenAndGoesBack() {
@@ -1280,6 +1320,34 @@ Item {
             tryVerify(() => Router.location === "/tribeUserMessages")
             compare(Router.top.properties.userName, "khalid_h")
             compare(Router.top.properties.firstName, "Khalid")
+        }
+
+        // The member messages page: its loading indicator on the plain page, then, for a member
+        // without messages, "No Data" over the room's picture, under the member's first name.
+        function test_aMemberWithoutMessagesShowsNoData() {
+            TestBackend.reply("GET", "/api/tribes/7/messages", 200, history([message(1, 1600, "Khalid", "khalid_h", 0, "first")]))
+            open()
+            tryCompare(findChild(page, "tribeEventsList"), "count", 1)
+            const picture = findChild(page, "senderPicture")
+            tryVerify(() => picture !== null && picture.visible)
+            waitForRendering(page)
+            mouseClick(picture)
+            tryVerify(() => Router.location === "/tribeUserMessages")
+            TestBackend.replyAfter("GET", "/api/tribe-member-messages/7/khalid_h", 200, { status: true, message: "", data: [] }, 300)
+            const entry = Router.top
+            const component = Qt.createComponent(entry.view)
+            verify(component.status === Component.Ready, component.errorString())
+            const members = createTemporaryObject(component, root, Object.assign({ route: entry, width: root.width, height: root.height },
+                                                                                 entry.properties))
+            compare(members.title, "Khalid")
+            const empty = findChild(members, "noMemberMessages")
+            const backdrop = findChild(members, "roomBackgroundPicture")
+            tryVerify(() => members.loading)
+            verify(!empty.visible)
+            verify(!backdrop.visible)
+            tryVerify(() => empty.visible)
+            compare(findChild(empty, "emptyText").text, "No Data")
+            verify(backdrop.visible)
         }
 
         // Regression: the pinned bar showed an empty preview for a pinned voice message.

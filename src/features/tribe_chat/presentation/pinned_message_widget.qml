@@ -49,12 +49,12 @@ Rectangle {
         anchors.right: parent.right
         anchors.rightMargin: 16
         anchors.verticalCenter: parent.verticalCenter
-        sourceComponent: VoiceMessagePlayer {
+        sourceComponent: VoiceMessage {
             url: pinned.cubit.pins.latestVoiceUrl
             durationText: pinned.cubit.pins.latestVoiceDuration
         }
     }
-    MessageText {
+    ChatMessageTextWidget {
         id: pinText
         objectName: "latestPin"
         visible: !pinned.voicePin

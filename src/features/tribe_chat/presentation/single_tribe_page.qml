@@ -22,7 +22,7 @@ Page {
 
     ChatRoomPageState { id: pageState; cubit: page.cubit }
 
-    background: TribeRoomBackground {}
+    background: SingleTribeBackground {}
 
     Component.onCompleted: {
         if (!cubit)

@@ -19,7 +19,8 @@ ListView {
     model: cubit ? cubit.room.messages : null
     clip: true
     spacing: 8
-    topMargin: 24
+    // The newest message sits at the bottom: a history shorter than the view starts lower.
+    topMargin: Math.max(24, height - contentHeight - bottomMargin)
     bottomMargin: 24
     cacheBuffer: 2000
     boundsBehavior: Flickable.StopAtBounds
@@ -131,29 +132,13 @@ ListView {
         function onFirstMessageRequested() { root.scrollToNewest() }
     }
 
-    Column {
-        objectName: "scrollButtons"
+    SingleTribeEventScrollButtons {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 64
         anchors.left: parent.left
         anchors.leftMargin: 24
-        spacing: 8
-        visible: root.cubit !== null && root.cubit.scrollButtonsShown
-
-        RoundScrollButton {
-            objectName: "nextMentionButton"
-            visible: root.cubit !== null && root.cubit.unseenMentions > 0
-            icon: "qrc:/assets/icons/mention_at.svg"
-            count: root.cubit ? root.cubit.unseenMentions : 0
-            accessibleName: qsTr("Next mention")
-            onTapped: root.cubit.scrollToNextMention()
-        }
-        RoundScrollButton {
-            objectName: "scrollDownButton"
-            icon: "qrc:/assets/icons/double_arrow_down.svg"
-            count: root.cubit ? root.cubit.room.unreadCount : 0
-            accessibleName: qsTr("Newest messages")
-            onTapped: root.cubit.scrollToFirstMessage()
-        }
+        cubit: root.cubit
+        onNextMentionAsked: root.cubit.scrollToNextMention()
+        onNewestAsked: root.cubit.scrollToFirstMessage()
     }
 }

@@ -129,7 +129,7 @@ Item {
                         }
                         // The answered text on one line, its mentions as the bubble draws them;
                         // a tap on a mention, as anywhere on the preview, goes to the message.
-                        MessageText {
+                        ChatMessageTextWidget {
                             objectName: "replyPreviewText"
                             width: parent.width
                             styledText: root.event.parentIsVoice ? qsTr("Voice Message")
@@ -151,7 +151,7 @@ Item {
                 active: root.event.voiceUrl.length > 0
                 visible: active
                 width: parent.width
-                sourceComponent: VoiceMessagePlayer {
+                sourceComponent: VoiceMessage {
                     voices: root.event.voices
                     mine: root.mine
                     url: root.event.voiceUrl
@@ -180,7 +180,7 @@ Item {
                 }
             }
 
-            MessageText {
+            ChatMessageTextWidget {
                 id: messageText
                 objectName: "messageText"
                 visible: root.event.content.length > 0

@@ -24,7 +24,7 @@ Page {
             myTribe.open(cubit.tribeId)
     }
 
-    background: TribeRoomBackground {}
+    background: SingleTribeBackground {}
     header: SidePageAppBar { title: page.title }
 
     ListView {

@@ -29,12 +29,12 @@ Item {
         cubit: root.reactions
         onClosed: root.unfocus()
     }
-    TribeEmojiPicker {
+    EmojiPickerOverlay {
         id: emojiPicker
         parent: Overlay.overlay
         cubit: root.cubit
     }
-    TribePinDialog {
+    PinTribeMessageDialog {
         id: pinDialog
         parent: Overlay.overlay
         cubit: root.pins

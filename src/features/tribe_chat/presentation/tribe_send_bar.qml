@@ -282,7 +282,7 @@ Item {
                         }
                     }
                     // The answered text with its mentions drawn as its bubble draws them.
-                    MessageText {
+                    ChatMessageTextWidget {
                         objectName: "replyText"
                         visible: root.cubit !== null && root.cubit.room.replyKind === 0
                         width: parent.width

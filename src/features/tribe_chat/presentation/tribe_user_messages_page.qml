@@ -19,7 +19,8 @@ Page {
     readonly property TribeMessageReactionsCubit reactions: route ? route.holder("tribeReactionsCubit") : null
     readonly property bool loading: cubit !== null && cubit.memberStatus === LoadStatus.Loading
 
-    background: TribeRoomBackground {}
+    // The room's picture comes with the list; the loading indicator stands on the plain page.
+    background: SingleTribeBackground { pictureShown: !page.loading }
     header: SidePageAppBar { title: page.title }
 
     Component.onCompleted: {

@@ -16,7 +16,7 @@ Page {
 
     ChatRoomPageState { id: pageState; cubit: page.cubit }
 
-    background: TribeRoomBackground {}
+    background: SingleTribeBackground {}
 
     Component.onCompleted: if (cubit) cubit.open()
     // The system's back leads to the tribes, not to the room the user came from.

@@ -27,8 +27,8 @@ Item {
         AppSVGImage {
             objectName: "scrollButtonIcon"
             anchors.centerIn: parent
-            width: 22
-            height: 22
+            width: 24
+            height: 24
             source: root.icon
             tint: Theme.primaryColor
         }
