@@ -3401,6 +3401,9 @@ We are proud of you and every step you’ve taken toward healing and achievement
         <source>Media</source>
         <translation>الميديا</translation>
     </message>
+</context>
+<context>
+    <name>media_tab_bar</name>
     <message>
         <source>Videos</source>
         <translation>الفيديوهات</translation>
@@ -3408,13 +3411,6 @@ We are proud of you and every step you’ve taken toward healing and achievement
     <message>
         <source>Voices</source>
         <translation>الصوتيات</translation>
-    </message>
-</context>
-<context>
-    <name>media_video_widget</name>
-    <message>
-        <source>Watched</source>
-        <translation>تمت مشاهدته</translation>
     </message>
 </context>
 <context>
@@ -3820,6 +3816,32 @@ We are proud of you and every step you’ve taken toward healing and achievement
     </message>
 </context>
 <context>
+    <name>playlist_widget</name>
+    <message>
+        <source>Tamsel</source>
+        <translation>تامسل</translation>
+    </message>
+    <message>
+        <source>Playlist</source>
+        <translation>قائمة التشغيل</translation>
+    </message>
+</context>
+<context>
+    <name>playlists_filtration_dropdown</name>
+    <message>
+        <source>Sort By</source>
+        <translation>الترتيب حسب</translation>
+    </message>
+    <message>
+        <source>Latest adding date</source>
+        <translation>تاريخ الإضافة (الأحدث)</translation>
+    </message>
+    <message>
+        <source>Last video added</source>
+        <translation>الفيديو الأخير الذى تمت إضافتة</translation>
+    </message>
+</context>
+<context>
     <name>post_card</name>
     <message>
         <source>Comments %1</source>
@@ -4171,6 +4193,17 @@ We are proud of you and every step you’ve taken toward healing and achievement
     </message>
 </context>
 <context>
+    <name>records_body</name>
+    <message>
+        <source>Home</source>
+        <translation>الرئيسية</translation>
+    </message>
+    <message>
+        <source>Playlists</source>
+        <translation>قوائم التشغيل</translation>
+    </message>
+</context>
+<context>
     <name>records_player_screen</name>
     <message>
         <source>Add to Favorites</source>
@@ -4206,18 +4239,10 @@ We are proud of you and every step you’ve taken toward healing and achievement
     </message>
 </context>
 <context>
-    <name>records_view</name>
+    <name>records_playlist_card</name>
     <message>
         <source>%1 Record</source>
         <translation>%1 تسجيل صوتي</translation>
-    </message>
-    <message>
-        <source>Home</source>
-        <translation>الرئيسية</translation>
-    </message>
-    <message>
-        <source>Playlists</source>
-        <translation>قوائم التشغيل</translation>
     </message>
 </context>
 <context>
@@ -6473,34 +6498,14 @@ We are proud of you and every step you’ve taken toward healing and achievement
     </message>
 </context>
 <context>
-    <name>videos_view</name>
+    <name>videos_body</name>
     <message>
         <source>Home</source>
         <translation>الرئيسية</translation>
     </message>
     <message>
-        <source>Last video added</source>
-        <translation>الفيديو الأخير الذى تمت إضافتة</translation>
-    </message>
-    <message>
-        <source>Latest adding date</source>
-        <translation>تاريخ الإضافة (الأحدث)</translation>
-    </message>
-    <message>
-        <source>Playlist</source>
-        <translation>قائمة التشغيل</translation>
-    </message>
-    <message>
         <source>Playlists</source>
         <translation>قوائم التشغيل</translation>
-    </message>
-    <message>
-        <source>Sort By</source>
-        <translation>الترتيب حسب</translation>
-    </message>
-    <message>
-        <source>Tamsel</source>
-        <translation>تامسل</translation>
     </message>
 </context>
 <context>
@@ -6669,6 +6674,13 @@ We are proud of you and every step you’ve taken toward healing and achievement
     <message>
         <source>Statistics</source>
         <translation>الإحصائيات</translation>
+    </message>
+</context>
+<context>
+    <name>watched_text</name>
+    <message>
+        <source>Watched</source>
+        <translation>تمت مشاهدته</translation>
     </message>
 </context>
 <context>

@@ -26,7 +26,7 @@ var extraScenarios = {
     "/recovery-capsules": ["empty", "error", "loading"],
     "/pictures": ["empty", "error", "loading"],
     "/forum": ["feed", "hashtag", "error", "loading"],
-    "/media": ["error", "loading"],
+    "/media": ["playlists", "voices", "voices-playlists", "error", "loading"],
     "/favourites": ["empty", "error"],
     "/tribes": ["empty", "loading", "details", "join"],
     "/articles": ["empty", "error", "loading"],
@@ -117,6 +117,27 @@ var afterOpen = {
     // The pinned page over a room whose history is loaded.
     "/tribePinnedMessages": function(page) {
         page.cubit.open("7")
+    },
+    // The videos' playlists tab, the voices section and the voices' playlists tab.
+    "/media": function(page, scenario) {
+        const find = (item, name) => {
+            if (!item)
+                return null
+            if (item.objectName === name)
+                return item
+            for (let i = 0; i < item.children.length; ++i) {
+                const found = find(item.children[i], name)
+                if (found)
+                    return found
+            }
+            return null
+        }
+        if (scenario === "voices" || scenario === "voices-playlists")
+            page.mediaCubit.changeViewIndex(1)
+        if (scenario === "playlists")
+            find(page.contentItem, "videosTabs").selected(1)
+        else if (scenario === "voices-playlists")
+            find(page.contentItem, "recordsTabs").selected(1)
     },
     // The first calm session playing from its category's list.
     "/records-player": function(page) {
