@@ -2527,6 +2527,13 @@ Stay tuned daily to top the list of Tamsel Heroes</source>
     </message>
 </context>
 <context>
+    <name>done_indicator</name>
+    <message>
+        <source>Done</source>
+        <translation>تم</translation>
+    </message>
+</context>
+<context>
     <name>download_picture_button</name>
     <message>
         <source>Download</source>
@@ -3326,6 +3333,17 @@ We are proud of you and every step you’ve taken toward healing and achievement
     </message>
 </context>
 <context>
+    <name>like_record_button</name>
+    <message>
+        <source>Remove from Favorites</source>
+        <translation>إزالة من المفضلة</translation>
+    </message>
+    <message>
+        <source>Add to Favorites</source>
+        <translation>إضافة للمفضلة</translation>
+    </message>
+</context>
+<context>
     <name>linkified_text_widget</name>
     <message>
         <source>Text Copied!</source>
@@ -3807,10 +3825,6 @@ We are proud of you and every step you’ve taken toward healing and achievement
 <context>
     <name>playlist_bottom_sheet</name>
     <message>
-        <source>Done</source>
-        <translation>تم</translation>
-    </message>
-    <message>
         <source>Playlist</source>
         <translation>قائمة التشغيل</translation>
     </message>
@@ -4154,6 +4168,31 @@ We are proud of you and every step you’ve taken toward healing and achievement
     </message>
 </context>
 <context>
+    <name>record_linear_progress</name>
+    <message>
+        <source>Position</source>
+        <translation>الموضع</translation>
+    </message>
+</context>
+<context>
+    <name>record_options_row</name>
+    <message>
+        <source>Next</source>
+        <translation>التالي</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>السابق</translation>
+    </message>
+</context>
+<context>
+    <name>record_player_app_bar</name>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+</context>
+<context>
     <name>recording_sheet</name>
     <message>
         <source>Back</source>
@@ -4206,36 +4245,15 @@ We are proud of you and every step you’ve taken toward healing and achievement
 <context>
     <name>records_player_screen</name>
     <message>
-        <source>Add to Favorites</source>
-        <translation>إضافة للمفضلة</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>إغلاق</translation>
-    </message>
-    <message>
-        <source>Next</source>
-        <translation>التالي</translation>
-    </message>
-    <message>
         <source>Player</source>
         <translation>المشغل</translation>
     </message>
+</context>
+<context>
+    <name>records_playlist_button</name>
     <message>
         <source>Playlist</source>
         <translation>قائمة التشغيل</translation>
-    </message>
-    <message>
-        <source>Position</source>
-        <translation>الموضع</translation>
-    </message>
-    <message>
-        <source>Previous</source>
-        <translation>السابق</translation>
-    </message>
-    <message>
-        <source>Remove from Favorites</source>
-        <translation>إزالة من المفضلة</translation>
     </message>
 </context>
 <context>
