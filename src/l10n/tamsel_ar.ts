@@ -2627,7 +2627,7 @@ Stay tuned daily to top the list of Tamsel Heroes</source>
     </message>
 </context>
 <context>
-    <name>favourite_card</name>
+    <name>favourite_heart_button</name>
     <message>
         <source>Remove from Favorites</source>
         <translation>إزالة من المفضلة</translation>
@@ -2645,14 +2645,10 @@ Stay tuned daily to top the list of Tamsel Heroes</source>
     </message>
 </context>
 <context>
-    <name>favourites_page</name>
+    <name>favourites_body</name>
     <message>
         <source>Articles</source>
         <translation>مقالات</translation>
-    </message>
-    <message>
-        <source>Favourites</source>
-        <translation>المفضلة</translation>
     </message>
     <message>
         <source>Videos</source>
@@ -2661,6 +2657,13 @@ Stay tuned daily to top the list of Tamsel Heroes</source>
     <message>
         <source>Voices</source>
         <translation>الصوتيات</translation>
+    </message>
+</context>
+<context>
+    <name>favourites_page</name>
+    <message>
+        <source>Favourites</source>
+        <translation>المفضلة</translation>
     </message>
 </context>
 <context>
