@@ -49,6 +49,20 @@ var extraScenarios = {
     "/reports": ["empty", "error"]
 };
 
+// The first item named `name` in the tree under `item`.
+function findItem(item, name) {
+    if (!item)
+        return null
+    if (item.objectName === name)
+        return item
+    for (let i = 0; i < item.children.length; ++i) {
+        const found = findItem(item.children[i], name)
+        if (found)
+            return found
+    }
+    return null
+}
+
 // What the renderer does once a page is open, per route and scenario (a choice made on the
 // page, as a person would make it).
 var afterOpen = {
@@ -78,19 +92,7 @@ var afterOpen = {
             popup("tribeRoomActions").openEmojis("91", true)
         else if (scenario === "mention") {
             // A member mentioned in the send bar, and the member list opened again by an "@".
-            const find = (item, name) => {
-                if (!item)
-                    return null
-                if (item.objectName === name)
-                    return item
-                for (let i = 0; i < item.children.length; ++i) {
-                    const found = find(item.children[i], name)
-                    if (found)
-                        return found
-                }
-                return null
-            }
-            const field = find(page.footer, "messageField")
+            const field = findItem(page.footer, "messageField")
             const composer = page.cubit.composer
             const mention = () => { field.text = composer.addTag(0).display + "and @" }
             field.text = "Hi @"
@@ -120,24 +122,12 @@ var afterOpen = {
     },
     // The videos' playlists tab, the voices section and the voices' playlists tab.
     "/media": function(page, scenario) {
-        const find = (item, name) => {
-            if (!item)
-                return null
-            if (item.objectName === name)
-                return item
-            for (let i = 0; i < item.children.length; ++i) {
-                const found = find(item.children[i], name)
-                if (found)
-                    return found
-            }
-            return null
-        }
         if (scenario === "voices" || scenario === "voices-playlists")
             page.mediaCubit.changeViewIndex(1)
         if (scenario === "playlists")
-            find(page.contentItem, "videosTabs").selected(1)
+            findItem(page.contentItem, "videosTabs").selected(1)
         else if (scenario === "voices-playlists")
-            find(page.contentItem, "recordsTabs").selected(1)
+            findItem(page.contentItem, "recordsTabs").selected(1)
     },
     // The first calm session playing from its category's list.
     "/records-player": function(page) {
