@@ -2,13 +2,20 @@ import QtQuick
 import QtQuick.Layouts
 import Tamsel
 
-// The player's content: the bar, then, centred, the cover, the texts, the controls and the
-// progress.
+// The player's content over its full-width gradient: the bar, then, centred, the cover, the
+// texts, the controls and the progress.
 Item {
     id: root
     property RecordPlayerCubit cubit
     readonly property var record: cubit ? cubit.record : ({})
 
+    Rectangle {
+        anchors.fill: parent
+        gradient: Gradient {
+            GradientStop { position: 0; color: Colours.recordsGradientTop }
+            GradientStop { position: 1; color: Colours.recordsGradientBottom }
+        }
+    }
     RecordPlayerAppBar {
         id: bar
         width: parent.width

@@ -21,12 +21,8 @@ Page {
     }
     Component.onDestruction: if (shownBy) shownBy.showCircularRecordIndicator()
 
-    background: Rectangle {
-        gradient: Gradient {
-            GradientStop { position: 0; color: Colours.recordsGradientTop }
-            GradientStop { position: 1; color: Colours.recordsGradientBottom }
-        }
-    }
+    // The body draws the whole page, its gradient included.
+    background: Item {}
 
     RecordsPlayerBody {
         anchors.fill: parent
