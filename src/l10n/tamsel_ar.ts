@@ -2651,6 +2651,13 @@ Stay tuned daily to top the list of Tamsel Heroes</source>
     </message>
 </context>
 <context>
+    <name>done_indicator</name>
+    <message>
+        <source>Done</source>
+        <translation>تم</translation>
+    </message>
+</context>
+<context>
     <name>download_picture_button</name>
     <message>
         <source>Download</source>
@@ -2755,7 +2762,7 @@ Stay tuned daily to top the list of Tamsel Heroes</source>
     </message>
 </context>
 <context>
-    <name>favourite_card</name>
+    <name>favourite_heart_button</name>
     <message>
         <source>Remove from Favorites</source>
         <translation>إزالة من المفضلة</translation>
@@ -2773,14 +2780,10 @@ Stay tuned daily to top the list of Tamsel Heroes</source>
     </message>
 </context>
 <context>
-    <name>favourites_page</name>
+    <name>favourites_body</name>
     <message>
         <source>Articles</source>
         <translation>مقالات</translation>
-    </message>
-    <message>
-        <source>Favourites</source>
-        <translation>المفضلة</translation>
     </message>
     <message>
         <source>Videos</source>
@@ -2789,6 +2792,13 @@ Stay tuned daily to top the list of Tamsel Heroes</source>
     <message>
         <source>Voices</source>
         <translation>الصوتيات</translation>
+    </message>
+</context>
+<context>
+    <name>favourites_page</name>
+    <message>
+        <source>Favourites</source>
+        <translation>المفضلة</translation>
     </message>
 </context>
 <context>
@@ -3522,6 +3532,17 @@ We are proud of you and every step you’ve taken toward healing and achievement
     </message>
 </context>
 <context>
+    <name>like_record_button</name>
+    <message>
+        <source>Remove from Favorites</source>
+        <translation>إزالة من المفضلة</translation>
+    </message>
+    <message>
+        <source>Add to Favorites</source>
+        <translation>إضافة للمفضلة</translation>
+    </message>
+</context>
+<context>
     <name>linkified_text_widget</name>
     <message>
         <source>Text Copied!</source>
@@ -3597,6 +3618,9 @@ We are proud of you and every step you’ve taken toward healing and achievement
         <source>Media</source>
         <translation>الميديا</translation>
     </message>
+</context>
+<context>
+    <name>media_tab_bar</name>
     <message>
         <source>Videos</source>
         <translation>الفيديوهات</translation>
@@ -3604,13 +3628,6 @@ We are proud of you and every step you’ve taken toward healing and achievement
     <message>
         <source>Voices</source>
         <translation>الصوتيات</translation>
-    </message>
-</context>
-<context>
-    <name>media_video_widget</name>
-    <message>
-        <source>Watched</source>
-        <translation>تمت مشاهدته</translation>
     </message>
 </context>
 <context>
@@ -4009,12 +4026,34 @@ We are proud of you and every step you’ve taken toward healing and achievement
 <context>
     <name>playlist_bottom_sheet</name>
     <message>
-        <source>Done</source>
-        <translation>تم</translation>
+        <source>Playlist</source>
+        <translation>قائمة التشغيل</translation>
+    </message>
+</context>
+<context>
+    <name>playlist_widget</name>
+    <message>
+        <source>Tamsel</source>
+        <translation>تامسل</translation>
     </message>
     <message>
         <source>Playlist</source>
         <translation>قائمة التشغيل</translation>
+    </message>
+</context>
+<context>
+    <name>playlists_filtration_dropdown</name>
+    <message>
+        <source>Sort By</source>
+        <translation>الترتيب حسب</translation>
+    </message>
+    <message>
+        <source>Latest adding date</source>
+        <translation>تاريخ الإضافة (الأحدث)</translation>
+    </message>
+    <message>
+        <source>Last video added</source>
+        <translation>الفيديو الأخير الذى تمت إضافتة</translation>
     </message>
 </context>
 <context>
@@ -4337,6 +4376,31 @@ We are proud of you and every step you’ve taken toward healing and achievement
     </message>
 </context>
 <context>
+    <name>record_linear_progress</name>
+    <message>
+        <source>Position</source>
+        <translation>الموضع</translation>
+    </message>
+</context>
+<context>
+    <name>record_options_row</name>
+    <message>
+        <source>Next</source>
+        <translation>التالي</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>السابق</translation>
+    </message>
+</context>
+<context>
+    <name>record_player_app_bar</name>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+</context>
+<context>
     <name>recording_sheet</name>
     <message>
         <source>Back</source>
@@ -4376,46 +4440,7 @@ We are proud of you and every step you’ve taken toward healing and achievement
     </message>
 </context>
 <context>
-    <name>records_player_screen</name>
-    <message>
-        <source>Add to Favorites</source>
-        <translation>إضافة للمفضلة</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>إغلاق</translation>
-    </message>
-    <message>
-        <source>Next</source>
-        <translation>التالي</translation>
-    </message>
-    <message>
-        <source>Player</source>
-        <translation>المشغل</translation>
-    </message>
-    <message>
-        <source>Playlist</source>
-        <translation>قائمة التشغيل</translation>
-    </message>
-    <message>
-        <source>Position</source>
-        <translation>الموضع</translation>
-    </message>
-    <message>
-        <source>Previous</source>
-        <translation>السابق</translation>
-    </message>
-    <message>
-        <source>Remove from Favorites</source>
-        <translation>إزالة من المفضلة</translation>
-    </message>
-</context>
-<context>
-    <name>records_view</name>
-    <message>
-        <source>%1 Record</source>
-        <translation>%1 تسجيل صوتي</translation>
-    </message>
+    <name>records_body</name>
     <message>
         <source>Home</source>
         <translation>الرئيسية</translation>
@@ -4423,6 +4448,27 @@ We are proud of you and every step you’ve taken toward healing and achievement
     <message>
         <source>Playlists</source>
         <translation>قوائم التشغيل</translation>
+    </message>
+</context>
+<context>
+    <name>records_player_screen</name>
+    <message>
+        <source>Player</source>
+        <translation>المشغل</translation>
+    </message>
+</context>
+<context>
+    <name>records_playlist_button</name>
+    <message>
+        <source>Playlist</source>
+        <translation>قائمة التشغيل</translation>
+    </message>
+</context>
+<context>
+    <name>records_playlist_card</name>
+    <message>
+        <source>%1 Record</source>
+        <translation>%1 تسجيل صوتي</translation>
     </message>
 </context>
 <context>
@@ -6668,34 +6714,14 @@ We are proud of you and every step you’ve taken toward healing and achievement
     </message>
 </context>
 <context>
-    <name>videos_view</name>
+    <name>videos_body</name>
     <message>
         <source>Home</source>
         <translation>الرئيسية</translation>
     </message>
     <message>
-        <source>Last video added</source>
-        <translation>الفيديو الأخير الذى تمت إضافتة</translation>
-    </message>
-    <message>
-        <source>Latest adding date</source>
-        <translation>تاريخ الإضافة (الأحدث)</translation>
-    </message>
-    <message>
-        <source>Playlist</source>
-        <translation>قائمة التشغيل</translation>
-    </message>
-    <message>
         <source>Playlists</source>
         <translation>قوائم التشغيل</translation>
-    </message>
-    <message>
-        <source>Sort By</source>
-        <translation>الترتيب حسب</translation>
-    </message>
-    <message>
-        <source>Tamsel</source>
-        <translation>تامسل</translation>
     </message>
 </context>
 <context>
@@ -6824,6 +6850,13 @@ We are proud of you and every step you’ve taken toward healing and achievement
     <message>
         <source>Statistics</source>
         <translation>الإحصائيات</translation>
+    </message>
+</context>
+<context>
+    <name>watched_text</name>
+    <message>
+        <source>Watched</source>
+        <translation>تمت مشاهدته</translation>
     </message>
 </context>
 <context>

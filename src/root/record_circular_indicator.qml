@@ -56,21 +56,12 @@ Item {
         Accessible.name: qsTr("Now playing: %1").arg(NowPlaying.title)
         Accessible.onPressAction: Context.pushNamed(NowPlaying.route)
 
-        CachedImage {
+        RotatedRecordImage {
             objectName: "miniPlayerImage"
             anchors.fill: parent
             anchors.margins: 2
-            circle: true
             imageUrl: NowPlaying.image
-            // One turn every five seconds, at an even pace, while it shows.
-            PlaybackGate { id: turnGate; target: disc; enabled: disc.visible }
-            RotationAnimation on rotation {
-                running: turnGate.running
-                from: 0
-                to: 360
-                duration: 5000
-                loops: Animation.Infinite
-            }
+            shownBy: disc
         }
         // A mouse area, so that a press on a sheet over the disc neither moves nor opens it. A
         // press that moves beyond the platform's drag distance drags the disc from there on;

@@ -186,7 +186,7 @@ Item {
         function test_aPlaylistCardShowsHowManyItemsItHolds() {
             open("/media")
             tryVerify(() => shown("videosBody"))
-            findChild(page, "videosView").tab = 1
+            findChild(page, "videosBody").tab = 1
             const list = findChild(page, "videoPlaylistsList")
             tryVerify(() => list.visible && list.itemAtIndex(0) !== null)
             const count = findChild(list.itemAtIndex(0), "playlistCoverCount")

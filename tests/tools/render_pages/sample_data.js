@@ -26,7 +26,7 @@ var extraScenarios = {
     "/recovery-capsules": ["empty", "error", "loading"],
     "/pictures": ["empty", "error", "loading"],
     "/forum": ["feed", "hashtag", "error", "loading"],
-    "/media": ["error", "loading"],
+    "/media": ["playlists", "voices", "voices-playlists", "error", "loading"],
     "/favourites": ["empty", "error"],
     "/tribes": ["empty", "loading", "details", "join"],
     "/articles": ["empty", "error", "loading"],
@@ -48,6 +48,20 @@ var extraScenarios = {
     "/female-verification-requests": ["empty", "error"],
     "/reports": ["empty", "error"]
 };
+
+// The first item named `name` in the tree under `item`.
+function findItem(item, name) {
+    if (!item)
+        return null
+    if (item.objectName === name)
+        return item
+    for (let i = 0; i < item.children.length; ++i) {
+        const found = findItem(item.children[i], name)
+        if (found)
+            return found
+    }
+    return null
+}
 
 // What the renderer does once a page is open, per route and scenario (a choice made on the
 // page, as a person would make it).
@@ -93,19 +107,7 @@ var afterOpen = {
             popup("tribeRoomActions").openEmojis("91", true)
         else if (scenario === "mention") {
             // A member mentioned in the send bar, and the member list opened again by an "@".
-            const find = (item, name) => {
-                if (!item)
-                    return null
-                if (item.objectName === name)
-                    return item
-                for (let i = 0; i < item.children.length; ++i) {
-                    const found = find(item.children[i], name)
-                    if (found)
-                        return found
-                }
-                return null
-            }
-            const field = find(page.footer, "messageField")
+            const field = findItem(page.footer, "messageField")
             const composer = page.cubit.composer
             const mention = () => { field.text = composer.addTag(0).display + "and @" }
             field.text = "Hi @"
@@ -132,6 +134,15 @@ var afterOpen = {
     // The pinned page over a room whose history is loaded.
     "/tribePinnedMessages": function(page) {
         page.cubit.open("7")
+    },
+    // The videos' playlists tab, the voices section and the voices' playlists tab.
+    "/media": function(page, scenario) {
+        if (scenario === "voices" || scenario === "voices-playlists")
+            page.mediaCubit.changeViewIndex(1)
+        if (scenario === "playlists")
+            findItem(page.contentItem, "videosTabs").selected(1)
+        else if (scenario === "voices-playlists")
+            findItem(page.contentItem, "recordsTabs").selected(1)
     },
     // The first calm session playing from its category's list.
     "/records-player": function(page) {

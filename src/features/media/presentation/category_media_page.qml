@@ -2,8 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Tamsel
 
-// "/category-media": one playlist's videos, loaded once (a failure falls back to the videos
-// the full list holds for it).
+// "/category-media": one playlist's videos under its title.
 Page {
     id: page
     property var route
@@ -13,37 +12,15 @@ Page {
     readonly property VideosCubit cubit: route ? route.holder("videosCubit") : null
     readonly property int playlistId: category.categoryId || 0
 
-    readonly property int revision: playlists ? playlists.revision : 0
-    readonly property var videos: { revision; return playlists ? playlists.videos(playlistId) : [] }
-    readonly property bool loading: { revision; return playlists !== null && playlists.isLoading(playlistId) }
-
     title: category.title || ""
     Accessible.name: title
     background: Rectangle { color: Theme.scaffoldBackground }
     header: SidePageAppBar { title: page.title }
 
-    Component.onCompleted: if (playlists) playlists.ensureLoaded(playlistId)
-
-    AppLoading {
-        visible: page.loading && page.videos.length === 0
-    }
-    NoDataWidget {
-        objectName: "playlistEmpty"
-        anchors.centerIn: parent
-        visible: !page.loading && page.videos.length === 0
-    }
-    Flickable {
+    CategoryMediaBody {
         anchors.fill: parent
-        clip: true
-        visible: page.videos.length > 0
-        contentHeight: list.height + 20
-        MediaVideosList {
-            id: list
-            objectName: "playlistVideos"
-            y: 10
-            width: parent.width
-            videos: page.videos
-            cubit: page.cubit
-        }
+        playlistId: page.playlistId
+        cubit: page.cubit
+        playlists: page.playlists
     }
 }

@@ -1,8 +1,8 @@
 import QtQuick
 import Tamsel
 
-// A favourite: its picture, a play mark for what plays, its title, and the heart that takes
-// it off the favourites.
+// A favourite: its picture, a play mark for what plays and its title; the kind's heart button
+// is laid over its top start corner by its user.
 Item {
     id: root
     property string cardTitle
@@ -11,7 +11,6 @@ Item {
     // An article's title reads on its band over the picture.
     property bool article: false
     signal tap()
-    signal unlike()
 
     Accessible.role: Accessible.Button
     Accessible.name: cardTitle
@@ -54,20 +53,5 @@ Item {
         elide: Text.ElideRight
         font: Theme.font(12, 700)
         color: Colours.onAccent
-    }
-    Rectangle {
-        objectName: "unlikeButton"
-        anchors.top: parent.top
-        anchors.left: parent.left
-        anchors.margins: 6
-        width: 30
-        height: 30
-        radius: 8
-        color: Colours.onAccent
-        Accessible.role: Accessible.Button
-        Accessible.name: qsTr("Remove from Favorites")
-        Accessible.onPressAction: root.unlike()
-        AppSVGImage { anchors.centerIn: parent; width: 18; height: 18; source: "qrc:/assets/icons/heart_filled.svg"; tint: Colours.favouriteHeart }
-        MouseArea { anchors.fill: parent; onClicked: root.unlike() }
     }
 }

@@ -24,7 +24,7 @@ Item {
         anchors.leftMargin: 16
         anchors.rightMargin: 8
         spacing: 12
-        CoverImage {
+        VideoImage {
             anchors.verticalCenter: parent.verticalCenter
             width: 112
             height: 70
@@ -36,47 +36,17 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             width: parent.width - 112 - 12
             spacing: 6
-            Row {
+            VideoTitleAndOption {
                 objectName: "videoTitleAndOption"
                 width: parent.width
-                Text {
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: parent.width - 40
-                    text: root.video.title || ""
-                    textFormat: Text.PlainText
-                    elide: Text.ElideRight
-                    maximumLineCount: 2
-                    wrapMode: Text.Wrap
-                    font: Theme.font(14, 400)
-                    color: Theme.textTheme.bodyMedium.color
-                }
-                ItemOptionsButton {
-                    objectName: "videoOptions"
-                    anchors.verticalCenter: parent.verticalCenter
-                    liked: root.video.liked === true
-                    watched: root.watched
-                    onLikeChosen: if (root.cubit) root.cubit.like(root.video.id)
-                    onWatchedChosen: if (root.cubit) {
-                        if (root.watched)
-                            root.cubit.unwatch(root.video.id)
-                        else
-                            root.cubit.complete(root.video.id)
-                    }
-                }
+                video: root.video
+                cubit: root.cubit
             }
-            Row {
+            WatchedText {
                 objectName: "watchedText"
                 // At the reading edge, under the title.
                 anchors.left: parent.left
                 visible: root.watched
-                spacing: 4
-                AppSVGImage { width: 16; height: 16; source: "qrc:/assets/icons/circle_check.svg"; tint: Colours.brandAccentStrong }
-                Text {
-                    text: qsTr("Watched")
-                    textFormat: Text.PlainText
-                    font: Theme.font(12, 400)
-                    color: Colours.brandAccentStrong
-                }
             }
         }
     }

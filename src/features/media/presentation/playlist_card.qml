@@ -29,24 +29,13 @@ Item {
             height: 84
             imageUrl: root.cardImage
             borderRadius: 10
-            Rectangle {
+            PlaylistVideosCount {
                 objectName: "playlistCoverCount"
                 visible: root.countOverCover
                 anchors.right: parent.right
                 anchors.bottom: parent.bottom
                 anchors.margins: 6
-                width: coverCount.implicitWidth + 12
-                height: 22
-                radius: 6
-                color: Colours.pictureShade
-                Text {
-                    id: coverCount
-                    anchors.centerIn: parent
-                    text: root.countText
-                    textFormat: Text.PlainText
-                    font: Theme.font(12, 500)
-                    color: Colours.onAccent
-                }
+                text: root.countText
             }
         }
         Column {

@@ -25,7 +25,7 @@ Item {
         anchors.leftMargin: 16
         anchors.rightMargin: 8
         spacing: 12
-        CoverImage {
+        RecordImage {
             anchors.verticalCenter: parent.verticalCenter
             width: 60
             height: 60
@@ -43,18 +43,11 @@ Item {
             font: Theme.font(14, 400)
             color: Theme.textTheme.bodyMedium.color
         }
-        ItemOptionsButton {
+        RecordOptionsButton {
             objectName: "recordOptions"
             anchors.verticalCenter: parent.verticalCenter
-            liked: root.liked
-            watched: root.watched
-            onLikeChosen: if (root.cubit) root.cubit.like(root.session.id)
-            onWatchedChosen: if (root.cubit) {
-                if (root.watched)
-                    root.cubit.unComplete(root.session.id)
-                else
-                    root.cubit.complete(root.session.id, root.session.categoryId)
-            }
+            session: root.session
+            cubit: root.cubit
         }
     }
 }

@@ -1,0 +1,34 @@
+import QtQuick
+import QtQuick.Layouts
+import Tamsel
+
+// The loaded session categories under the underline tab bar: "Home", "Playlists", then one tab
+// per category, each with its page below.
+Item {
+    id: root
+    property RecordsCubit cubit
+    property RecordPlayerCubit player
+    // The tab shown, shared by the bar and the pages.
+    property int tab: 0
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.topMargin: 10
+        spacing: 0
+
+        UnderlineTabBar {
+            objectName: "recordsTabs"
+            Layout.fillWidth: true
+            tabs: [qsTr("Home"), qsTr("Playlists")].concat(root.cubit ? root.cubit.categoryTitles : [])
+            currentIndex: root.tab
+            onSelected: index => root.tab = index
+        }
+        RecordsTabBarView {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            tab: root.tab
+            cubit: root.cubit
+            player: root.player
+        }
+    }
+}

@@ -1,0 +1,7 @@
+import QtQuick
+import Tamsel
+
+// The mark of a watched video.
+CheckMarkText {
+    text: qsTr("Watched")
+}
