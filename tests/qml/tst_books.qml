@@ -110,14 +110,17 @@ Item {
             verify(findChild(page, "libraryViewMoreArrow") !== null)
         }
 
-        // The category's grid hands its end to the list (Qt's fetchMore): a first page of
-        // books shorter than the page asks for the second without a scroll.
+        // The category's grid hands where it stands to its holder: a first page of books
+        // shorter than the page asks for the second without a scroll, with the loader under
+        // the books while it comes.
         function test_aShortFirstPageOfACategorysBooksAsksForTheNextWithoutAScroll() {
-            TestBackend.reply("GET", "/api/v2/books", 200, { success: true, message: "ok", data: {
-                category: { id: 21 }, items: [book(1), book(2)], paginate: { hasMore: true } } })
+            TestBackend.replyAfter("GET", "/api/v2/books", 200, { success: true, message: "ok", data: {
+                category: { id: 21 }, items: [book(1), book(2)], paginate: { hasMore: true } } }, 300)
             open("/category-books", 21)
             tryCompare(page.cubit, "count", 2)
             tryVerify(() => TestBackend.queries("GET", "/api/v2/books").some((q) => q.indexOf("page=2") >= 0))
+            tryVerify(() => visibleNamed(page, "booksPaginationLoading"))
+            tryVerify(() => !visibleNamed(page, "booksPaginationLoading"))
             // The same books again change nothing on the page, so nothing more is asked.
             wait(200)
             compare(TestBackend.requestCount("GET", "/api/v2/books"), 2)

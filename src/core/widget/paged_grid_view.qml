@@ -3,8 +3,8 @@ import QtQuick.Controls
 import Tamsel
 
 // A paged grid with the states around it (PagedView): the cells, `columns` to a row, with a
-// loader under them while a further page loads. Names of the parts: <namePrefix>Grid,
-// Loading, MoreLoading, Error, Empty.
+// loader under them while a further page loads (`moreLoader`, where the page draws its own).
+// Names of the parts: <namePrefix>Grid, Loading, MoreLoading, Error, Empty.
 PagedView {
     id: root
 
@@ -20,6 +20,16 @@ PagedView {
     // the last column's margin is the side margin less the gap.
     property real spacing: 0
     readonly property alias grid: grid
+    // What is drawn under the cells: shown while a further page loads, and as tall when not.
+    property Component moreLoader: Component {
+        Item {
+            implicitHeight: ScreenUtil.h(100)
+            AppLoading {
+                objectName: root.namePrefix + "MoreLoading"
+                visible: root.loading
+            }
+        }
+    }
 
     view: grid
 
@@ -38,10 +48,11 @@ PagedView {
         // the grid's end again.
         footer: Item {
             width: grid.width - grid.leftMargin - grid.rightMargin
-            height: ScreenUtil.h(100)
-            AppLoading {
-                objectName: root.namePrefix + "MoreLoading"
-                visible: root.loading
+            height: more.item ? more.item.implicitHeight : 0
+            Loader {
+                id: more
+                width: parent.width
+                sourceComponent: root.moreLoader
             }
         }
     }

@@ -28,8 +28,14 @@ Item {
     // False where an empty list shows nothing at all.
     property bool emptyShown: true
 
+    // False where the page hands where its view stands to its holder (scrolled) in place of
+    // the list.
+    property bool modelPages: true
+
     // The view was let go at this position (negative: pulled down past its start).
     signal pulled(real position)
+    // Where the view stands after a scroll and the largest position it can take.
+    signal scrolled(real position, real maxExtent)
 
     AppLoading {
         objectName: root.namePrefix + "Loading"
@@ -56,14 +62,16 @@ Item {
     }
 
     // The list (a PagedListModelBase) hears where its view stands, and asks for its next page
-    // at the end.
+    // at the end; or the page's holder hears it (modelPages false).
     function report() {
         const v = root.view
         if (!v || !v.visible)
             return
         const position = v.contentY - v.originY + v.topMargin
         const maxExtent = v.contentHeight + v.topMargin + v.bottomMargin - v.height
-        if (v.model && typeof v.model.viewedAt === "function")
+        if (!root.modelPages)
+            root.scrolled(position, maxExtent)
+        else if (v.model && typeof v.model.viewedAt === "function")
             v.model.viewedAt(position, maxExtent)
     }
     Connections {

@@ -272,6 +272,28 @@ TEST_F(LibraryTest, CategoryBooksPageOnAndFallBackToTheEmbeddedBooks)
     EXPECT_EQ(idsOf(other->items()), (QList<int>{7, 8}));
 }
 
+// The grid's scrolling asks for the next page at its end only: once while it loads, never
+// after the last.
+TEST_F(LibraryTest, CategoryBooksScrollAsksForTheNextPageAtTheEndOnly)
+{
+    auto cubit = getIt().get<CategoryBooksCubit>();
+    network().on("GET", kBooks).reply(200, booksAnswer(21, {1, 2}, true));
+    runTask(cubit->getBooks(21));
+    network().clearRequests();
+    network().on("GET", kBooks).reply(200, booksAnswer(21, {3}, false)).after(std::chrono::milliseconds(100));
+    cubit->scroll(120, 400); // short of the end
+    QTest::qWait(50);
+    EXPECT_TRUE(network().requests().isEmpty());
+    cubit->scroll(400, 400);
+    cubit->scroll(400, 400); // while the page loads
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cubit->count() == 3; }));
+    EXPECT_EQ(network().requests().size(), 1);
+    EXPECT_EQ(QUrlQuery(network().last().url).queryItemValue("page"), "2");
+    cubit->scroll(500, 500); // the last page came
+    QTest::qWait(200);
+    EXPECT_EQ(network().requests().size(), 1);
+}
+
 TEST_F(LibraryTest, OneDownloadAtATimeAndACancelledOneIsNotKept)
 {
     const QByteArray pdf = "%PDF-1.4 a book";

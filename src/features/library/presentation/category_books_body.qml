@@ -3,7 +3,7 @@ import Tamsel
 
 // A category's books, ten at a time: the loader before the first page, the books the library
 // embeds in the category when the first page fails, the empty view when there are none, and
-// the next page when the grid reaches its end.
+// the next page when the grid reaches its end (the holder hears where the grid stands).
 PagedGridView {
     id: root
     property CategoryBooksCubit cubit
@@ -21,4 +21,7 @@ PagedGridView {
     readonly property real cardWidth: (width - 24) / 2 - 8
     cellRatio: cardWidth > 0 ? (cardWidth / 0.8 + 8) / (cardWidth + 8) : 1 / 0.8
     delegate: BookCell { cubit: root.libraryCubit }
+    modelPages: false
+    onScrolled: (position, maxExtent) => { if (root.cubit) root.cubit.scroll(position, maxExtent) }
+    moreLoader: Component { BooksPaginationLoader { loading: root.loading } }
 }

@@ -1,6 +1,7 @@
 #include "features/library/presentation/category_books_cubit.h"
 
 #include "core/bloc/run_detached.h"
+#include "core/models/paged_loader.h"
 #include "features/library/data/repo/library_repository.h"
 #include "features/library/presentation/library_cubit.h"
 
@@ -59,6 +60,13 @@ void CategoryBooksCubit::moveReadBookToBottom(int bookId)
 {
     if (m_model->moveToEnd(bookId))
         emitNew<MoveBook>();
+}
+
+void CategoryBooksCubit::scroll(qreal position, qreal maxExtent)
+{
+    // Nothing to page before the first page has listed a book.
+    if (m_model->count() > 0 && paging::isAtEnd(position, maxExtent))
+        runDetached(getBooks(m_categoryId), "category books");
 }
 
 void CategoryBooksCubit::open(int categoryId)

@@ -43,6 +43,10 @@ public:
 
     // For the view.
     Q_INVOKABLE void open(int categoryId);
+    // Where the books grid stands after a scroll and the largest position it can take: at its
+    // end (or too short to scroll), the category's next page (none while one is on its way or
+    // after the last).
+    Q_INVOKABLE void scroll(qreal position, qreal maxExtent);
 
     const QList<BookModel> &items() const { return m_model->items(); }
     PagedListModelBase *booksList() const { return m_model; }
