@@ -81,18 +81,12 @@ Item {
             width: bubble.width - 20
             spacing: 4
 
-            Text {
+            TribeMessageHeader {
                 id: senderName
                 objectName: "senderName"
                 visible: root.event.showsName
                 width: parent.width
-                text: root.event.senderName
-                textFormat: Text.PlainText
-                elide: Text.ElideRight
-                font.family: Theme.fontFamily
-                font.pixelSize: 12
-                font.weight: Font.Bold
-                color: Colours.mentionText
+                name: root.event.senderName
             }
 
             // The reply preview and the reaction chips are made the first time the row shows
@@ -104,46 +98,13 @@ Item {
                 active: root.event.hasParent || replyPreview.item !== null
                 visible: root.event.hasParent
                 width: parent.width
-                sourceComponent: Rectangle {
-                    objectName: "replyPreview"
-                    height: replyColumn.implicitHeight + 8
-                    radius: 6
-                    color: Colours.bubbleQuote
-                    Accessible.role: Accessible.Button
-                    Accessible.name: qsTr("Go to the replied message")
-                    Accessible.onPressAction: root.event.replyTapped()
-                    MouseArea { anchors.fill: parent; onClicked: root.event.replyTapped() }
-                    Column {
-                        id: replyColumn
-                        x: 6
-                        y: 4
-                        width: parent.width - 12
-                        Text {
-                            width: parent.width
-                            text: root.event.parentName
-                            textFormat: Text.PlainText
-                            elide: Text.ElideRight
-                            font.pixelSize: 11
-                            font.weight: Font.Bold
-                            color: Theme.primaryColor
-                        }
-                        // The answered text on one line, its mentions as the bubble draws them;
-                        // a tap on a mention, as anywhere on the preview, goes to the message.
-                        ChatMessageTextWidget {
-                            objectName: "replyPreviewText"
-                            width: parent.width
-                            styledText: root.event.parentIsVoice ? qsTr("Voice Message")
-                                        : (root.event.parentIsImage ? qsTr("Image") : root.event.parentStyledText)
-                            wrapMode: Text.NoWrap
-                            elide: Text.ElideRight
-                            maximumLineCount: 1
-                            font.pixelSize: 12
-                            color: Colours.bubbleMeta
-                            Accessible.name: root.event.parentIsVoice ? qsTr("Voice Message")
-                                             : (root.event.parentIsImage ? qsTr("Image") : root.event.parentContent)
-                            onMentionTapped: root.event.replyTapped()
-                        }
-                    }
+                sourceComponent: ParentMessageWidget {
+                    name: root.event.parentName
+                    styledText: root.event.parentStyledText
+                    content: root.event.parentContent
+                    isVoice: root.event.parentIsVoice
+                    isImage: root.event.parentIsImage
+                    onTapped: root.event.replyTapped()
                 }
             }
 
@@ -189,12 +150,9 @@ Item {
                 onMentionTapped: (link) => root.event.mentionTapped(link)
             }
 
-            Text {
+            MessageDateTimeText {
                 objectName: "messageTime"
-                text: root.event.timeText
-                textFormat: Text.PlainText
-                font.pixelSize: 10
-                color: Colours.deletedMessage
+                time: root.event.timeText
             }
 
             Loader {
