@@ -3702,6 +3702,13 @@ We are proud of you and every step you’ve taken toward healing and achievement
     </message>
 </context>
 <context>
+    <name>message_sender_image</name>
+    <message>
+        <source>Messages of %1</source>
+        <translation>رسائل %1</translation>
+    </message>
+</context>
+<context>
     <name>more_features_page</name>
     <message>
         <source>More</source>
@@ -6340,11 +6347,7 @@ We are proud of you and every step you’ve taken toward healing and achievement
     </message>
 </context>
 <context>
-    <name>tribe_message_bubble</name>
-    <message>
-        <source>Messages of %1</source>
-        <translation>رسائل %1</translation>
-    </message>
+    <name>tribe_message_image</name>
     <message>
         <source>Open the picture</source>
         <translation>فتح الصورة</translation>

@@ -17,26 +17,17 @@ Item {
 
     implicitHeight: Math.max(bubble.height, picture.visible ? picture.height : 0) + 2
 
-    CachedImage {
+    MessageSenderImage {
         id: picture
         objectName: "senderPicture"
         visible: !root.mine
         anchors.left: parent.left
         anchors.bottom: bubble.bottom
-        width: 32
-        height: 32
-        circle: true
         imageUrl: root.event.senderPicture
-        // Opens the sender's messages in this room.
-        Accessible.role: Accessible.Button
-        Accessible.name: qsTr("Messages of %1").arg(root.event.senderName)
-        Accessible.onPressAction: openSender()
-        // A sender without a user name has no page to open.
-        function openSender() {
-            if (root.event.senderPage.userName !== undefined)
-                root.event.senderTapped()
-        }
-        MouseArea { anchors.fill: parent; onClicked: picture.openSender() }
+        firstName: root.event.senderName
+        userName: root.event.senderPage.userName
+        tapEnabled: true
+        onTapped: root.event.senderTapped()
     }
 
     Rectangle {
@@ -124,26 +115,14 @@ Item {
                 active: root.event.imageUrl.length > 0
                 visible: active
                 width: parent.width
-                sourceComponent: CachedImage {
-                    objectName: "messageImage"
-                    height: width * 0.75
-                    borderRadius: 8
+                sourceComponent: TribeMessageImage {
                     imageUrl: root.event.imageUrl
-                    // Opens the picture full screen. (A mouse area: it takes the press, so the
-                    // bubble under it does not open the message's options as well.)
-                    Accessible.role: Accessible.Button
-                    Accessible.name: qsTr("Open the picture")
-                    Accessible.onPressAction: viewer.createObject(root).show(root.event.imageUrl)
-                    MouseArea {
-                        anchors.fill: parent
-                        onClicked: viewer.createObject(root).show(root.event.imageUrl)
-                    }
+                    onOpened: viewer.createObject(root).show(root.event.imageUrl)
                 }
             }
 
-            ChatMessageTextWidget {
+            TribeMessageText {
                 id: messageText
-                objectName: "messageText"
                 visible: root.event.content.length > 0
                 width: parent.width
                 styledText: root.event.styledText
