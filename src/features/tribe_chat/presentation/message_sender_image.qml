@@ -18,9 +18,8 @@ CachedImage {
         if (tapEnabled && userName !== undefined)
             tapped()
     }
-    Accessible.ignored: !tapEnabled
-    Accessible.role: Accessible.Button
+    Accessible.role: tapEnabled ? Accessible.Button : Accessible.NoRole
     Accessible.name: tapEnabled ? qsTr("Messages of %1").arg(firstName) : ""
     Accessible.onPressAction: openSender()
-    MouseArea { anchors.fill: parent; enabled: root.tapEnabled; onClicked: root.openSender() }
+    MouseArea { anchors.fill: parent; visible: root.tapEnabled; onClicked: root.openSender() }
 }
