@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="ar" sourcelanguage="en">
 <context>
     <name>AppDateFormatter</name>
@@ -42,7 +43,7 @@
         <translation>تأكيد البصمة</translation>
     </message>
     <message>
-        <source>Did you complete today's challenges?</source>
+        <source>Did you complete today&apos;s challenges?</source>
         <translation>هل أنجزت تحديات اليوم؟</translation>
     </message>
     <message>
@@ -58,7 +59,7 @@
         <translation>الذهاب</translation>
     </message>
     <message>
-        <source>Leader! The daily challenges await you, don't forget to record them so you don't lose your streak!</source>
+        <source>Leader! The daily challenges await you, don&apos;t forget to record them so you don&apos;t lose your streak!</source>
         <translation>أيها الزعيم! التحديات اليومية تتنظرك، لا تنسى تسجيلها كي لا تفقد سلسلة التقدم!</translation>
     </message>
     <message>
@@ -349,7 +350,7 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
         <translation>إنه الوسام الأجمل على الإطلاق،ها هي التسعون الأولى اقتربت و بشائر النصر تلوح بالأفق، اشعل نيران حربك وتابع اكتساح الإدمان</translation>
     </message>
     <message>
-        <source>This is your first cup in your journey. You've earned it after completing a month of recovery. Congratulations!</source>
+        <source>This is your first cup in your journey. You&apos;ve earned it after completing a month of recovery. Congratulations!</source>
         <translation>إنه الكأس الأول برحلتك، استحقيته بجدارة بعد اجتيازك شهراً من رحلة التعافي،تهانينا لك!</translation>
     </message>
     <message>
@@ -365,19 +366,19 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
         <translation>نهنئك بحصولك على الكأس الناري، مع وصولك تسعة شهور من التعافي زاد نور قلبك وبدأت ترى الحياة بمنظور جديد</translation>
     </message>
     <message>
-        <source>We congratulate you on earning the most precious cup, the 'Diamond Cup', as you have reached a full year of recovery and achieved the dream. May God keep you steadfast and increase you in His bounty.</source>
-        <translation>نهنئك بحصولك على الكأس الأغلى"الكأس الألماسي" حيث بلغت عاماً كاملاً من التعافي وتحقق الحلم،ثبتك الله وزادك من فضله</translation>
+        <source>We congratulate you on earning the most precious cup, the &apos;Diamond Cup&apos;, as you have reached a full year of recovery and achieved the dream. May God keep you steadfast and increase you in His bounty.</source>
+        <translation>نهنئك بحصولك على الكأس الأغلى&quot;الكأس الألماسي&quot; حيث بلغت عاماً كاملاً من التعافي وتحقق الحلم،ثبتك الله وزادك من فضله</translation>
     </message>
     <message>
-        <source>We congratulate you on reaching one hundred days of victories and earning your first shield, the 'Victory Shield'.</source>
-        <translation>نهنئك ببلوغك مئة يوماً من الانتصارات وحصولك على الدرع الأول لك  "درع النصر"</translation>
+        <source>We congratulate you on reaching one hundred days of victories and earning your first shield, the &apos;Victory Shield&apos;.</source>
+        <translation>نهنئك ببلوغك مئة يوماً من الانتصارات وحصولك على الدرع الأول لك  &quot;درع النصر&quot;</translation>
     </message>
     <message>
-        <source>You are seeing the light again and seeing life in its colors after reaching fifty days. The silver cup awaits you soon, so seek help from God and don't give up!</source>
+        <source>You are seeing the light again and seeing life in its colors after reaching fifty days. The silver cup awaits you soon, so seek help from God and don&apos;t give up!</source>
         <translation>ها أنت تبصر النور من جديد وترى الحياة بألوانها مع وصولك خمسين يوماً،الكأس الفضي ينتظرك قريباً فاستعن بالله ولا تعجز!</translation>
     </message>
     <message>
-        <source>You deserve the Medal of Wisdom for what you've learned and achieved during five months of recovery. You are one of the few wise people in this era who refused to be enslaved by desires. Keep going!</source>
+        <source>You deserve the Medal of Wisdom for what you&apos;ve learned and achieved during five months of recovery. You are one of the few wise people in this era who refused to be enslaved by desires. Keep going!</source>
         <translation>تستحق وسام الحكمة لما بلغته من علم وعمل خلال خمسة شهور من التعافي، أنت من الحكماء القلائل بهذا الزمن الذين رفضوا عبودية الشهوات، استمر!</translation>
     </message>
     <message>
@@ -401,11 +402,11 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
         <translation>لقد اعترفتَ بإدمانك واتّخذتَ أهمّ خطوة بحياتك -قرار التعافي- تهانينا لك!</translation>
     </message>
     <message>
-        <source>You've reached two months of recovery and deserve the silver cup. Thank God and continue the journey, and make sure your recovery is a real change and not just counting days!</source>
+        <source>You&apos;ve reached two months of recovery and deserve the silver cup. Thank God and continue the journey, and make sure your recovery is a real change and not just counting days!</source>
         <translation>لقد وصلتَ شهرين من التعافي وتستحق الكأس الفضي،اشكر الله وتابع الرحلة واحرص أن يكون تعافيك تغييراً وعملاً حقيقياً وليس عد أيام فقط!</translation>
     </message>
     <message>
-        <source>You've successfully completed the first week. Thank God and reward yourself for this great victory.</source>
+        <source>You&apos;ve successfully completed the first week. Thank God and reward yourself for this great victory.</source>
         <translation>ها أنت تجتاز الأسبوع الأول بنجاح، احمد الله وكافئ نفسك على هذا النصر العظيم</translation>
     </message>
 </context>
@@ -466,15 +467,15 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
         <translation>مارس تمرين البلانك (Plank) لمدة 30 ثانية</translation>
     </message>
     <message>
-        <source>Don't delay implementation! Any good idea to resist lust, implement it immediately before it fades away.</source>
+        <source>Don&apos;t delay implementation! Any good idea to resist lust, implement it immediately before it fades away.</source>
         <translation>لا تؤجل التنفيذ! أي فكرة جيدة لمقاومة الشهوة، نفّذها فورًا قبل أن تتلاشى.</translation>
     </message>
     <message>
-        <source>Don't give up! A moment of weakness doesn't mean you are weak, but that you are being tested. Endure!</source>
+        <source>Don&apos;t give up! A moment of weakness doesn&apos;t mean you are weak, but that you are being tested. Endure!</source>
         <translation>لا تستسلم! لحظة الضعف لا تعني أنك ضعيف، بل إنك تُختبر. اصمد!</translation>
     </message>
     <message>
-        <source>Don't rush the decision! What you feel now is temporary, don't let it govern your choices.</source>
+        <source>Don&apos;t rush the decision! What you feel now is temporary, don&apos;t let it govern your choices.</source>
         <translation>لا تتعجل القرار! ما تشعر به الآن مؤقت، لا تجعله يحكم اختياراتك.</translation>
     </message>
     <message>
@@ -486,7 +487,7 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
         <translation>كل لحظة انتصار، هي صفعة بوجه الإدمان. اجعلها عادة!</translation>
     </message>
     <message>
-        <source>Every small victory is a boost to your mind's strength against your desire. Don't underestimate it.</source>
+        <source>Every small victory is a boost to your mind&apos;s strength against your desire. Don&apos;t underestimate it.</source>
         <translation>كل انتصار صغير، هو دفعة لقوة عقلك ضد رغبتك. لا تستهِن به.</translation>
     </message>
     <message>
@@ -514,7 +515,7 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
         <translation>تخيل وجبة فطور مثالية، وصف مكوناتها بالتفصيل في ذهنك</translation>
     </message>
     <message>
-        <source>In a moment of weakness, don't think about comfort, think about tomorrow... about the strength you are building.</source>
+        <source>In a moment of weakness, don&apos;t think about comfort, think about tomorrow... about the strength you are building.</source>
         <translation>في لحظة الضعف، لا تفكر في الراحة، فكّر في الغد... في قوتك التي تبنيها.</translation>
     </message>
     <message>
@@ -628,7 +629,7 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
 <context>
     <name>PasswordFormRules</name>
     <message>
-        <source>Password doesn't match</source>
+        <source>Password doesn&apos;t match</source>
         <translation>كلمة المرور غير متطابقة</translation>
     </message>
     <message>
@@ -1523,7 +1524,7 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
     <name>challenges_rules_screen</name>
     <message>
         <source>Challenges Rules</source>
-        <translation>'قوانين التحديات</translation>
+        <translation>&apos;قوانين التحديات</translation>
     </message>
 </context>
 <context>
@@ -1774,7 +1775,7 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
 <context>
     <name>complete_challenge_dialog</name>
     <message>
-        <source>Congratulations! You've earned your %1 badge</source>
+        <source>Congratulations! You&apos;ve earned your %1 badge</source>
         <translation>تهانينا! لقد حصلت على شارة %1</translation>
     </message>
     <message>
@@ -1782,7 +1783,7 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
         <translation>حسنا</translation>
     </message>
     <message>
-        <source>That's a great accomplishment, but your journey is not over yet! Keep pushing through the challenges and collecting more badges</source>
+        <source>That&apos;s a great accomplishment, but your journey is not over yet! Keep pushing through the challenges and collecting more badges</source>
         <translation>هذا إنجاز رائع، لكن رحلتك لم تنتهِ بعد! استمر في تخطي التحديات، واجمع المزيد من الشارات</translation>
     </message>
     <message>
@@ -1892,7 +1893,7 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
         <translation>عداد التعافي</translation>
     </message>
     <message>
-        <source>Recovery is not just about counting the days that pass, but about making real, lasting change. Don't treat the counter with perfectionism; it is a motivating tool based on your commitment to the recovery path.</source>
+        <source>Recovery is not just about counting the days that pass, but about making real, lasting change. Don&apos;t treat the counter with perfectionism; it is a motivating tool based on your commitment to the recovery path.</source>
         <translation>التعافي ليس عد أيام تمضي ، وإنما تغيير حقيقي يسري، لا تتعامل بمثالية مع العداد فهو أداة محفزة مرتكزة على التزامك بنهج التعافي.
 
 لا ننصحك بتصفير العداد إلا لو كان سقوطك طويلًا وعدت بشراهة للانتكاس لفترة طويلة، أما لو زللت فقط فننصحك بمتابعة العد بشكل طبيعي مع تحديد وتدوين سبب السقوط بالمذكرات ووضع حل عملي تلتزم به لتسد هذه الثغرة.
@@ -2017,7 +2018,7 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
         <translation>يمكنك تغيير شكل العداد من هنا</translation>
     </message>
     <message>
-        <source>You can pick a previous date for the counter's start from here</source>
+        <source>You can pick a previous date for the counter&apos;s start from here</source>
         <translation>تستطيع اختيار تاريخ مسبق لبداية العداد من هنا</translation>
     </message>
 </context>
@@ -2043,7 +2044,7 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
         <translation>واكتشف نفسك بدون إدمان</translation>
     </message>
     <message>
-        <source>It's War!</source>
+        <source>It&apos;s War!</source>
         <translation>إنها الحرب!</translation>
     </message>
     <message>
@@ -2441,7 +2442,7 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
         <translation>كيف كان حالك اليوم؟</translation>
     </message>
     <message>
-        <source>It's not the end, boss! Slip-ups are lessons we learn from! Understand the reason for the mistake and prevent it from happening again! Keep pushing forward, the battle with competitors is still raging!</source>
+        <source>It&apos;s not the end, boss! Slip-ups are lessons we learn from! Understand the reason for the mistake and prevent it from happening again! Keep pushing forward, the battle with competitors is still raging!</source>
         <translation>إنها ليست النهاية أيها الزعيم! الزلات دروس نتعلم منها! اعلم سبب الزلة وامنع تكراره! تابع التقدم فالحرب مشتعلة مع المنافسين!</translation>
     </message>
     <message>
@@ -2475,13 +2476,13 @@ You can register a new track at the beginning of the next day</source>
         <translation>لقد ربحت</translation>
     </message>
     <message>
-        <source>for today's slip up
+        <source>for today&apos;s slip up
 Get back to winning quickly to compete with conscious heroes</source>
         <translation>على زلة اليوم
 عد للانتصارات سريعا لتنافس أبطال تامسل</translation>
     </message>
     <message>
-        <source>for today's victory
+        <source>for today&apos;s victory
 Stay tuned daily to top the list of Tamsel Heroes</source>
         <translation>على انتصار اليوم
 التزم بالمتابعة يومياً لتتصدر قائمة أبطال تامسل</translation>
@@ -3119,11 +3120,11 @@ Stay tuned daily to top the list of Tamsel Heroes</source>
         <translation>واكتشف نفسك بدون إدمان</translation>
     </message>
     <message>
-        <source>It's War!</source>
+        <source>It&apos;s War!</source>
         <translation>إنها الحرب!</translation>
     </message>
     <message>
-        <source>It's War! Start change journey now</source>
+        <source>It&apos;s War! Start change journey now</source>
         <translation>إنها الحرب! ابدأ رحلة التغيير الآن</translation>
     </message>
     <message>
@@ -3288,6 +3289,24 @@ Stay tuned daily to top the list of Tamsel Heroes</source>
     <message>
         <source>Message</source>
         <translation>رسالة</translation>
+    </message>
+</context>
+<context>
+    <name>join_tribe_message_actions</name>
+    <message>
+        <source>Accept</source>
+        <translation>قبول</translation>
+    </message>
+    <message>
+        <source>Reject</source>
+        <translation>رفض</translation>
+    </message>
+</context>
+<context>
+    <name>join_tribe_message_widget</name>
+    <message>
+        <source>Do you accept join request?</source>
+        <translation>هل تقبل طلب الانضمام؟</translation>
     </message>
 </context>
 <context>
@@ -3559,7 +3578,7 @@ We are proud of you and every step you’ve taken toward healing and achievement
 <context>
     <name>login_body</name>
     <message>
-        <source>Don't have an account ?</source>
+        <source>Don&apos;t have an account ?</source>
         <translation>ليس لديك حساب؟</translation>
     </message>
     <message>
@@ -3680,6 +3699,13 @@ We are proud of you and every step you’ve taken toward healing and achievement
     <message>
         <source>Unpin</source>
         <translation>إلغاء التثبيت</translation>
+    </message>
+</context>
+<context>
+    <name>message_sender_image</name>
+    <message>
+        <source>Messages of %1</source>
+        <translation>رسائل %1</translation>
     </message>
 </context>
 <context>
@@ -3897,20 +3923,35 @@ We are proud of you and every step you’ve taken toward healing and achievement
 <context>
     <name>otp_tips_box</name>
     <message>
-        <source>Ensure there's enough storage space on your device because the code won't arrive if storage is full</source>
+        <source>Ensure there&apos;s enough storage space on your device because the code won&apos;t arrive if storage is full</source>
         <translation>تأكد من توافر مساحة بجهازك لأن الكود لا يصل لو الذكرة ممتلئة</translation>
     </message>
     <message>
-        <source>Go to your email and check your messages. The code arrives instantly - you'll need to go to it, copy it, then paste it in the app. It won't come to the app by itself</source>
+        <source>Go to your email and check your messages. The code arrives instantly - you&apos;ll need to go to it, copy it, then paste it in the app. It won&apos;t come to the app by itself</source>
         <translation>اذهب للايميل  وراجع الرسائل  وستجد الكود يصل لحظيا، أنت ستذهب له وتنسخه ثم تضعه بالتطبيق، لن يأتيك للتطبيق لوحده</translation>
     </message>
     <message>
-        <source>If you didn't receive the code, check your spam (junk mail) folder in your email - you'll find the code message there</source>
+        <source>If you didn&apos;t receive the code, check your spam (junk mail) folder in your email - you&apos;ll find the code message there</source>
         <translation>إن لم يصلك الكود، راجع البريد المهمل (الرسائل الغير مرغوب بها) ضمن ايميلك،  ستجد رسالة الكود</translation>
     </message>
     <message>
         <source>Make sure you entered the registered email correctly</source>
         <translation>تأكد من كتابة الايميل المسجل بشكل صحيح</translation>
+    </message>
+</context>
+<context>
+    <name>parent_message_widget</name>
+    <message>
+        <source>Voice Message</source>
+        <translation>رسالة صوتية</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>صورة</translation>
+    </message>
+    <message>
+        <source>Go to the replied message</source>
+        <translation>الانتقال إلى الرسالة المردود عليها</translation>
     </message>
 </context>
 <context>
@@ -4021,6 +4062,17 @@ We are proud of you and every step you’ve taken toward healing and achievement
     <message>
         <source>Play</source>
         <translation>تشغيل</translation>
+    </message>
+</context>
+<context>
+    <name>play_voice_message_button</name>
+    <message>
+        <source>Pause the voice message</source>
+        <translation>إيقاف الرسالة الصوتية مؤقتاً</translation>
+    </message>
+    <message>
+        <source>Play the voice message</source>
+        <translation>تشغيل الرسالة الصوتية</translation>
     </message>
 </context>
 <context>
@@ -5064,7 +5116,7 @@ We are proud of you and every step you’ve taken toward healing and achievement
         <translation>تحدث معنا</translation>
     </message>
     <message>
-        <source>We hope you're as happy with our service as we are with you. You can report any issues you're experiencing with the app or suggest improvements through our customer service account on Telegram. Click below to let us know how we can serve you better.</source>
+        <source>We hope you&apos;re as happy with our service as we are with you. You can report any issues you&apos;re experiencing with the app or suggest improvements through our customer service account on Telegram. Click below to let us know how we can serve you better.</source>
         <translation>نأمل أن تكون سعيدًا بخدمتنا كما نحن معك. يمكنك إرسال أي مشكلة تواجهك باستخدام التطبيق أو أي مقترح للتحسين والتطوير عبر حسابنا خدمة العملاء على التلجرام. اضغط أدناه لتخبرنا كيف يمكننا خدمتك بشكل أفضل. </translation>
     </message>
 </context>
@@ -5361,7 +5413,7 @@ We are proud of you and every step you’ve taken toward healing and achievement
     <name>tamsel::FemaleVerificationSheetState</name>
     <message>
         <source>
-"Peace be upon you, I am a new subscriber to the Tamsel app. I would like to authenticate my account (.....) in the app to benefit more from the female-specific features, to recover from addiction, God willing, and may God reward you well.</source>
+&quot;Peace be upon you, I am a new subscriber to the Tamsel app. I would like to authenticate my account (.....) in the app to benefit more from the female-specific features, to recover from addiction, God willing, and may God reward you well.</source>
         <translation>”السلام عليكم أنا مشتركة جديدة بتطبيق تامسل. عمري(.....) سنة أرغب بتوثيق حسابي في التطبيق للاستفادة بشكل أكبر من المزايا الخاصة بالإناث  ، للتعافي من الإدمان بإذن الله، وجزاكم الله خيرا“</translation>
     </message>
 </context>
@@ -5523,7 +5575,7 @@ We are proud of you and every step you’ve taken toward healing and achievement
 <context>
     <name>tamsel::HelpCubit</name>
     <message>
-        <source>Beware of the devil's whispers, telling you that the urge is stronger than you, that these solutions won’t work, or that even if you succeed now, the cravings will return to defeat you because they are eternal and undefeatable. All of this is merely an attempt to discourage you, push you to relapse, and keep you defeated!</source>
+        <source>Beware of the devil&apos;s whispers, telling you that the urge is stronger than you, that these solutions won’t work, or that even if you succeed now, the cravings will return to defeat you because they are eternal and undefeatable. All of this is merely an attempt to discourage you, push you to relapse, and keep you defeated!</source>
         <translation>واحذر وسوسة الشيطان لك بأن الرغبة أقوى منك وهذه الحلول لن تنفع معك وبأنك حتى لو انتصرت الآن فستعود لاحقا لتهاجمك وتهزمك لأنها رغبة أبدية ومستحيل هزيمتها! كل ذلك محاولة منه لإحباطك كي تعود للانتكاس وتبقى منهزماً!</translation>
     </message>
     <message>
@@ -5743,7 +5795,7 @@ We are proud of you and every step you’ve taken toward healing and achievement
         <translation>ذكر</translation>
     </message>
     <message>
-        <source>Password doesn't match</source>
+        <source>Password doesn&apos;t match</source>
         <translation>كلمة المرور غير متطابقة</translation>
     </message>
     <message>
@@ -6228,27 +6280,12 @@ We are proud of you and every step you’ve taken toward healing and achievement
 <context>
     <name>tribe_details_sheet</name>
     <message>
-        <source>I'd love to join your tribe</source>
+        <source>I&apos;d love to join your tribe</source>
         <translation>أود الإنضمام إلى قبيلتك</translation>
     </message>
     <message>
         <source>Tribe details</source>
         <translation>تفاصيل القبيلة</translation>
-    </message>
-</context>
-<context>
-    <name>tribe_event_widget</name>
-    <message>
-        <source>Accept</source>
-        <translation>قبول</translation>
-    </message>
-    <message>
-        <source>Do you accept join request?</source>
-        <translation>هل تقبل طلب الانضمام؟</translation>
-    </message>
-    <message>
-        <source>Reject</source>
-        <translation>رفض</translation>
     </message>
 </context>
 <context>
@@ -6310,26 +6347,10 @@ We are proud of you and every step you’ve taken toward healing and achievement
     </message>
 </context>
 <context>
-    <name>tribe_message_bubble</name>
-    <message>
-        <source>Go to the replied message</source>
-        <translation>الانتقال إلى الرسالة المردود عليها</translation>
-    </message>
-    <message>
-        <source>Image</source>
-        <translation>صورة</translation>
-    </message>
-    <message>
-        <source>Messages of %1</source>
-        <translation>رسائل %1</translation>
-    </message>
+    <name>tribe_message_image</name>
     <message>
         <source>Open the picture</source>
         <translation>فتح الصورة</translation>
-    </message>
-    <message>
-        <source>Voice Message</source>
-        <translation>رسالة صوتية</translation>
     </message>
 </context>
 <context>
@@ -6725,15 +6746,7 @@ We are proud of you and every step you’ve taken toward healing and achievement
     </message>
 </context>
 <context>
-    <name>voice_message</name>
-    <message>
-        <source>Pause the voice message</source>
-        <translation>إيقاف الرسالة الصوتية مؤقتاً</translation>
-    </message>
-    <message>
-        <source>Play the voice message</source>
-        <translation>تشغيل الرسالة الصوتية</translation>
-    </message>
+    <name>voice_message_rate_button</name>
     <message>
         <source>Playback speed %1</source>
         <translation>سرعة التشغيل %1</translation>

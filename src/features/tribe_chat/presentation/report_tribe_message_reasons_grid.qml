@@ -1,19 +1,14 @@
 import QtQuick
 import Tamsel
 
-// The six report reasons in three rows of two.
+// The six report reasons in three rows of two; `reasonWidget` draws each one.
 Grid {
     id: root
     property var reasons: []
     property string chosenReason
     signal reasonPicked(string reason)
-
-    objectName: "reportReasons"
-    columns: 2
-    rowSpacing: 8
-    Repeater {
-        model: root.reasons
-        delegate: ReportReasonWidget {
+    property Component reasonWidget: Component {
+        ReportReasonWidget {
             required property string modelData
             required property int index
             objectName: "reportReason" + index
@@ -22,5 +17,13 @@ Grid {
             chosen: root.chosenReason === modelData
             onTapped: root.reasonPicked(modelData)
         }
+    }
+
+    objectName: "reportReasons"
+    columns: 2
+    rowSpacing: 8
+    Repeater {
+        model: root.reasons
+        delegate: root.reasonWidget
     }
 }

@@ -14,6 +14,14 @@ Drawer {
     property bool busy: false
     signal reasonPicked(string reason)
     signal reportPressed()
+    // The reasons, in three rows of two.
+    property Component reasonsGrid: Component {
+        ReportTribeMessageReasonsGrid {
+            reasons: root.reasons
+            chosenReason: root.chosenReason
+            onReasonPicked: (reason) => root.reasonPicked(reason)
+        }
+    }
 
     edge: Qt.BottomEdge
     width: parent ? parent.width : 360
@@ -40,11 +48,9 @@ Drawer {
         ReportTribeMessageSheetHeader {
             width: parent.width
         }
-        ReportTribeMessageReasonsGrid {
+        Loader {
             width: parent.width
-            reasons: root.reasons
-            chosenReason: root.chosenReason
-            onReasonPicked: (reason) => root.reasonPicked(reason)
+            sourceComponent: root.reasonsGrid
         }
         ReportTribeMessageActions {
             width: parent.width

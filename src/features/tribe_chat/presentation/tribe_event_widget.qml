@@ -72,147 +72,23 @@ Item {
 
     Component {
         id: notice
-        Item {
-            implicitHeight: noticeBox.height
-            Rectangle {
-                id: noticeBox
-                objectName: "joinLeaveNotice"
-                width: parent.width
-                height: noticeText.implicitHeight + 16
-                radius: 8
-                color: root.joinLeave === 1 ? Colours.joinedEvent : (root.joinLeave === 3 ? Colours.leaderChangeEvent : Colours.leftEvent)
-                Text {
-                    id: noticeText
-                    anchors.centerIn: parent
-                    width: parent.width - 16
-                    text: root.shownText
-                    textFormat: Text.PlainText
-                    wrapMode: Text.Wrap
-                    horizontalAlignment: Text.AlignHCenter
-                    font.family: Theme.fontFamily
-                    font.pixelSize: 13
-                    color: Colours.textOnLight
-                }
-            }
+        JoinLeaveTribeMessageWidget {
+            joinLeave: root.joinLeave
+            text: root.shownText
         }
     }
 
     Component {
         id: joinRequest
-        Item {
-            implicitHeight: requestBox.height
-            // A centred box as wide as what it holds (at most the list's width), padding 12.
-            Rectangle {
-                id: requestBox
-                objectName: "joinRequest"
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: Math.min(parent.width, requestColumn.implicitWidth + 24)
-                height: requestColumn.implicitHeight + 24
-                radius: 12
-                color: Colours.joinedEvent
-                Column {
-                    id: requestColumn
-                    readonly property real room: parent.parent.width - 24
-                    x: 12
-                    y: 12
-                    width: parent.width - 24
-                    spacing: 12
-                    // The applicant and their achievements.
-                    Row {
-                        objectName: "joinRequestApplicant"
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        spacing: 8
-                        Text {
-                            anchors.verticalCenter: parent.verticalCenter
-                            width: Math.min(implicitWidth, requestColumn.room - achievements.width - parent.spacing)
-                            text: root.senderName
-                            textFormat: Text.PlainText
-                            elide: Text.ElideRight
-                            font: Theme.font(14, 700)
-                            color: Colours.textOnLight
-                        }
-                        Row {
-                            id: achievements
-                            objectName: "joinRequestAchievements"
-                            anchors.verticalCenter: parent.verticalCenter
-                            spacing: 4
-                            AppSVGImage { objectName: "joinRequestCupsImage"; anchors.verticalCenter: parent.verticalCenter; width: 16; height: 16; source: "qrc:/assets/icons/yellow_cup.svg" }
-                            Text {
-                                anchors.verticalCenter: parent.verticalCenter
-                                text: root.senderCups.length > 0 ? root.senderCups : "0"
-                                textFormat: Text.PlainText
-                                font: Theme.font(12, 400)
-                                color: Colours.textOnLight
-                            }
-                            Item { width: 4; height: 1 }
-                            AppSVGImage { anchors.verticalCenter: parent.verticalCenter; width: 16; height: 16; source: "qrc:/assets/icons/fire.svg"; tint: Colours.fireIcon }
-                            Text {
-                                anchors.verticalCenter: parent.verticalCenter
-                                text: root.senderDays.length > 0 ? root.senderDays : "0"
-                                textFormat: Text.PlainText
-                                font: Theme.font(12, 400)
-                                color: Colours.textOnLight
-                            }
-                        }
-                    }
-                    Text {
-                        id: question
-                        objectName: "joinRequestQuestion"
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        width: Math.min(implicitWidth, requestColumn.room)
-                        visible: root.canAnswerJoin
-                        text: qsTr("Do you accept join request?")
-                        horizontalAlignment: Text.AlignHCenter
-                        wrapMode: Text.Wrap
-                        font: Theme.font(13, 400)
-                        color: Colours.textOnLight
-                    }
-                    // The request's text in a white rounded box as wide as the text.
-                    Rectangle {
-                        objectName: "joinRequestText"
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        width: Math.min(requestText.implicitWidth, requestColumn.room - 16) + 16
-                        height: requestText.height + 16
-                        radius: 8
-                        color: Colours.onAccent
-                        Text {
-                            id: requestText
-                            x: 8
-                            y: 8
-                            width: parent.width - 16
-                            text: root.adminMessage
-                            textFormat: Text.PlainText
-                            wrapMode: Text.Wrap
-                            font: Theme.font(13, 400)
-                            color: Colours.textOnLight
-                        }
-                    }
-                    Row {
-                        objectName: "joinRequestActions"
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        spacing: 12
-                        visible: root.canAnswerJoin && root.requestId.length > 0
-                        CustomButton {
-                            objectName: "acceptJoinRequest"
-                            implicitWidth: 110
-                            implicitHeight: 40
-                            text: qsTr("Accept")
-                            fillColor: Colours.brandAccent
-                            isLoading: root.joinAnswering === 1
-                            onTap: root.joinAnswered(true)
-                        }
-                        CustomButton {
-                            objectName: "rejectJoinRequest"
-                            implicitWidth: 110
-                            implicitHeight: 40
-                            text: qsTr("Reject")
-                            fillColor: Colours.declineButton
-                            isLoading: root.joinAnswering === 2
-                            onTap: root.joinAnswered(false)
-                        }
-                    }
-                }
-            }
+        JoinTribeMessageWidget {
+            senderName: root.senderName
+            cups: root.senderCups
+            days: root.senderDays
+            adminMessage: root.adminMessage
+            requestId: root.requestId
+            canAnswer: root.canAnswerJoin
+            answering: root.joinAnswering
+            onAnswered: (accept) => root.joinAnswered(accept)
         }
     }
 

@@ -17,26 +17,17 @@ Item {
 
     implicitHeight: Math.max(bubble.height, picture.visible ? picture.height : 0) + 2
 
-    CachedImage {
+    MessageSenderImage {
         id: picture
         objectName: "senderPicture"
         visible: !root.mine
         anchors.left: parent.left
         anchors.bottom: bubble.bottom
-        width: 32
-        height: 32
-        circle: true
         imageUrl: root.event.senderPicture
-        // Opens the sender's messages in this room.
-        Accessible.role: Accessible.Button
-        Accessible.name: qsTr("Messages of %1").arg(root.event.senderName)
-        Accessible.onPressAction: openSender()
-        // A sender without a user name has no page to open.
-        function openSender() {
-            if (root.event.senderPage.userName !== undefined)
-                root.event.senderTapped()
-        }
-        MouseArea { anchors.fill: parent; onClicked: picture.openSender() }
+        firstName: root.event.senderName
+        userName: root.event.senderPage.userName
+        tapEnabled: true
+        onTapped: root.event.senderTapped()
     }
 
     Rectangle {
@@ -81,18 +72,12 @@ Item {
             width: bubble.width - 20
             spacing: 4
 
-            Text {
+            TribeMessageHeader {
                 id: senderName
                 objectName: "senderName"
                 visible: root.event.showsName
                 width: parent.width
-                text: root.event.senderName
-                textFormat: Text.PlainText
-                elide: Text.ElideRight
-                font.family: Theme.fontFamily
-                font.pixelSize: 12
-                font.weight: Font.Bold
-                color: Colours.mentionText
+                name: root.event.senderName
             }
 
             // The reply preview and the reaction chips are made the first time the row shows
@@ -104,46 +89,13 @@ Item {
                 active: root.event.hasParent || replyPreview.item !== null
                 visible: root.event.hasParent
                 width: parent.width
-                sourceComponent: Rectangle {
-                    objectName: "replyPreview"
-                    height: replyColumn.implicitHeight + 8
-                    radius: 6
-                    color: Colours.bubbleQuote
-                    Accessible.role: Accessible.Button
-                    Accessible.name: qsTr("Go to the replied message")
-                    Accessible.onPressAction: root.event.replyTapped()
-                    MouseArea { anchors.fill: parent; onClicked: root.event.replyTapped() }
-                    Column {
-                        id: replyColumn
-                        x: 6
-                        y: 4
-                        width: parent.width - 12
-                        Text {
-                            width: parent.width
-                            text: root.event.parentName
-                            textFormat: Text.PlainText
-                            elide: Text.ElideRight
-                            font.pixelSize: 11
-                            font.weight: Font.Bold
-                            color: Theme.primaryColor
-                        }
-                        // The answered text on one line, its mentions as the bubble draws them;
-                        // a tap on a mention, as anywhere on the preview, goes to the message.
-                        ChatMessageTextWidget {
-                            objectName: "replyPreviewText"
-                            width: parent.width
-                            styledText: root.event.parentIsVoice ? qsTr("Voice Message")
-                                        : (root.event.parentIsImage ? qsTr("Image") : root.event.parentStyledText)
-                            wrapMode: Text.NoWrap
-                            elide: Text.ElideRight
-                            maximumLineCount: 1
-                            font.pixelSize: 12
-                            color: Colours.bubbleMeta
-                            Accessible.name: root.event.parentIsVoice ? qsTr("Voice Message")
-                                             : (root.event.parentIsImage ? qsTr("Image") : root.event.parentContent)
-                            onMentionTapped: root.event.replyTapped()
-                        }
-                    }
+                sourceComponent: ParentMessageWidget {
+                    name: root.event.parentName
+                    styledText: root.event.parentStyledText
+                    content: root.event.parentContent
+                    isVoice: root.event.parentIsVoice
+                    isImage: root.event.parentIsImage
+                    onTapped: root.event.replyTapped()
                 }
             }
 
@@ -163,38 +115,23 @@ Item {
                 active: root.event.imageUrl.length > 0
                 visible: active
                 width: parent.width
-                sourceComponent: CachedImage {
-                    objectName: "messageImage"
-                    height: width * 0.75
-                    borderRadius: 8
+                sourceComponent: TribeMessageImage {
                     imageUrl: root.event.imageUrl
-                    // Opens the picture full screen. (A mouse area: it takes the press, so the
-                    // bubble under it does not open the message's options as well.)
-                    Accessible.role: Accessible.Button
-                    Accessible.name: qsTr("Open the picture")
-                    Accessible.onPressAction: viewer.createObject(root).show(root.event.imageUrl)
-                    MouseArea {
-                        anchors.fill: parent
-                        onClicked: viewer.createObject(root).show(root.event.imageUrl)
-                    }
+                    onOpened: viewer.createObject(root).show(root.event.imageUrl)
                 }
             }
 
-            ChatMessageTextWidget {
+            TribeMessageText {
                 id: messageText
-                objectName: "messageText"
                 visible: root.event.content.length > 0
                 width: parent.width
                 styledText: root.event.styledText
                 onMentionTapped: (link) => root.event.mentionTapped(link)
             }
 
-            Text {
+            MessageDateTimeText {
                 objectName: "messageTime"
-                text: root.event.timeText
-                textFormat: Text.PlainText
-                font.pixelSize: 10
-                color: Colours.deletedMessage
+                time: root.event.timeText
             }
 
             Loader {

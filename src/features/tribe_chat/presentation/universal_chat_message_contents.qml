@@ -51,16 +51,10 @@ Rectangle {
         y: 8
         width: bubble.width - 20
         spacing: 4
-        Text {
+        TribeMessageHeader {
             visible: !bubble.message.mine && !bubble.message.isRelatedToPrev
             width: parent.width
-            text: bubble.message.senderName
-            textFormat: Text.PlainText
-            elide: Text.ElideRight
-            font.family: Theme.fontFamily
-            font.pixelSize: 12
-            font.weight: Font.Bold
-            color: Colours.mentionText
+            name: bubble.message.senderName
         }
         UniversalChatParentMessageWidget {
             visible: bubble.message.hasParent
@@ -81,13 +75,11 @@ Rectangle {
             font.pixelSize: 14
             color: Colours.text
         }
-        Text {
+        MessageDateTimeText {
             width: parent.width
-            text: bubble.message.zoneTimeText
+            time: bubble.message.zoneTimeText
             horizontalAlignment: Text.AlignRight
             font.family: Theme.fontFamily
-            font.pixelSize: 10
-            color: Colours.deletedMessage
         }
     }
 }

@@ -13,15 +13,13 @@ Item {
 
     implicitHeight: Math.max(bubble.height, picture.visible ? picture.height : 0) + 2
 
-    CachedImage {
+    MessageSenderImage {
         id: picture
         visible: !root.event.mine
         anchors.left: parent.left
         anchors.bottom: bubble.bottom
-        width: 32
-        height: 32
-        circle: true
         imageUrl: root.event.senderPicture
+        firstName: root.event.senderName
     }
 
     UniversalChatMessageContents {
