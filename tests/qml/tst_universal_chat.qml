@@ -114,6 +114,32 @@ Item {
             tryVerify(() => !field.activeFocus, 2000, "letting the answer go takes the focus away")
         }
 
+        // A mention in a message and in the message it answers reads "@" and the first name in
+        // the primary colour, never the markup; the answered text stays on one line.
+        function test_mentionsReadAsTheRoomsBubblesShowThem() {
+            signIn({ id: 2600, first_name: "Khalid", user_name: "khalid_u", user_international_tribe: "1" })
+            const first = message(1, 2601, "Yousef", 0, "Thanks #*Khalid!!@khalid_u*# for this")
+            const answer = message(2, 2602, "Omar", 1, "Agreed #*Yousef!!@member2601*#")
+            answer.parent = first
+            TestBackend.reply("GET", "/api/tribes/1/messages", 200, { status: true, message: "", data: [first, answer] })
+            open()
+            const list = findChild(page, "universalChatList")
+            tryCompare(list, "count", 2)
+            const seen = text => text.replace(/[\u200e\u200f\u202a-\u202e\u2066-\u2069]/g, "")
+            for (const row of [0, 1]) {
+                const text = findChild(list.itemAtIndex(row), "universalMessageText")
+                verify(text.text.indexOf("#*") < 0, "no markup: " + text.text)
+                verify(text.text.indexOf(Theme.primaryColor) >= 0 || text.text.indexOf("<a ") >= 0)
+            }
+            verify(seen(findChild(list.itemAtIndex(0), "universalMessageText").text).indexOf("@Khalid") >= 0)
+            const preview = findChild(list.itemAtIndex(1), "universalParent")
+            verify(preview.visible)
+            const quoted = findChild(preview, "universalParentText")
+            compare(quoted.maximumLineCount, 1)
+            verify(seen(quoted.text).indexOf("@Khalid") >= 0)
+            verify(quoted.text.indexOf("#*") < 0)
+        }
+
         // The system's back (Escape on the desktop) replaces the page with the tribes.
         function test_theSystemBackLeadsToTheTribes() {
             openRoom()

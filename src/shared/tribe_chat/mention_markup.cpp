@@ -3,6 +3,7 @@
 #include "core/utilities/member_text.h"
 
 #include <QRegularExpression>
+#include <QUrl>
 
 #include <algorithm>
 
@@ -168,6 +169,30 @@ QString shownText(const QString &text)
         shown += run.text;
     // The isolated names are whole; what the message itself opened ends with it.
     return member_text::balanced(shown);
+}
+
+QString styledText(const QString &text)
+{
+    // A member's text: its direction controls end inside it, and it reads in the direction of
+    // its own first strong character. A mentioned name is isolated within it (see runs); what
+    // the message itself opens stays open over its mentions and ends with it.
+    QString out;
+    member_text::Balancer balancer;
+    const auto everyMention = [](const QString &, const QString &) { return true; };
+    for (const Run &run : runs(text, everyMention)) {
+        QString piece = balancer.take(run.text).toHtmlEscaped();
+        piece.replace(QLatin1Char('\n'), QLatin1String("<br>"));
+        if (run.isMention) {
+            const QString link = QStringLiteral("member:%1:%2")
+                                     .arg(QString::fromLatin1(QUrl::toPercentEncoding(run.userName)),
+                                          QString::fromLatin1(QUrl::toPercentEncoding(run.firstName)));
+            out += QStringLiteral("<a href=\"%1\"><span style=\"font-weight:600\">%2</span></a>").arg(link, piece);
+        } else {
+            out += piece;
+        }
+    }
+    out += balancer.close();
+    return member_text::paragraph(text, out);
 }
 
 EditValue keepCaretOutside(const EditValue &value)

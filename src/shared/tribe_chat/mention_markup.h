@@ -58,6 +58,13 @@ QList<Run> runs(const QString &text, const MemberCheck &isMember);
 // pinned bar, what a screen reader reads.
 QString shownText(const QString &text);
 
+// A message's text as styled text for a view: every character of the text escaped, line
+// breaks as breaks, each mention "@" and the first name in bold as a link "member:<user
+// name>:<first name>" (both percent-encoded, so nothing of a name ends the tag), the message
+// read in the direction of its own first strong character. Nothing of the text is read as
+// markup.
+QString styledText(const QString &text);
+
 // The editing rules of the message field, which keep a mention whole.
 struct EditValue {
     QString text;

@@ -519,27 +519,7 @@ QVariantList SingleTribeCubit::textRuns(const QString &content) const
 
 QString SingleTribeCubit::styledText(const QString &content) const
 {
-    // A member's text: its direction controls end inside it, and it reads in the direction of
-    // its own first strong character. A mentioned name is isolated within it (see
-    // mention::runs); what the message itself opens stays open over its mentions and ends
-    // with it.
-    QString out;
-    member_text::Balancer balancer;
-    for (const mention::Run &run : mention::runs(content, everyMention)) {
-        QString text = balancer.take(run.text).toHtmlEscaped();
-        text.replace(QLatin1Char('\n'), QLatin1String("<br>"));
-        if (run.isMention) {
-            // The link names the member, percent-encoded: nothing of a name ends the tag.
-            const QString link = QStringLiteral("member:%1:%2")
-                                     .arg(QString::fromLatin1(QUrl::toPercentEncoding(run.userName)),
-                                          QString::fromLatin1(QUrl::toPercentEncoding(run.firstName)));
-            out += QStringLiteral("<a href=\"%1\"><span style=\"font-weight:600\">%2</span></a>").arg(link, text);
-        } else {
-            out += text;
-        }
-    }
-    out += balancer.close();
-    return member_text::paragraph(content, out);
+    return mention::styledText(content);
 }
 
 QString SingleTribeCubit::latestPinStyledText() const

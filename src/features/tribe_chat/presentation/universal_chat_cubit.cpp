@@ -1,5 +1,7 @@
 #include "features/tribe_chat/presentation/universal_chat_cubit.h"
 
+#include "shared/tribe_chat/mention_markup.h"
+
 #include "core/bloc/run_detached.h"
 #include "core/logging/app_log.h"
 #include "core/network/network_exceptions.h"
@@ -36,6 +38,11 @@ ChatRoomMessages::Roles UniversalChatCubit::rowRoles()
              const int offset = m_user && m_user->profile() ? m_user->profile()->timezoneOffset : 0;
              return QVariant(QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC).addSecs(qint64(offset) * 3600)
                                  .toString(QStringLiteral("HH:mm")));
+         }},
+        // The text and the answered text with their mentions, as the room's bubbles show them.
+        {"styledText", [](const M &m) { return QVariant(mention::styledText(m.content.value_or(QString()))); }},
+        {"parentStyledText", [](const M &m) {
+             return QVariant(m.parent ? mention::styledText(m.parent->content.value_or(QString())) : QString());
          }},
         {"canCopy", [](const M &m) { return QVariant(tribe_rules::universalMessageOptions(m, QString()).copy); }},
         {"canReport", [this](const M &m) {

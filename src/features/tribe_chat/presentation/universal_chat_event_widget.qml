@@ -14,6 +14,7 @@ Item {
     required property string messageId
     required property string userId
     required property string shownText
+    required property string styledText
     required property string zoneTimeText
     required property string senderName
     required property string senderPicture
@@ -22,6 +23,7 @@ Item {
     required property string parentId
     required property string parentName
     required property string parentContent
+    required property string parentStyledText
     required property bool parentIsVoice
     required property bool mine
     // What the menu offers for the message.

@@ -60,20 +60,15 @@ Rectangle {
             visible: bubble.message.hasParent
             width: parent.width
             name: bubble.message.parentName
-            content: bubble.message.parentContent
+            styledText: bubble.message.parentStyledText
             isVoice: bubble.message.parentIsVoice
             onTapped: bubble.parentTapped()
         }
-        Text {
+        TribeMessageText {
             id: messageText
             objectName: "universalMessageText"
             width: parent.width
-            text: bubble.message.shownText
-            textFormat: Text.PlainText
-            wrapMode: Text.Wrap
-            font.family: Theme.fontFamily
-            font.pixelSize: 14
-            color: Colours.text
+            styledText: bubble.message.styledText
         }
         MessageDateTimeText {
             width: parent.width

@@ -6,7 +6,8 @@ import Tamsel
 Rectangle {
     id: root
     property string name
-    property string content
+    // The answered text, its mentions styled (the row's `parentStyledText`).
+    property string styledText
     property bool isVoice: false
     signal tapped()
 
@@ -52,14 +53,13 @@ Rectangle {
                 color: Colours.bubbleMeta
             }
         }
-        Text {
+        ChatMessageTextWidget {
+            objectName: "universalParentText"
             visible: !root.isVoice
             width: parent.width
-            text: root.content
-            textFormat: Text.PlainText
+            styledText: root.styledText
             elide: Text.ElideRight
             maximumLineCount: 1
-            font.family: Theme.fontFamily
             font.pixelSize: 12
             color: Colours.bubbleMeta
         }
