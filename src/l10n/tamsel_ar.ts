@@ -2735,10 +2735,6 @@ Stay tuned daily to top the list of Tamsel Heroes</source>
         <source>Reactions</source>
         <translation>التفاعلات</translation>
     </message>
-    <message>
-        <source>More reactions</source>
-        <translation>مزيد من التفاعلات</translation>
-    </message>
 </context>
 <context>
     <name>expand_arrow</name>
@@ -4016,6 +4012,21 @@ We are proud of you and every step you’ve taken toward healing and achievement
     </message>
 </context>
 <context>
+    <name>pin_tribe_message_actions</name>
+    <message>
+        <source>Edit</source>
+        <translation>تعديل</translation>
+    </message>
+    <message>
+        <source>Pin</source>
+        <translation>تثبيت</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+</context>
+<context>
     <name>pin_tribe_message_dialog</name>
     <message>
         <source>Edit Pinned Message</source>
@@ -4024,22 +4035,6 @@ We are proud of you and every step you’ve taken toward healing and achievement
     <message>
         <source>Pin</source>
         <translation>تثبيت</translation>
-    </message>
-    <message>
-        <source>Pinned Message Type</source>
-        <translation>نوع الرسالة المثبتة</translation>
-    </message>
-    <message>
-        <source>Message</source>
-        <translation>رسالة</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>تعديل</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>إلغاء</translation>
     </message>
 </context>
 <context>
@@ -4994,6 +4989,13 @@ We are proud of you and every step you’ve taken toward healing and achievement
     </message>
 </context>
 <context>
+    <name>shortlist_emojis</name>
+    <message>
+        <source>More reactions</source>
+        <translation>مزيد من التفاعلات</translation>
+    </message>
+</context>
+<context>
     <name>single_note_body</name>
     <message>
         <source>Delete</source>
@@ -5031,10 +5033,6 @@ We are proud of you and every step you’ve taken toward healing and achievement
 </context>
 <context>
     <name>single_tribe_header</name>
-    <message>
-        <source>Members online: %1</source>
-        <translation>الأعضاء المتصلون: %1</translation>
-    </message>
     <message>
         <source>Universal Chat</source>
         <translation>المحادثة العالمية</translation>
@@ -6354,10 +6352,24 @@ We are proud of you and every step you’ve taken toward healing and achievement
     </message>
 </context>
 <context>
+    <name>tribe_message_pin_types_dropdown</name>
+    <message>
+        <source>Pinned Message Type</source>
+        <translation>نوع الرسالة المثبتة</translation>
+    </message>
+</context>
+<context>
     <name>tribe_message_reactions_sheet</name>
     <message>
         <source>Reactions List</source>
         <translation>قائمة التفاعلات</translation>
+    </message>
+</context>
+<context>
+    <name>tribe_name_and_online_count</name>
+    <message>
+        <source>Members online: %1</source>
+        <translation>الأعضاء المتصلون: %1</translation>
     </message>
 </context>
 <context>
@@ -6375,14 +6387,24 @@ We are proud of you and every step you’ve taken toward healing and achievement
     </message>
 </context>
 <context>
-    <name>tribe_pinned_messages</name>
+    <name>tribe_pinned_message_field</name>
     <message>
-        <source>No Pinned Messages In This Section</source>
-        <translation>لا يوجد رسائل مثبتة ف هذا القسم</translation>
+        <source>Message</source>
+        <translation>رسالة</translation>
     </message>
+</context>
+<context>
+    <name>tribe_pinned_messages</name>
     <message>
         <source>Pinned Messages</source>
         <translation>الرسائل مثبتة</translation>
+    </message>
+</context>
+<context>
+    <name>tribe_pinned_messages_body</name>
+    <message>
+        <source>No Pinned Messages In This Section</source>
+        <translation>لا يوجد رسائل مثبتة ف هذا القسم</translation>
     </message>
 </context>
 <context>

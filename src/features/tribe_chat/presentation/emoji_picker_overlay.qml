@@ -67,77 +67,12 @@ Popup {
         cubit.reactions.pickEmoji(messageId, emojiId)
     }
 
-    component EmojiCell: Rectangle {
-        id: cell
-        required property var modelData
-        readonly property bool selected: cell.modelData.id === root.selectedId
-        radius: 8
-        color: selected ? Colours.selectedOption : "transparent"
-        Accessible.role: Accessible.Button
-        Accessible.name: modelData.emoji
-        Accessible.onPressAction: root.pick(modelData.id)
-        Text {
-            anchors.centerIn: parent
-            text: cell.modelData.shown
-            textFormat: Text.PlainText
-            font.pixelSize: Math.min(24, Math.round(cell.height * 0.66))
-            color: Colours.text
-        }
-        // A mouse area takes the press and the release: a tap handler lets the release that
-        // closes the picker reach the bubble under it, which opened its options.
-        MouseArea {
-            anchors.fill: parent
-            onClicked: root.pick(cell.modelData.id)
-        }
-    }
-
-    contentItem: Item {
-        Row {
-            id: shortRow
-            objectName: "emojiShortlist"
-            visible: !root.expanded
-            anchors.verticalCenter: parent.verticalCenter
-            spacing: 2
-            Repeater {
-                model: root.cubit && !root.expanded ? root.cubit.reactions.reactionEmojis(false) : []
-                delegate: EmojiCell { width: root.shortCell; height: root.shortCell }
-            }
-            Rectangle {
-                objectName: "expandEmojis"
-                width: root.shortCell
-                height: root.shortCell
-                radius: width / 2
-                color: Colours.brandAccent
-                Accessible.role: Accessible.Button
-                Accessible.name: qsTr("More reactions")
-                Accessible.onPressAction: root.expanded = true
-                AppSVGImage {
-                    anchors.centerIn: parent
-                    width: Math.round(parent.width * 0.6)
-                    height: width
-                    source: "qrc:/assets/icons/add_plus.svg"
-                    tint: Colours.onAccent
-                }
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: root.expanded = true
-                }
-            }
-        }
-        GridView {
-            id: grid
-            objectName: "emojiGrid"
-            visible: root.expanded
-            anchors.fill: parent
-            clip: true
-            cellWidth: Math.floor(width / 6)
-            cellHeight: cellWidth
-            boundsBehavior: Flickable.StopAtBounds
-            model: root.cubit && root.expanded ? root.cubit.reactions.reactionEmojis(true) : []
-            delegate: EmojiCell {
-                width: grid.cellWidth - 2
-                height: grid.cellHeight - 2
-            }
-        }
+    contentItem: EmojiPickerContent {
+        cubit: root.cubit
+        expanded: root.expanded
+        selectedId: root.selectedId
+        shortCell: root.shortCell
+        onPicked: (emojiId) => root.pick(emojiId)
+        onExpandAsked: root.expanded = true
     }
 }

@@ -28,46 +28,8 @@ Dialog {
         function onDone() { root.close() }
     }
 
-    contentItem: Column {
-        spacing: 16
-        ComboBox {
-            objectName: "pinTypeBox"
-            width: parent.width
-            model: root.cubit ? root.cubit.pinTypes : []
-            textRole: "name"
-            currentIndex: root.cubit ? root.cubit.selectedIndex : -1
-            displayText: currentIndex < 0 ? qsTr("Pinned Message Type") : currentText
-            Accessible.name: qsTr("Pinned Message Type")
-            onActivated: index => root.cubit.selectPinType(index)
-        }
-        TextArea {
-            objectName: "pinText"
-            width: parent.width
-            visible: root.cubit !== null && root.cubit.showsText
-            placeholderText: qsTr("Message")
-            wrapMode: TextEdit.Wrap
-            textFormat: TextEdit.PlainText
-            text: root.cubit ? root.cubit.text : ""
-            onTextChanged: if (root.cubit && text !== root.cubit.text) root.cubit.text = text
-            Accessible.name: qsTr("Message")
-        }
-        Row {
-            width: parent.width
-            spacing: 10
-            CustomButton {
-                objectName: "pinConfirm"
-                width: (parent.width - 10) / 2
-                text: root.cubit !== null && root.cubit.editMode ? qsTr("Edit") : qsTr("Pin")
-                isLoading: root.cubit !== null && root.cubit.saving
-                onTap: root.cubit.confirm()
-            }
-            CustomButton {
-                width: (parent.width - 10) / 2
-                text: qsTr("Cancel")
-                fillColor: Theme.colors.panelBackground
-                textStyle: Theme.textTheme.bodyMedium
-                onTap: root.close()
-            }
-        }
+    contentItem: PinTribeMessageDialogContents {
+        cubit: root.cubit
+        onCancelled: root.close()
     }
 }

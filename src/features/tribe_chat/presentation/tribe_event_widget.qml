@@ -94,7 +94,7 @@ Item {
 
     Component {
         id: bubble
-        TribeMessageBubble {
+        TribeMessageWidget {
             event: root
         }
     }

@@ -27,80 +27,12 @@ Page {
     background: SingleTribeBackground {}
     header: SidePageAppBar { title: page.title }
 
-    ListView {
-        id: tabs
-        objectName: "pinTypeTabs"
-        // The page follows the window's direction: the first type at the start.
-        anchors.top: parent.top
-        anchors.topMargin: 12
-        anchors.left: parent.left
-        anchors.right: parent.right
-        height: count > 0 ? 36 : 0
-        leftMargin: 16
-        rightMargin: 16
-        orientation: ListView.Horizontal
-        spacing: 8
-        clip: true
-        boundsBehavior: Flickable.StopAtBounds
-        model: page.pinned ? page.pinned.pinTypes : []
-        delegate: Rectangle {
-            id: tab
-            required property var modelData
-            required property int index
-            readonly property bool selected: page.pinned !== null && page.pinned.selectedIndex === index
-            objectName: "pinTypeTab" + index
-            width: tabText.implicitWidth + 28
-            height: 36
-            radius: 18
-            color: selected ? Theme.primaryColor : "transparent"
-            border.width: 1.5
-            border.color: Theme.primaryColor
-            Accessible.role: Accessible.Button
-            Accessible.name: tabText.text
-            Accessible.checkable: true
-            Accessible.checked: selected
-            Accessible.onPressAction: page.pinned.selectPinType(index)
-            Text {
-                id: tabText
-                anchors.centerIn: parent
-                text: tab.modelData.name
-                textFormat: Text.PlainText
-                font: Theme.font(14, 700)
-                color: tab.selected ? Colours.onAccent : Colours.pinTab
-            }
-            MouseArea { anchors.fill: parent; onClicked: page.pinned.selectPinType(tab.index) }
-        }
+    TribePinnedMessagesBody {
+        anchors.fill: parent
+        pinned: page.pinned
+        rowActions: pinRowActions
     }
-
-    ListView {
-        id: list
-        objectName: "pinnedList"
-        anchors.top: tabs.bottom
-        anchors.bottom: parent.bottom
-        anchors.left: parent.left
-        anchors.right: parent.right
-        topMargin: 16
-        bottomMargin: 16
-        spacing: 8
-        clip: true
-        model: page.pinned ? page.pinned.pins : null
-        // The voice messages played here keep their players while scrolled away.
-        VoiceMessages { id: listVoices }
-        delegate: TribeEventWidget {
-            id: row
-            width: list.width
-            voices: listVoices
-            onOptionsAsked: rowActions.options(row)
-            onEmojisAsked: (y) => rowActions.emojis(row, y)
-            onReplySwiped: rowActions.swiped(row)
-            onReplyTapped: rowActions.replyTapped(row)
-            onReactionTapped: (emoji) => rowActions.react(row, emoji)
-            onSenderTapped: rowActions.openSender(row)
-            onMentionTapped: (link) => rowActions.openMention(link)
-            onJoinAnswered: (accept) => rowActions.answerJoin(row, accept)
-        }
-    }
-    TribeRowActions { id: rowActions; cubit: page.cubit; roomActions: roomActions }
+    TribeRowActions { id: pinRowActions; cubit: page.cubit; roomActions: roomActions }
     // The rows are the room's messages: their options open what they open in the room.
     TribeRoomActions {
         id: roomActions
@@ -108,12 +40,5 @@ Page {
         myTribe: page.myTribe
         pins: page.pinDialog
         reactions: page.reactions
-    }
-    NoDataAnimationWidget {
-        objectName: "noPins"
-        anchors.centerIn: list
-        visible: list.count === 0
-        text: qsTr("No Pinned Messages In This Section")
-        animation: "qrc:/assets/lottie/no_comments.json"
     }
 }

@@ -31,33 +31,13 @@ Page {
             myTribe.open(cubit.tribeId)
     }
 
-    ListView {
-        id: list
-        objectName: "memberMessagesList"
+    TribeUserMessagesBody {
         anchors.fill: parent
-        topMargin: 24
-        bottomMargin: 24
-        spacing: 8
-        clip: true
-        visible: !page.loading
-        model: page.cubit ? page.cubit.memberMessages : null
-        // The voice messages played here keep their players while scrolled away.
-        VoiceMessages { id: listVoices }
-        delegate: TribeEventWidget {
-            id: row
-            width: list.width
-            voices: listVoices
-            onOptionsAsked: rowActions.options(row)
-            onEmojisAsked: (y) => rowActions.emojis(row, y)
-            onReplySwiped: rowActions.swiped(row)
-            onReplyTapped: rowActions.replyTapped(row)
-            onReactionTapped: (emoji) => rowActions.react(row, emoji)
-            onSenderTapped: rowActions.openSender(row)
-            onMentionTapped: (link) => rowActions.openMention(link)
-            onJoinAnswered: (accept) => rowActions.answerJoin(row, accept)
-        }
+        loading: page.loading
+        messages: page.cubit ? page.cubit.memberMessages : null
+        rowActions: memberRowActions
     }
-    TribeRowActions { id: rowActions; cubit: page.cubit; roomActions: roomActions }
+    TribeRowActions { id: memberRowActions; cubit: page.cubit; roomActions: roomActions }
     // The rows are the room's messages: their options open what they open in the room.
     TribeRoomActions {
         id: roomActions
@@ -65,12 +45,5 @@ Page {
         myTribe: page.myTribe
         pins: page.pinDialog
         reactions: page.reactions
-    }
-    AppLoading { visible: page.loading }
-    NoDataAnimationWidget {
-        objectName: "noMemberMessages"
-        anchors.centerIn: parent
-        visible: !page.loading && list.count === 0
-        animation: "qrc:/assets/lottie/no_comments.json"
     }
 }
