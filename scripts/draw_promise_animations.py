@@ -6,28 +6,18 @@ shape helpers):
 
 assets/lottie/lock_and_key.json  a teal padlock with its amber key in the keyhole, the key
                                  turning a quarter and back (posting closed)"""
-import json
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from draw_counter_animations import (FRAMES, ROOT, animated, ellipse, fill, group, layer, path, rect,  # noqa: E402
-                                     stroke)
+from draw_app_animations import write  # noqa: E402
+from draw_counter_animations import animated, ellipse, fill, group, layer, path, rect, stroke  # noqa: E402
 
 TEAL = '#1BC5CF'
 DARK_TEAL = '#159EA6'
 AMBER = '#F9B62C'
 DARK_AMBER = '#C98A0E'
 INK = '#22545A'
-
-
-def write(name, layers, width=200, height=200):
-    # The first layer is drawn on top: callers list the front layer first.
-    doc = {'v': '5.7.4', 'fr': 30, 'ip': 0, 'op': FRAMES, 'w': width, 'h': height, 'nm': name, 'ddd': 0,
-           'assets': [], 'layers': layers}
-    with open(os.path.join(ROOT, 'lottie', name + '.json'), 'w', encoding='utf-8') as f:
-        json.dump(doc, f, separators=(',', ':'))
-        f.write('\n')
 
 
 def key_shape():
