@@ -571,13 +571,20 @@ Item {
             const tabs = findChild(sheet.contentItem, "reactionTabs")
             const members = findChild(sheet.contentItem, "reactionMembers")
             tryCompare(tabs, "count", 3)
-            compare(members.count, 3)
+            // "All": one widget per reaction, each listing who chose it.
+            compare(members.count, 2)
+            const names = row => {
+                const widget = members.itemAtIndex(row)
+                return widget.reaction.users.map(user => user.firstName)
+            }
+            compare(names(0).length + names(1).length, 3)
             const fire = findChild(sheet.contentItem, "reactionTab2")
             verify(fire.modelData.startsWith("🔥"))
             waitForRendering(sheet.contentItem)
             mouseClick(fire)
             tryCompare(members, "count", 1)
-            compare(members.itemAtIndex(0).modelData.firstName, "Omar")
+            compare(names(0), ["Omar"])
+            compare(findChild(members.itemAtIndex(0), "reactionMemberName").text, "Omar")
             sheet.close()
         }
 

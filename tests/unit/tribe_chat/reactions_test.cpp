@@ -135,16 +135,31 @@ protected:
     std::shared_ptr<TribeMessageReactionsCubit> sheet;
 };
 
+// The members the sheet lists, reaction by reaction.
+QList<QStringList> listedReactionMembers(const TribeMessageReactionsCubit &sheet)
+{
+    QList<QStringList> out;
+    for (const QVariant &group : sheet.reactionGroups()) {
+        QStringList names;
+        for (const QVariant &user : group.toMap().value("users").toList())
+            names << user.toMap().value("firstName").toString();
+        out << names;
+    }
+    return out;
+}
+
 TEST_F(ReactionsSheetTest, TabsFollowTheMessageAndATabWhoseReactionWentFallsBackToAll)
 {
     sheet->open(QStringLiteral("41"));
     ASSERT_EQ(sheet->tabs().size(), 3); // "All" first, in the user's language
     EXPECT_EQ(sheet->tabs().mid(1), (QStringList{emoji(29) + "  1", emoji(3) + "  2"}));
-    EXPECT_EQ(sheet->rows().size(), 3);
+    ASSERT_EQ(listedReactionMembers(*sheet).size(), 2); // one group per reaction
+    EXPECT_EQ(listedReactionMembers(*sheet).at(0).size() + listedReactionMembers(*sheet).at(1).size(), 3);
     sheet->changeTab(2);
     ASSERT_EQ(sheet->selectedTab(), 2);
-    ASSERT_EQ(sheet->rows().size(), 2);
-    EXPECT_EQ(sheet->rows().first().toMap().value("firstName").toString(), "Yousef");
+    ASSERT_EQ(listedReactionMembers(*sheet).size(), 1);
+    ASSERT_EQ(listedReactionMembers(*sheet).first().size(), 2);
+    EXPECT_EQ(listedReactionMembers(*sheet).first().first(), "Yousef");
     sheet->changeTab(3); // no such tab
     EXPECT_EQ(sheet->selectedTab(), 2);
 
@@ -152,7 +167,7 @@ TEST_F(ReactionsSheetTest, TabsFollowTheMessageAndATabWhoseReactionWentFallsBack
     room->room()->messages().replace(messageWith({reaction(29, {member("1600", "Khalid")})}));
     EXPECT_EQ(sheet->tabs().mid(1), (QStringList{emoji(29) + "  1"}));
     EXPECT_EQ(sheet->selectedTab(), 0);
-    EXPECT_EQ(sheet->rows().size(), 1);
+    EXPECT_EQ(listedReactionMembers(*sheet), (QList<QStringList>{{"Khalid"}}));
 
     // Opening it for another message starts on "All" again.
     sheet->changeTab(1);

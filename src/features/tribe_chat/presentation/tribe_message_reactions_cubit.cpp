@@ -80,18 +80,28 @@ QStringList TribeMessageReactionsCubit::tabs() const
     return titles;
 }
 
-QVariantList TribeMessageReactionsCubit::rows() const
+QVariantList TribeMessageReactionsCubit::reactionGroups() const
 {
     QVariantList out;
+    QVariantList users;
+    QString emoji;
+    const auto flush = [&] {
+        if (!users.isEmpty())
+            out.append(QVariantMap{{QStringLiteral("emoji"), emoji}, {QStringLiteral("users"), users}});
+        users.clear();
+    };
     for (const reaction_rules::SheetRow &row : reaction_rules::sheetRows(reactions(), m_tab)) {
+        if (row.groupStart)
+            flush();
+        emoji = drawnText(row.emoji);
         // Only a web address is fetched as a picture.
         const QUrl picture(row.pictureUrl.trimmed());
-        out.append(QVariantMap{{QStringLiteral("userId"), row.userId},
-                               {QStringLiteral("firstName"), row.firstName},
-                               {QStringLiteral("pictureUrl"), isWebAddress(picture) ? picture.toString() : QString()},
-                               {QStringLiteral("emoji"), drawnText(row.emoji)},
-                               {QStringLiteral("groupStart"), row.groupStart}});
+        users.append(QVariantMap{{QStringLiteral("userId"), row.userId},
+                                 {QStringLiteral("firstName"), row.firstName},
+                                 {QStringLiteral("pictureUrl"), isWebAddress(picture) ? picture.toString() : QString()},
+                                 {QStringLiteral("emoji"), emoji}});
     }
+    flush();
     return out;
 }
 

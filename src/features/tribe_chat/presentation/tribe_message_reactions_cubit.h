@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/bloc/cubit.h"
+#include "features/tribe_chat/domain/reaction_rules.h"
 #include "shared/tribe_chat/chat_room_messages.h"
 
 #include <QStringList>
@@ -29,8 +30,11 @@ class TribeMessageReactionsCubit : public Cubit, private TribeMessageStore::List
     // The tab titles, "All" first.
     Q_PROPERTY(QStringList tabs READ tabs NOTIFY reactionsChanged)
     Q_PROPERTY(int selectedTab READ selectedTab NOTIFY reactionsChanged)
-    // The members the selected tab lists: [{userId, firstName, pictureUrl, emoji, groupStart}].
-    Q_PROPERTY(QVariantList rows READ rows NOTIFY reactionsChanged)
+    // The reactions the selected tab lists, each with the members who chose it:
+    // [{emoji, users: [{userId, firstName, pictureUrl, emoji}]}].
+    Q_PROPERTY(QVariantList reactionGroups READ reactionGroups NOTIFY reactionsChanged)
+    // How many members the selected tab lists, all reactions together.
+    Q_PROPERTY(int memberCount READ memberCount NOTIFY reactionsChanged)
 
 public:
     explicit TribeMessageReactionsCubit(std::shared_ptr<SingleTribeCubit> room);
@@ -42,7 +46,8 @@ public:
 
     QStringList tabs() const;
     int selectedTab() const { return m_tab; }
-    QVariantList rows() const;
+    QVariantList reactionGroups() const;
+    int memberCount() const { return int(reaction_rules::sheetRows(reactions(), m_tab).size()); }
     const QString &messageId() const { return m_messageId; }
 
 signals:

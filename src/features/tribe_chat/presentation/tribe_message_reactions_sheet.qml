@@ -13,7 +13,7 @@ Drawer {
     edge: Qt.BottomEdge
     width: parent ? parent.width : 360
     // The tabs, then the members (56 each, a group 8 more), up to 60% of the window.
-    height: Math.min(parent ? parent.height * 0.6 : 420, 76 + Math.max(members.count, 1) * 64)
+    height: Math.min(parent ? parent.height * 0.6 : 420, 76 + Math.max(cubit ? cubit.memberCount : 0, 1) * 64)
     modal: true
     background: Rectangle {
         color: Colours.roomSheet
@@ -46,51 +46,13 @@ Drawer {
             anchors.bottomMargin: 12
             width: parent.width
             clip: true
-            model: root.cubit ? root.cubit.rows : []
-            delegate: Item {
-                id: row
+            // One widget per reaction, 8 apart.
+            spacing: 8
+            model: root.cubit ? root.cubit.reactionGroups : []
+            delegate: TribeMessageReactionWidget {
                 required property var modelData
-                required property int index
-                // Each reaction's members are a group; groups are 8 px apart.
-                readonly property real gap: modelData.groupStart && index > 0 ? 8 : 0
                 width: members.width
-                height: 56 + gap
-                Accessible.role: Accessible.StaticText
-                Accessible.name: modelData.firstName + " " + modelData.emoji
-                CachedImage {
-                    id: picture
-                    anchors.left: parent.left
-                    anchors.leftMargin: 16
-                    y: row.gap + 8
-                    width: 40
-                    height: 40
-                    circle: true
-                    imageUrl: row.modelData.pictureUrl
-                }
-                Text {
-                    objectName: "reactionMemberName"
-                    anchors.left: picture.right
-                    anchors.leftMargin: 12
-                    anchors.right: emoji.left
-                    anchors.rightMargin: 12
-                    anchors.verticalCenter: picture.verticalCenter
-                    text: row.modelData.firstName
-                    textFormat: Text.PlainText
-                    elide: Text.ElideRight
-                    horizontalAlignment: Text.AlignLeft
-                    font: Theme.font(15, 600)
-                    color: Colours.text
-                }
-                Text {
-                    id: emoji
-                    anchors.right: parent.right
-                    anchors.rightMargin: 16
-                    anchors.verticalCenter: picture.verticalCenter
-                    text: row.modelData.emoji
-                    textFormat: Text.PlainText
-                    font.pixelSize: 22
-                    color: Colours.text
-                }
+                reaction: modelData
             }
         }
     }
