@@ -198,9 +198,6 @@
     X(roomHeader, rgb(0xF1FBFC), rgb(0x1B2530)) \
     X(roomLive, rgb(0x52E85D), rgb(0x52E85D)) \
     X(roomHeaderShadow, rgbaF(0, 0, 0, 0.24), rgbaF(0, 0, 0, 0.5)) \
-    X(replyPreview, rgb(0xE6F4F5), rgb(0x1A2430)) \
-    X(replyPreviewText, rgb(0x333333), rgb(0xD0D0D0)) \
-    X(messageTime, rgb(0x7A7A7A), rgb(0xAEABB2)) \
     X(chatHeader, rgb(0xE9F7F8), rgb(0x101721)) \
     X(titleOutline, rgb(0x000000), rgb(0x000000)) \
     X(voiceInactive, rgbaF(0, 0, 0, 0.26), rgbaF(1, 1, 1, 0.38)) \
