@@ -3,7 +3,8 @@
 style of the counter's pictures:
 
     python3 scripts/draw_admin_and_library_pictures.py
-    build/bin/svg_to_png <folder holding only images/advertisement_badge.svg> assets
+    mkdir -p /tmp/advertisement/images && cp assets/sources/images/advertisement_badge.svg /tmp/advertisement/images/
+    QT_QPA_PLATFORM=offscreen /tmp/svg_to_png /tmp/advertisement assets   # svg_to_png: see drawing_common
 
 assets/icons/download_progress.svg     a book whose page an arrow comes down to (the download dialog)
 assets/icons/list.svg                  three bulleted lines (a library category's book count)
@@ -25,17 +26,15 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from draw_counter_animations import (ROOT, animated, ellipse, fill, group, layer, path,  # noqa: E402
-                                     stroke, write_lottie)
-from draw_counter_pictures import SRC, write  # noqa: E402
-
-TEAL = '#1BC5CF'
-DEEP_TEAL = '#19848A'
-GREY = '#9BAAAB'
-WHITE = '#FFFFFF'
+from drawing_common import (DEEP_TEAL, GREY, ROOT, SRC, TEAL, WHITE, animated, ellipse, fill, group,  # noqa: E402
+                            layer, path, stroke, svg, write_lottie, write_text)
 
 
-def icon(name, body, stroke_colour, width=1.8, size=24):
+def write(path_, body, size, view):
+    write_text(path_, svg(size, size, body, (view, view)))
+
+
+def line_icon(name, body, stroke_colour, width=1.8, size=24):
     """An outlined icon of 24 units: round joins and ends, drawn in one colour."""
     write(os.path.join(ROOT, 'icons', name + '.svg'),
           f'<g fill="none" stroke="{stroke_colour}" stroke-width="{width}" stroke-linecap="round" '
@@ -43,25 +42,25 @@ def icon(name, body, stroke_colour, width=1.8, size=24):
 
 
 def small_icons():
-    icon('list', '<path d="M9 6h11M9 12h11M9 18h11"/>'
+    line_icon('list', '<path d="M9 6h11M9 12h11M9 18h11"/>'
          f'<circle cx="4.5" cy="6" r="1.3" fill="{DEEP_TEAL}" stroke="none"/>'
          f'<circle cx="4.5" cy="12" r="1.3" fill="{DEEP_TEAL}" stroke="none"/>'
          f'<circle cx="4.5" cy="18" r="1.3" fill="{DEEP_TEAL}" stroke="none"/>', DEEP_TEAL)
-    icon('arrow_forward', '<path d="M4.5 12h15M13.5 6l6 6-6 6"/>', '#000000', 2.2)
-    icon('calendar_field_icon', '<rect x="3.5" y="5" width="17" height="15.5" rx="2.5"/>'
+    line_icon('arrow_forward', '<path d="M4.5 12h15M13.5 6l6 6-6 6"/>', '#000000', 2.2)
+    line_icon('calendar_field_icon', '<rect x="3.5" y="5" width="17" height="15.5" rx="2.5"/>'
          '<path d="M3.5 10h17M8 3v4M16 3v4"/>'
          f'<g fill="{TEAL}" stroke="none"><circle cx="8" cy="13.8" r="1.1"/><circle cx="12" cy="13.8" r="1.1"/>'
          '<circle cx="16" cy="13.8" r="1.1"/><circle cx="8" cy="17.3" r="1.1"/><circle cx="12" cy="17.3" r="1.1"/></g>',
          TEAL)
-    icon('promises_time_icon', '<circle cx="12" cy="12" r="8.5"/><path d="M12 7.5V12l3 2"/>'
+    line_icon('promises_time_icon', '<circle cx="12" cy="12" r="8.5"/><path d="M12 7.5V12l3 2"/>'
          '<path d="M12 3.5v1.2M20.5 12h-1.2M12 20.5v-1.2M3.5 12h1.2" stroke-width="1.4"/>', TEAL)
-    icon('send_notification', '<path d="M20.5 3.5 3.5 10.5l7 3 3 7Z"/><path d="m10.5 13.5 4.5-4.5"/>', '#000000', 1.6)
-    icon('timer_stop', '<circle cx="12" cy="13.5" r="7.5"/><path d="M10 3h4M12 3v3M18.2 6.8l1.3-1.3"/>'
+    line_icon('send_notification', '<path d="M20.5 3.5 3.5 10.5l7 3 3 7Z"/><path d="m10.5 13.5 4.5-4.5"/>', '#000000', 1.6)
+    line_icon('timer_stop', '<circle cx="12" cy="13.5" r="7.5"/><path d="M10 3h4M12 3v3M18.2 6.8l1.3-1.3"/>'
          f'<rect x="9.5" y="11" width="5" height="5" rx="1" fill="{WHITE}" stroke="none"/>', WHITE)
-    icon('close_outline', '<circle cx="12" cy="12" r="8.5"/><path d="m9 9 6 6M15 9l-6 6"/>', GREY, 1.6)
-    icon('delete_outline', '<path d="M4.5 6.5h15M9.5 6.5V4.5h5v2M6.5 6.5l.9 12.6a1.5 1.5 0 0 0 1.5 1.4h6.2'
+    line_icon('close_outline', '<circle cx="12" cy="12" r="8.5"/><path d="m9 9 6 6M15 9l-6 6"/>', GREY, 1.6)
+    line_icon('delete_outline', '<path d="M4.5 6.5h15M9.5 6.5V4.5h5v2M6.5 6.5l.9 12.6a1.5 1.5 0 0 0 1.5 1.4h6.2'
          'a1.5 1.5 0 0 0 1.5-1.4l.9-12.6M10 10.5v6M14 10.5v6"/>', GREY, 1.6)
-    icon('mute_outline', '<path d="M4 9.5h3.5L12 5.5v13l-4.5-4H4Z"/><path d="m15.5 9.5 5 5M20.5 9.5l-5 5"/>', GREY, 1.6)
+    line_icon('mute_outline', '<path d="M4 9.5h3.5L12 5.5v13l-4.5-4H4Z"/><path d="m15.5 9.5 5 5M20.5 9.5l-5 5"/>', GREY, 1.6)
 
 
 def download_progress():

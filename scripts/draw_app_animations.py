@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Draws the small Lottie animations of the sign-in pages, the battle tours and the forum in
-the flat style of the counter's animations (same shape helpers):
+the flat style of the counter's animations (drawing_common's shape helpers):
 
     python3 scripts/draw_app_animations.py
 
@@ -11,30 +11,12 @@ assets/lottie/warning.json        an amber warning triangle that shakes (complet
 assets/lottie/clock.json          a small clock whose hands turn (closed forum category)
 assets/lottie/done_post.json      a post card that a green tick stamps (post sent for review)
 assets/lottie/not_found.json      a magnifier searching over an empty page (no posts)"""
-import json
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from draw_counter_animations import (FRAMES, ROOT, animated, ellipse, fill, group, layer, path, rect,  # noqa: E402
-                                     stroke)
-
-TEAL = '#1BC5CF'
-DARK_TEAL = '#159EA6'
-AMBER = '#F9B62C'
-GREEN = '#25942D'
-WHITE = '#FFFFFF'
-INK = '#3C4A52'
-PAPER_LINE = '#C9D6DC'
-
-
-def write(name, layers, width=200, height=200):
-    # The first layer is drawn on top: callers list the front layer first.
-    doc = {'v': '5.7.4', 'fr': 30, 'ip': 0, 'op': FRAMES, 'w': width, 'h': height, 'nm': name, 'ddd': 0,
-           'assets': [], 'layers': layers}
-    with open(os.path.join(ROOT, 'lottie', name + '.json'), 'w', encoding='utf-8') as f:
-        json.dump(doc, f, separators=(',', ':'))
-        f.write('\n')
+from drawing_common import (AMBER, DARK_TEAL, GREEN, INK, PAPER_LINE, ROOT, TEAL, WHITE, animated,  # noqa: E402
+                            ellipse, fill, group, layer, path, rect, stroke, write_lottie)
 
 
 def keys(*pairs):
@@ -53,7 +35,7 @@ def question_glyph(colour, width):
 
 
 def question_mark():
-    write('question_mark', [
+    write_lottie('question_mark', [
         layer(1, 'mark', question_glyph(WHITE, 11), rotation=keys((0, -10), (30, 10), (60, -10))),
         layer(2, 'disc', [group(ellipse(0, 0, 130, 130), fill(TEAL))],
               scale=scale_keys((0, 96), (30, 104), (60, 96))),
@@ -71,7 +53,7 @@ def otp_code():
                             position=(122 + n * 15, 30),
                             scale=scale_keys((0, 0), (start, 0), (start + 5, 130), (start + 8, 100), (52, 100), (58, 0),
                                              (60, 0))))
-    write('otp_code', digits + [
+    write_lottie('otp_code', digits + [
         layer(5, 'code', [group(rect(0, 0, 76, 34, 9), fill(AMBER))], position=(145, 30),
               scale=scale_keys((0, 0), (6, 108), (10, 100), (54, 100), (60, 0))),
         layer(6, 'flap', [group(path([[-66, -44], [0, 4], [66, -44]], closed=False), stroke(TEAL, 5))],
@@ -83,7 +65,7 @@ def otp_code():
 
 
 def outlined_info():
-    write('outlined_info', [
+    write_lottie('outlined_info', [
         layer(1, 'letter', [group(ellipse(0, -26, 14, 14), fill(DARK_TEAL)),
                             group(path([[0, -8], [0, 30]], closed=False), stroke(DARK_TEAL, 11))],
               scale=scale_keys((0, 92), (30, 104), (60, 92))),
@@ -98,7 +80,7 @@ def warning():
     triangle = path([[0, -62], [66, 52], [-66, 52]],
                     curves=[([-6, 0], [6, 0]), ([0, -6], [-4, 6]), ([4, 6], [0, -6])])
     shake = keys((0, 0), (6, -8), (12, 8), (18, -6), (24, 5), (30, 0), (60, 0))
-    write('warning', [
+    write_lottie('warning', [
         layer(1, 'mark', [group(path([[0, -26], [0, 14]], closed=False), stroke(WHITE, 12)),
                           group(ellipse(0, 34, 13, 13), fill(WHITE))], position=(100, 108), rotation=shake),
         layer(2, 'triangle', [group(triangle, fill(AMBER))], position=(100, 108), rotation=shake),
@@ -109,7 +91,7 @@ def warning():
 
 def clock():
     # One turn of the minute hand, a twelfth of the hour hand's, each loop.
-    write('clock', [
+    write_lottie('clock', [
         layer(1, 'pin', [group(ellipse(0, 0, 14, 14), fill(INK))]),
         layer(2, 'minutes', [group(path([[0, 6], [0, -56]], closed=False), stroke(TEAL, 8))],
               rotation=keys((0, 0), (60, 360))),
@@ -127,7 +109,7 @@ def done_post():
     # The card and its text come in together, then the badge and its tick stamp it.
     arrive = scale_keys((0, 70), (12, 104), (18, 100), (60, 100))
     fade_in = keys((0, 0), (8, 100), (60, 100))
-    write('done_post', [
+    write_lottie('done_post', [
         layer(1, 'tick', [group(path([[-20, 2], [-5, 17], [22, -12]], closed=False), stroke(WHITE, 9))],
               position=(138, 138),
               scale=scale_keys((0, 0), (24, 0), (34, 116), (40, 100), (60, 100))),
@@ -149,7 +131,7 @@ def not_found():
     mark = layer(1, 'glass', glass)
     mark['ks']['p'] = sweep
     lines = [group(rect(0, -30 + 20 * n, 70 - 20 * (n % 2), 9, 4.5), fill(PAPER_LINE)) for n in range(4)]
-    write('not_found', [
+    write_lottie('not_found', [
         mark,
         layer(2, 'lines', lines, position=(100, 104)),
         layer(3, 'page', [group(rect(0, 0, 116, 146, 14), fill(WHITE), stroke(PAPER_LINE, 5))], position=(100, 104)),

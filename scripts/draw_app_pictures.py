@@ -4,12 +4,12 @@ follow-up and start banner, the battle tours and the forum, in the flat style of
 counter's pictures:
 
     python3 scripts/draw_app_pictures.py      # writes the SVG files (icons and sources)
-    g++ -std=c++20 -fPIC scripts/svg_to_png.cpp -o /tmp/svg_to_png $(pkg-config --cflags --libs Qt6Svg Qt6Gui)
     QT_QPA_PLATFORM=offscreen /tmp/svg_to_png /tmp/app_pictures assets assets/fonts   # see below
 
 Pictures used as PNG are written as sources to assets/sources/<path>.svg, each at two or three
 times the size it is shown at, and rendered to assets/<path>.png (render only these: the
-script also copies them to /tmp/app_pictures/, the folder given to svg_to_png above; then
+script also copies them to /tmp/app_pictures/, the folder given to svg_to_png above, which
+is built as drawing_common says; then
 `pngquant --force --ext .png --strip` them). Icons used as SVG are written to their asset
 path directly.
 
@@ -27,33 +27,13 @@ PNG pictures (source size / shown size):
 import math
 import os
 import shutil
+import sys
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'assets')
-SRC = os.path.join(ROOT, 'sources')
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from drawing_common import (AMBER, DARK_TEAL, GREEN, INK, MID_GREY, ORANGE, RED, ROOT, SRC, TEAL,  # noqa: E402
+                            WHITE, icon, svg, write_text)
+
 RENDER = '/tmp/app_pictures'
-
-TEAL = '#1BC5CF'
-DARK_TEAL = '#159EA6'
-PALE_TEAL = '#E5FEFF'
-AMBER = '#F9B62C'
-ORANGE = '#F76300'
-RED = '#BB2727'
-GREEN = '#25942D'
-GREY = '#8C8C8C'
-INK = '#3C4A52'
-WHITE = '#FFFFFF'
-
-
-def svg(width, height, body, view=None):
-    vw, vh = view or (width, height)
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
-            f'viewBox="0 0 {vw} {vh}">\n{body}\n</svg>\n')
-
-
-def write(path, text):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, 'w', encoding='utf-8') as f:
-        f.write(text)
 
 
 # ---- The product mark ------------------------------------------------------------------
@@ -181,10 +161,6 @@ def graph():
 
 # ---- Icons (SVG assets) -----------------------------------------------------------------
 
-def icon(body, size=24):
-    return svg(size, size, body)
-
-
 def incognito(ink):
     # A hat over round glasses, the forum's sign of an anonymous author, in a 24 box.
     return (f'<path d="M4 11.5 H20" stroke="{ink}" stroke-width="1.8" stroke-linecap="round"/>'
@@ -215,7 +191,7 @@ ICONS = {
     # The comment composer's anonymous switch thumb, on (teal) and off (grey).
     'icons/anonymous_switch_on': icon(f'<circle cx="12" cy="12" r="12" fill="{TEAL}"/>'
                                       f'<g transform="translate(3 3) scale(0.75)">{incognito(WHITE)}</g>'),
-    'icons/anonymous_switch_off': icon(f'<circle cx="12" cy="12" r="12" fill="{GREY}"/>'
+    'icons/anonymous_switch_off': icon(f'<circle cx="12" cy="12" r="12" fill="{MID_GREY}"/>'
                                        f'<g transform="translate(3 3) scale(0.75)">{incognito(WHITE)}</g>'),
     # The post composer's anonymous row.
     'icons/anonymous_post': icon(f'<circle cx="12" cy="12" r="12" fill="{TEAL}" fill-opacity="0.15"/>'
@@ -271,10 +247,10 @@ def main():
     shutil.rmtree(RENDER, ignore_errors=True)
     for rel, draw in SOURCES.items():
         text = draw()
-        write(os.path.join(SRC, rel + '.svg'), text)
-        write(os.path.join(RENDER, rel + '.svg'), text)
+        write_text(os.path.join(SRC, rel + '.svg'), text)
+        write_text(os.path.join(RENDER, rel + '.svg'), text)
     for rel, text in {**ICONS, **IMAGES_SVG}.items():
-        write(os.path.join(ROOT, rel + '.svg'), text)
+        write_text(os.path.join(ROOT, rel + '.svg'), text)
 
 
 if __name__ == '__main__':

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Draws the challenges' pictures and animations in the flat style of the counter's (same Lottie
-writer and GIF encoder, shape layers only):
+"""Draws the challenges' pictures and animations in the flat style of the counter's (drawing_common's
+Lottie writer and GIF encoder, shape layers only):
 
     python3 scripts/draw_challenge_animations.py
 
@@ -20,20 +20,9 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from draw_counter_animations import (ROOT, Canvas, animated, ellipse, fill, group, layer, path,  # noqa: E402
-                                     rect, stroke, write_gif, write_lottie)
-
-GOLD = '#F9B62C'
-GOLD_DARK = '#D98E04'
-GOLD_LIGHT = '#FFE08A'
-DULL = '#C9B58A'
-DULL_DARK = '#9C8A62'
-GREEN = '#25942D'
-LIGHT_GREEN = '#7BD67F'
-RED = '#BB2727'
-TEAL = '#159EA6'
-PALE_TEAL = '#E5FEFF'
-WHITE = '#FFFFFF'
+from drawing_common import (AMBER, DARK_TEAL, DULL, DULL_DARK, GREEN, LIGHT_GREEN, OCHRE, PALE_GOLD,  # noqa: E402
+                            PALE_TEAL, RED, ROOT, WHITE, Canvas, animated, ellipse, fill, group, layer, path,
+                            rect, stroke, svg, write_gif, write_lottie, write_text)
 
 
 # ---- The cup -------------------------------------------------------------------------------
@@ -73,7 +62,7 @@ def fade():
 def sparkle(size):
     s = size
     return [group(path([[0, -s], [s * 0.25, -s * 0.25], [s, 0], [s * 0.25, s * 0.25], [0, s],
-                        [-s * 0.25, s * 0.25], [-s, 0], [-s * 0.25, -s * 0.25]]), fill(GOLD_LIGHT))]
+                        [-s * 0.25, s * 0.25], [-s, 0], [-s * 0.25, -s * 0.25]]), fill(PALE_GOLD))]
 
 
 def twinkle(offset):
@@ -87,37 +76,28 @@ def twinkle(offset):
 
 
 def winning_cup():
+    # The arrow rises on the cup's trailing side.
+    rising = layer(1, 'arrow', arrow(GREEN, True), opacity=fade())
+    rising['ks']['p'] = travel(160, 150, 60)
     write_lottie('winning_cup', [
-        layer(1, 'arrow', arrow(GREEN, True), opacity=fade()),
+        rising,
         layer(2, 'sparkle left', sparkle(10), position=(46, 54), scale=twinkle(6)),
         layer(3, 'sparkle right', sparkle(8), position=(140, 40), scale=twinkle(26)),
-        layer(4, 'cup', cup(GOLD, GOLD_DARK, GOLD_LIGHT), position=(92, 112),
+        layer(4, 'cup', cup(AMBER, OCHRE, PALE_GOLD), position=(92, 112),
               scale=animated([(0, [96, 96, 100]), (30, [104, 104, 100]), (60, [96, 96, 100])])),
-        layer(5, 'halo', [group(ellipse(0, 0, 170, 170), fill(GOLD_LIGHT, 0.35))], position=(96, 104)),
+        layer(5, 'halo', [group(ellipse(0, 0, 170, 170), fill(PALE_GOLD, 0.35))], position=(96, 104)),
     ])
-    # The arrow rises on the cup's trailing side.
-    doc_path = os.path.join(ROOT, 'lottie', 'winning_cup.json')
-    _move_first_layer(doc_path, travel(160, 150, 60))
 
 
 def losing_cup():
+    falling = layer(1, 'arrow', arrow(RED, False), opacity=fade())
+    falling['ks']['p'] = travel(160, 50, 140)
     write_lottie('losing_cup', [
-        layer(1, 'arrow', arrow(RED, False), opacity=fade()),
+        falling,
         layer(2, 'cup', cup(DULL, DULL_DARK, WHITE), position=(92, 112),
               rotation=animated([(0, 0), (8, -4), (16, 4), (24, 0), (60, 0)])),
         layer(3, 'halo', [group(ellipse(0, 0, 170, 170), fill(RED, 0.08))], position=(96, 104)),
     ])
-    _move_first_layer(os.path.join(ROOT, 'lottie', 'losing_cup.json'), travel(160, 50, 140))
-
-
-def _move_first_layer(doc_path, position):
-    import json
-    with open(doc_path, encoding='utf-8') as f:
-        doc = json.load(f)
-    doc['layers'][0]['ks']['p'] = position
-    with open(doc_path, 'w', encoding='utf-8') as f:
-        json.dump(doc, f, separators=(',', ':'))
-        f.write('\n')
 
 
 # ---- Money ---------------------------------------------------------------------------------
@@ -129,9 +109,9 @@ def banknote():
 
 
 def coin():
-    return [group(rect(0, 0, 4, 12, 2), fill(GOLD_DARK)),
-            group(ellipse(0, 0, 26, 26), fill(GOLD)),
-            group(ellipse(0, 0, 32, 32), fill(GOLD_DARK))]
+    return [group(rect(0, 0, 4, 12, 2), fill(OCHRE)),
+            group(ellipse(0, 0, 26, 26), fill(AMBER)),
+            group(ellipse(0, 0, 32, 32), fill(OCHRE))]
 
 
 def money():
@@ -144,12 +124,7 @@ def money():
     starts = [(50, -120, 14), (30, -20, -10), (60, 40, -12), (76, -80, 10)]
     for each, (x, start, sway) in zip(layers, starts):
         each['ks']['p'] = animated([(0, [x, start, 0]), (30, [x + sway, start + 110, 0]), (60, [x, start + 220, 0])])
-    import json
-    doc = {'v': '5.7.4', 'fr': 30, 'ip': 0, 'op': 60, 'w': 100, 'h': 200, 'nm': 'money', 'ddd': 0,
-           'assets': [], 'layers': layers}
-    with open(os.path.join(ROOT, 'lottie', 'money.json'), 'w', encoding='utf-8') as f:
-        json.dump(doc, f, separators=(',', ':'))
-        f.write('\n')
+    write_lottie('money', layers, width=100)
 
 
 # ---- The hourglass (GIF) -------------------------------------------------------------------
@@ -157,7 +132,7 @@ def money():
 def hourglass_frame(level, turn):
     """level: 0 (all sand above) to 1 (all below); turn: 0..1 of the half turn at the end."""
     size = 120
-    c = Canvas(size, [TEAL, GOLD, PALE_TEAL, '#0E6E74'])
+    c = Canvas(size, [DARK_TEAL, AMBER, PALE_TEAL, '#0E6E74'])
     angle = math.pi * turn
 
     def rot(x, y):
@@ -195,14 +170,8 @@ def season_hourglass():
 
 # ---- Still pictures (SVG) ------------------------------------------------------------------
 
-def svg(width, height, body):
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
-            f'viewBox="0 0 {width} {height}">\n{body}\n</svg>\n')
-
-
 def write_svg(name, text):
-    with open(os.path.join(ROOT, 'images', name + '.svg'), 'w', encoding='utf-8') as f:
-        f.write(text)
+    write_text(os.path.join(ROOT, 'images', name + '.svg'), text)
 
 
 def season_background():
@@ -212,7 +181,7 @@ def season_background():
         f'fill="#FFFFFF" opacity="0.35"/>' for a in range(8, 180, 18))
     write_svg('season_background', svg(320, 160, (
         '<defs><linearGradient id="sky" x1="0" y1="0" x2="0" y2="1">'
-        f'<stop offset="0" stop-color="{TEAL}" stop-opacity="0.45"/>'
+        f'<stop offset="0" stop-color="{DARK_TEAL}" stop-opacity="0.45"/>'
         f'<stop offset="1" stop-color="{PALE_TEAL}"/></linearGradient></defs>'
         '<rect width="320" height="160" rx="16" fill="url(#sky)"/>' + rays +
         '<path d="M0 132 Q60 104 120 126 T240 122 T320 116 V160 H0Z" fill="#1BC5CF" opacity="0.35"/>'
@@ -226,8 +195,8 @@ def spiral_background():
         r = 4 + 52 * i / 360
         points.append(f'{60 + r * math.cos(t):.1f} {60 + r * math.sin(t):.1f}')
     write_svg('spiral_background', svg(120, 120, (
-        f'<circle cx="60" cy="60" r="58" fill="{GOLD_LIGHT}" opacity="0.35"/>'
-        f'<path d="M{" L".join(points)}" fill="none" stroke="{GOLD}" stroke-width="3" opacity="0.55" '
+        f'<circle cx="60" cy="60" r="58" fill="{PALE_GOLD}" opacity="0.35"/>'
+        f'<path d="M{" L".join(points)}" fill="none" stroke="{AMBER}" stroke-width="3" opacity="0.55" '
         'stroke-linecap="round"/>')))
 
 

@@ -7,13 +7,10 @@
     python3 scripts/draw_challenge_icons.py   # writes the SVG files under assets/
 """
 import os
+import sys
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'assets')
-
-
-def icon(body, size=24):
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{size}" height="{size}" '
-            f'viewBox="0 0 {size} {size}">\n{body}\n</svg>\n')
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from drawing_common import ROOT, icon, write_text  # noqa: E402
 
 
 ICONS = {
@@ -25,5 +22,4 @@ ICONS = {
 
 if __name__ == '__main__':
     for name, text in ICONS.items():
-        with open(os.path.join(ROOT, name + '.svg'), 'w', encoding='utf-8') as f:
-            f.write(text)
+        write_text(os.path.join(ROOT, name + '.svg'), text)

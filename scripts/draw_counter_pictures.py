@@ -4,20 +4,21 @@ cups, shields), the twelve counter shapes (preview, light and dark counter masks
 battle tour icons and the counter's small icons and images.
 
     python3 scripts/draw_counter_pictures.py        # writes assets/sources/**/*.svg
-    build/bin/svg_to_png assets/sources assets      # renders the PNG files (see below)
+    QT_QPA_PLATFORM=offscreen /tmp/svg_to_png assets/sources assets   # renders the PNG files (see below)
 
 SVG files meant as PNG assets live under assets/sources/<path>.svg and are rendered to
-assets/<path>.png; icons used as SVG are written to their asset path directly."""
+assets/<path>.png by svg_to_png, built as drawing_common says (it renders every source, so
+check that only this script's pictures changed); icons used as SVG are written to their
+asset path directly."""
 import os
+import sys
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'assets')
-SRC = os.path.join(ROOT, 'sources')
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from drawing_common import PAPER_LINE, ROOT, SRC, svg, write_text  # noqa: E402
 
 
 def write(path, body, size=256, view=256):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, 'w', encoding='utf-8') as f:
-        f.write(f'<svg xmlns="http://www.w3.org/2000/svg" width="{size}" height="{size}" viewBox="0 0 {view} {view}">\n{body}\n</svg>\n')
+    write_text(path, svg(size, size, body, (view, view)))
 
 
 def source(rel, body, size=256, view=256):
@@ -121,7 +122,7 @@ SHAPE_COLORS = {
 STROKED = set()
 
 BACKGROUNDS = {'light': '#F7F9FA', 'dark': '#0F1C24'}
-OUTLINES = {'light': '#C9D6DC', 'dark': '#2B3C46'}
+OUTLINES = {'light': PAPER_LINE, 'dark': '#2B3C46'}
 
 
 def silhouette(stem, fill, stroke=None, stroke_width=0):

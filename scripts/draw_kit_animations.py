@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Draws the shared widget kit's animations in the flat style of the counter's animations
-(same Lottie writer, shape layers only), in the application's teal:
+(drawing_common's Lottie writer, shape layers only), in the application's teals:
 
     python3 scripts/draw_kit_animations.py
 
@@ -10,31 +10,12 @@ assets/lottie/empty_posts.json        an empty feed: a blank post card, its line
                                       and out, floating over its shadow
 assets/lottie/no_comments.json        an empty thread: a speech bubble with three waiting
                                       dots that rise in turn"""
-import json
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from draw_counter_animations import (ROOT, animated, arc_points, ellipse, fill, group, layer,  # noqa: E402
-                                     path, rect, stroke)
-
-TEAL = '#159EA6'
-ACCENT = '#1BC5CF'
-PALE = '#E7F9FA'
-GREY = '#9BAAAB'
-LIGHT_GREY = '#E1E5E5'
-WHITE = '#FFFFFF'
-
-
-def write(name, layers, width=200, height=200, frames=60):
-    # Lottie draws the first layer on top: the front layer comes first.
-    for each in layers:
-        each['op'] = frames
-    doc = {'v': '5.7.4', 'fr': 30, 'ip': 0, 'op': frames, 'w': width, 'h': height, 'nm': name, 'ddd': 0,
-           'assets': [], 'layers': layers}
-    with open(os.path.join(ROOT, 'lottie', name + '.json'), 'w', encoding='utf-8') as f:
-        json.dump(doc, f, separators=(',', ':'))
-        f.write('\n')
+from drawing_common import (DARK_TEAL, GREY, LIGHT_GREY, MIST, ROOT, TEAL, WHITE, animated,  # noqa: E402
+                            arc_points, ellipse, fill, group, layer, path, rect, stroke, write_lottie)
 
 
 def beat(start, low=70, high=115, length=10, frames=30):
@@ -68,24 +49,17 @@ def loading_animation():
     """80 wide and 100 high, one turn a second: the arc turns once while each dot beats."""
     frames = 30
     arc = arc_points(24, -90, 30, 16)
-    dots = [layer(3 + n, 'dot %d' % n, [group(ellipse(0, 0, 8, 8), fill(ACCENT))],
+    dots = [layer(3 + n, 'dot %d' % n, [group(ellipse(0, 0, 8, 8), fill(TEAL))],
                   position=(28 + 12 * n, 88), scale=beat(n * 6, frames=frames))
             for n in range(3)]
-    write('loading_animation', [
-        layer(1, 'arc', [group(path(arc, closed=False), stroke(TEAL, 7))], position=(40, 40),
-              rotation=animated([(0, 0), (frames, 360)])),
-        layer(2, 'track', [group(ellipse(0, 0, 48, 48), stroke(PALE, 7))], position=(40, 40)),
-    ] + dots, width=80, height=100, frames=frames)
+    turn = animated([(0, 0), (frames, 360)])
     # The arc turns at an even pace, so the loop does not pause at its seam.
-    doc_path = os.path.join(ROOT, 'lottie', 'loading_animation.json')
-    with open(doc_path, encoding='utf-8') as f:
-        doc = json.load(f)
-    first = doc['layers'][0]['ks']['r']['k'][0]
-    first['i'] = {'x': [1], 'y': [1]}
-    first['o'] = {'x': [0], 'y': [0]}
-    with open(doc_path, 'w', encoding='utf-8') as f:
-        json.dump(doc, f, separators=(',', ':'))
-        f.write('\n')
+    turn['k'][0]['i'] = {'x': [1], 'y': [1]}
+    turn['k'][0]['o'] = {'x': [0], 'y': [0]}
+    write_lottie('loading_animation', [
+        layer(1, 'arc', [group(path(arc, closed=False), stroke(DARK_TEAL, 7))], position=(40, 40), rotation=turn),
+        layer(2, 'track', [group(ellipse(0, 0, 48, 48), stroke(MIST, 7))], position=(40, 40)),
+    ] + dots, width=80, height=100, frames=frames)
 
 
 def fade(start, length=20, low=35, frames=60):
@@ -106,33 +80,33 @@ def empty_posts():
                    opacity=fade(8 + 12 * n)) for n, width in enumerate((108, 108, 72))]
     for n, (each, width) in enumerate(zip(lines, (108, 108, 72))):
         each['ks']['p'] = moving((100 - (108 - width) / 2, 96 + 18 * n), floating)
-    header = [group(ellipse(-38, -38, 22, 22), fill(ACCENT)),
+    header = [group(ellipse(-38, -38, 22, 22), fill(TEAL)),
               group(rect(-4, -42, 44, 8, 4), fill(GREY)),
               group(rect(-12, -29, 28, 6, 3), fill(LIGHT_GREY)),
               group(rect(0, 0, 132, 116, 14), fill(WHITE)),
-              group(rect(0, 0, 136, 120, 16), fill(TEAL, 0.35))]
+              group(rect(0, 0, 136, 120, 16), fill(DARK_TEAL, 0.35))]
     card = layer(4, 'card', header)
     card['ks']['p'] = moving((100, 96), floating)
-    shadow = layer(5, 'shadow', [group(ellipse(0, 0, 110, 14), fill(TEAL, 0.18))], position=(100, 170),
+    shadow = layer(5, 'shadow', [group(ellipse(0, 0, 110, 14), fill(DARK_TEAL, 0.18))], position=(100, 170),
                    scale=animated([(0, [100, 100, 100]), (30, [86, 86, 100]), (60, [100, 100, 100])]))
-    halo = layer(6, 'halo', [group(ellipse(0, 0, 184, 184), fill(PALE))], position=(100, 100))
-    write('empty_posts', lines + [card, shadow, halo])
+    halo = layer(6, 'halo', [group(ellipse(0, 0, 184, 184), fill(MIST))], position=(100, 100))
+    write_lottie('empty_posts', lines + [card, shadow, halo])
 
 
 def no_comments():
     """A speech bubble waiting for a first comment: three dots rise in turn inside it, and the
     bubble breathes."""
-    bubble = [group(rect(0, 0, 120, 84, 26), fill(TEAL)),
-              group(path([[-34, 30], [-46, 66], [-6, 38]]), fill(TEAL))]
+    bubble = [group(rect(0, 0, 120, 84, 26), fill(DARK_TEAL)),
+              group(path([[-34, 30], [-46, 66], [-6, 38]]), fill(DARK_TEAL))]
     dots = []
     for n in range(3):
         dot = layer(1 + n, 'dot %d' % n, [group(ellipse(0, 0, 16, 16), fill(WHITE))])
         dot['ks']['p'] = moving((72 + 28 * n, 96), rise(6 + 10 * n))
         dots.append(dot)
-    write('no_comments', dots + [
+    write_lottie('no_comments', dots + [
         layer(4, 'bubble', bubble, position=(100, 96),
               scale=animated([(0, [100, 100, 100]), (30, [104, 104, 100]), (60, [100, 100, 100])])),
-        layer(5, 'halo', [group(ellipse(0, 0, 184, 184), fill(PALE))], position=(100, 100)),
+        layer(5, 'halo', [group(ellipse(0, 0, 184, 184), fill(MIST))], position=(100, 100)),
     ])
 
 

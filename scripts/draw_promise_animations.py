@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Draws the promises' Lottie animation in the flat style of the counter's animations (same
-shape helpers):
+"""Draws the promises' Lottie animation in the flat style of the counter's animations
+(drawing_common's shape helpers and writer):
 
     python3 scripts/draw_promise_animations.py
 
@@ -10,14 +10,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from draw_app_animations import write  # noqa: E402
-from draw_counter_animations import animated, ellipse, fill, group, layer, path, rect, stroke  # noqa: E402
-
-TEAL = '#1BC5CF'
-DARK_TEAL = '#159EA6'
-AMBER = '#F9B62C'
-DARK_AMBER = '#C98A0E'
-INK = '#22545A'
+from drawing_common import (AMBER, DARK_AMBER, DARK_TEAL, TEAL, TEAL_INK, animated, ellipse, fill,  # noqa: E402
+                            group, layer, path, rect, stroke, write_lottie)
 
 
 def key_shape():
@@ -34,11 +28,11 @@ def lock_and_key():
     # The key rests in the keyhole, turns a quarter, waits and turns back.
     key = layer(1, 'key', key_shape(), position=(100, 124),
                 rotation=animated([(0, 0), (12, 0), (22, -90), (38, -90), (48, 0), (60, 0)]))
-    keyhole = [group(ellipse(0, -6, 16, 16), fill(INK)),
-               group(path([[-5, -2], [5, -2], [7, 16], [-7, 16]]), fill(INK))]
+    keyhole = [group(ellipse(0, -6, 16, 16), fill(TEAL_INK)),
+               group(path([[-5, -2], [5, -2], [7, 16], [-7, 16]]), fill(TEAL_INK))]
     shackle = path([[-30, 0], [-30, -26], [30, -26], [30, 0]], closed=False,
                    curves=[([0, 0], [0, 0]), ([0, 12], [0, -34]), ([0, -34], [0, 12]), ([0, 0], [0, 0])])
-    write('lock_and_key', [
+    write_lottie('lock_and_key', [
         key,
         layer(2, 'keyhole', keyhole, position=(100, 128)),
         layer(3, 'body', [group(rect(0, 0, 104, 80, 16), fill(TEAL))], position=(100, 128)),

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Draws the three animated pictures of the report moderation's confirmations in the flat
-style of the counter's pictures (same GIF writer):
+style of the counter's pictures (drawing_common's GIF writer):
 
     python3 scripts/draw_report_animations.py
 
@@ -12,14 +12,10 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from draw_counter_animations import ROOT, Canvas, bezier, write_gif  # noqa: E402
+from drawing_common import GREY, RED, ROOT, SOFT_RED, WHITE, Canvas, bezier, write_gif  # noqa: E402
 
 SIZE = 120
 FRAMES = 16
-RED = '#BB2727'
-SOFT_RED = '#F6DADA'
-WHITE = '#FFFFFF'
-GREY = '#9BAAAB'
 
 
 def wave(i, phase=0.0):
@@ -102,7 +98,6 @@ def stop_gif():
 
 
 def main():
-    os.makedirs(os.path.join(ROOT, 'gifs'), exist_ok=True)
     mute_gif()
     block_gif()
     stop_gif()

@@ -7,17 +7,22 @@ portrait screen at twice the design size, so that a cover fit or a stretch barel
     python3 scripts/draw_room_backgrounds.py                          # writes the two SVG files
     mkdir -p /tmp/room_bg/images && cp assets/sources/images/tribe_bg.svg \\
         assets/sources/images/tribes_chat_dark_bg.jpg.svg /tmp/room_bg/images/
-    build/bin/svg_to_png /tmp/room_bg assets                          # renders only these two
+    QT_QPA_PLATFORM=offscreen /tmp/svg_to_png /tmp/room_bg assets    # renders only these two
 
 The light picture becomes assets/images/tribe_bg.png and the dark one, named
 "tribes_chat_dark_bg.jpg.svg", the JPEG assets/images/tribes_chat_dark_bg.jpg. The scatter is
-drawn from a fixed seed, so the pictures come out the same on every run."""
+drawn from a fixed seed, so the pictures come out the same on every run. svg_to_png is built
+as drawing_common says."""
 import math
 import os
 import random
+import sys
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'assets')
-SRC = os.path.join(ROOT, 'sources', 'images')
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from drawing_common import SRC as SOURCES  # noqa: E402
+from drawing_common import svg, write_text  # noqa: E402
+
+SRC = os.path.join(SOURCES, 'images')
 
 WIDTH, HEIGHT = 720, 1380
 CELL = 96  # one doodle per cell, moved a little inside it
@@ -69,11 +74,8 @@ def picture(wash_top, wash_bottom, ink, opacity):
 
 
 def main():
-    os.makedirs(SRC, exist_ok=True)
     for stem, top, bottom, ink, opacity in THEMES.values():
-        with open(os.path.join(SRC, stem + '.svg'), 'w', encoding='utf-8') as f:
-            f.write(f'<svg xmlns="http://www.w3.org/2000/svg" width="{WIDTH}" height="{HEIGHT}" '
-                    f'viewBox="0 0 {WIDTH} {HEIGHT}">\n{picture(top, bottom, ink, opacity)}\n</svg>\n')
+        write_text(os.path.join(SRC, stem + '.svg'), svg(WIDTH, HEIGHT, picture(top, bottom, ink, opacity)))
 
 
 if __name__ == '__main__':
