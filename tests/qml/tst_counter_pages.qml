@@ -152,6 +152,7 @@ Item {
             tryVerify(() => findChild(page, "infoAnimation").status === LottieAnimation.Ready)
             verify(findChild(page, "infoVideoCard").visible)
             verify(textIn(page, "Ok") !== null)
+            compare(page.header, null, "no app bar: the page closes by its button")
         }
 
         function test_follow_up_dialogs_play_their_animations() {
@@ -344,6 +345,29 @@ Item {
             compare(page.cubit.shortList.length, 10)
             compare(page.cubit.topChampions.length, 3)
             verify(findChild(page, "podium").visible)
+            // A champion without a picture shows the picture's own placeholder, not an initial.
+            verify(findChild(findChild(page, "podiumPlace1"), "championPicture").visible)
+            compare(textIn(page, "C"), null)
+        }
+
+        // Without the podium (loading, a failure, no champions) nothing titles the page; a
+        // back arrow alone leads back.
+        function test_champions_page_has_no_bar_without_its_podium() {
+            const cases = [
+                { tag: "failure", status: 500, body: { success: false, message: "down" } },
+                { tag: "empty", status: 200, body: { success: true, message: "ok", data: { champions: [] } } },
+            ]
+            for (const c of cases) {
+                TestBackend.reply("GET", "/api/v2/recovery_counter/champions", c.status, c.body)
+                open("/tamsel-champions")
+                page.cubit.load()
+                verify(page.header.visible, c.tag)
+                compare(textIn(page.header, page.title), null, c.tag)
+                tryVerify(() => page.cubit.status !== TamselChampionsCubit.Loading, 3000, c.tag)
+                verify(!findChild(page, "podium").visible, c.tag)
+                verify(findChild(page.header, "defaultBackButton").visible, c.tag)
+                compare(textIn(page, page.title), null, c.tag)
+            }
         }
 
         // The tour details show their cards and close from outside (they have no Cancel);

@@ -128,6 +128,27 @@ TEST_F(BattleCubitTest, ADueTourIsCompletedAndTheNextBecomesAvailable)
     EXPECT_FALSE(posts().isEmpty());
 }
 
+// The period and the acquisition date read as the rest of the application's dates do.
+TEST_F(BattleCubitTest, ToursShowTheirDatesInTheDayMonthYearForm)
+{
+    const QString language = session().appLanguage;
+    session().appLanguage = QStringLiteral("en");
+    BattleChallenges tours = getAllChallenges();
+    tours[0].challengeStartDate = at("2024-05-07 12:00:00"); // due now: acquired today
+    tours[1].available = true;
+    tours[1].challengeStartDate = at("2024-05-08 09:00:00");
+    local->saveAllChallenges(tours);
+    runTask(cubit->initChallenges());
+    settle();
+    const QVariantMap running = cubit->availableTours().first().toMap();
+    EXPECT_EQ(running.value("startText").toString(), QStringLiteral("May 8, 2024"));
+    EXPECT_EQ(running.value("endText").toString(), QStringLiteral("May 12, 2024"));
+    EXPECT_EQ(cubit->completedTours().first().toMap().value("acquiredOn").toString(), QStringLiteral("May 10, 2024"));
+    session().appLanguage = QStringLiteral("ar");
+    EXPECT_EQ(cubit->completedTours().first().toMap().value("acquiredOn").toString(), QStringLiteral("10 مايو 2024"));
+    session().appLanguage = language;
+}
+
 TEST_F(BattleCubitTest, SlipFailsTheRunningTourOnly)
 {
     BattleChallenges tours = getAllChallenges();

@@ -8,7 +8,7 @@ import Tamsel
 // acquired or how long it takes, and "Ok". A tap outside closes it too.
 Dialog {
     id: root
-    PopupAccessibleName { popup: root; name: root.tour ? root.tour.badgeName : qsTr("Badge") }
+    PopupAccessibleName { popup: root; name: qsTr("Badge Details") }
     property var tour: null
     readonly property bool acquired: tour !== null && tour.completed
 
@@ -38,14 +38,6 @@ Dialog {
             tour: root.tour
             layer.enabled: !root.acquired
             layer.effect: Desaturate { desaturation: 1.0 }
-        }
-        Text {
-            width: parent.width
-            horizontalAlignment: Text.AlignHCenter
-            text: root.tour ? root.tour.badgeName : ""
-            textFormat: Text.PlainText
-            font: Theme.font(16, 800)
-            color: root.tour ? root.tour.mainColor : Theme.primaryColor
         }
         Text {
             width: parent.width

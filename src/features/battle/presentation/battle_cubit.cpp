@@ -1,5 +1,6 @@
 #include "features/battle/presentation/battle_cubit.h"
 
+#include "core/extension/date_extensions.h"
 #include "core/logging/app_log.h"
 #include "core/network/network_info.h"
 #include "core/utilities/app_session.h"
@@ -29,7 +30,7 @@ QString dayText(const QDateTime &moment, const QDateTime &now)
 {
     if (moment.date() == now.date())
         return BattleCubit::tr("Today");
-    return moment.toString(QStringLiteral("dd-MM-yyyy"));
+    return DateExtensions::dateDayMonthYearFormat(moment);
 }
 
 } // namespace
@@ -304,8 +305,8 @@ QVariantList BattleCubit::toView(const BattleChallenges &tours) const
             {QStringLiteral("progressDay"), BattleRules::shownProgress(t, now)},
             {QStringLiteral("progress"), BattleRules::progressFraction(t, now)},
             {QStringLiteral("startText"), dayText(start, now)},
-            {QStringLiteral("endText"), BattleRules::endDate(t, start).toString(QStringLiteral("dd-MM-yyyy"))},
-            {QStringLiteral("acquiredOn"), t.endDate ? t.endDate->toString(QStringLiteral("dd-MM-yyyy")) : QString()},
+            {QStringLiteral("endText"), DateExtensions::dateDayMonthYearFormat(BattleRules::endDate(t, start))},
+            {QStringLiteral("acquiredOn"), t.endDate ? DateExtensions::dateDayMonthYearFormat(*t.endDate) : QString()},
         });
     }
     return list;

@@ -3,7 +3,7 @@ import QtQuick.Controls
 import Tamsel
 
 // The details of a tour before it starts: its icon, the prize, the duration and the period,
-// the warning about slips, "Confirm" (starts it) and "Cancel". A tap outside closes it too.
+// the warning about slips and "Confirm" (starts it). A tap outside closes it.
 Dialog {
     id: root
     PopupAccessibleName { popup: root; name: qsTr("Challenge Details") }
@@ -56,14 +56,6 @@ Dialog {
             anchors.horizontalCenter: parent.horizontalCenter
             width: 72; height: 72
             tour: root.tour
-        }
-        Text {
-            width: parent.width
-            horizontalAlignment: Text.AlignHCenter
-            text: root.tour ? root.tour.name : ""
-            textFormat: Text.PlainText
-            font: Theme.font(15, 800)
-            color: root.tour ? root.tour.mainColor : Theme.primaryColor
         }
         // The prize.
         InfoCard {

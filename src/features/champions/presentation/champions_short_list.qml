@@ -76,11 +76,12 @@ Column {
                 Column {
                     anchors.centerIn: parent
                     spacing: 4
-                    ChampionAvatar {
+                    CachedImage {
+                        objectName: "championPicture"
                         anchors.horizontalCenter: parent.horizontalCenter
                         width: 44; height: 44
-                        picture: modelData.picture
-                        name: modelData.name
+                        circle: true
+                        imageUrl: modelData.picture
                     }
                     Text {
                         width: 84

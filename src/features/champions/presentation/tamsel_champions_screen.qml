@@ -25,12 +25,13 @@ Page {
             source: "qrc:/assets/images/crown.png"
             fillMode: Image.PreserveAspectFit
         }
-        ChampionAvatar {
+        CachedImage {
+            objectName: "championPicture"
             anchors.horizontalCenter: parent.horizontalCenter
             width: parent.champion && parent.champion.place === 1 ? 78 : 60
             height: width
-            picture: parent.champion ? parent.champion.picture : ""
-            name: parent.champion ? parent.champion.name : ""
+            circle: true
+            imageUrl: parent.champion ? parent.champion.picture : ""
         }
         Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -53,9 +54,17 @@ Page {
     }
 
     background: Rectangle { color: Theme.scaffoldBackground }
-    // The podium carries the bar; without it (loading, a failure, no champions) the plain bar
-    // leads back.
-    header: SidePageAppBar { visible: !podium.visible; height: visible ? 56 : 0; title: page.title }
+    // The podium carries the bar; without it (loading, a failure, no champions) only a back
+    // arrow leads back, as the phone's back gesture would.
+    header: Item {
+        visible: !podium.visible
+        height: visible ? 56 : 0
+        DefaultBackButton {
+            anchors.left: parent.left
+            anchors.leftMargin: 4
+            anchors.verticalCenter: parent.verticalCenter
+        }
+    }
 
     AppLoading { anchors.centerIn: parent; visible: page.status === LoadStatus.Loading }
     ErrorContainer {
@@ -138,7 +147,8 @@ Page {
                     anchors.leftMargin: 12
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: 10
-                    ChampionAvatar { width: 44; height: 44; picture: modelData.picture; name: modelData.name }
+                    CachedImage { objectName: "championPicture"; width: 44; height: 44; circle: true
+                        imageUrl: modelData.picture }
                     Column {
                         anchors.verticalCenter: parent.verticalCenter
                         Text { text: modelData.name; textFormat: Text.PlainText; font: Theme.font(14, 700)

@@ -6,12 +6,9 @@ import Tamsel
 // "/counterInfo": what the counter is for, with the explanatory video.
 Page {
     id: page
-    title: qsTr("Recovery Counter")
-    Accessible.name: title
     property var route
     CounterPageState { id: pageState }
     background: Rectangle { color: Theme.scaffoldBackground }
-    header: SidePageAppBar { title: page.title }
 
     Flickable {
         anchors.fill: parent
