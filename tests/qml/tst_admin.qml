@@ -86,6 +86,10 @@ Item {
             open("/admin-notifications")
             tryVerify(() => page.cubit.tabs[0].list.count === 3)
             verify(!visibleNamed("addAnnouncementButton"))
+            // A light shadow: black at 5 %.
+            tryVerify(() => findChild(page, "cardShadow") !== null)
+            const shadow = findChild(page, "cardShadow")
+            compare(shadow.color, Qt.rgba(0, 0, 0, 0.05))
             compare(TestBackend.requestCount("GET", "/api/v2/announcement"), 1, "only the shown tab loads")
 
             signInWith({ "announcement": { "view": true, "create": true } })
@@ -134,6 +138,10 @@ Item {
             open("/admin-create-notification")
             tryVerify(() => visibleNamed("composerForm"))
             verify(!visibleNamed("scheduleFields"))
+            // The user-activity dates are titled as every field of the form is.
+            const dateLabel = findChild(page, "userDateLabel")
+            compare(dateLabel.text, "Created Before")
+            verify(dateLabel instanceof FieldLabel)
             page.cubit.scheduled = true // the chip lies below the fold
             tryVerify(() => visibleNamed("scheduleFields"))
             page.cubit.frequency = 2 // weekly

@@ -270,6 +270,18 @@ TEST_F(LibraryTest, CategoryBooksPageOnAndFallBackToTheEmbeddedBooks)
     network().on("GET", kBooks).fail(QNetworkReply::HostNotFoundError);
     runTask(other->getBooks(22));
     EXPECT_EQ(idsOf(other->items()), (QList<int>{7, 8}));
+    EXPECT_TRUE(other->embedded());
+
+    // A failed first page of a category the list does not hold: the empty grid of its
+    // embedded books, not the empty notice.
+    auto unknown = getIt().get<CategoryBooksCubit>();
+    runTask(unknown->getBooks(99));
+    EXPECT_EQ(unknown->count(), 0);
+    EXPECT_TRUE(unknown->embedded());
+    network().on("GET", kBooks).reply(200, booksAnswer(99, {}, false));
+    auto empty = getIt().get<CategoryBooksCubit>();
+    runTask(empty->getBooks(99));
+    EXPECT_FALSE(empty->embedded()) << "an empty answer is the empty notice";
 }
 
 // The grid's scrolling asks for the next page at its end only: once while it loads, never
@@ -394,6 +406,31 @@ TEST_F(LibraryTest, AnUnreadableCachedBookIsDroppedAndTheNextOpeningFetchesItAga
     EXPECT_EQ(cubit->totalPages(), 12);
     EXPECT_EQ(network().requestsTo("GET", url).size(), 1);
     cubit->close();
+}
+
+// The reader opens the file cache's copy of the book's address; a copy downloaded into the
+// documents folder is the person's file, not the reader's.
+TEST_F(LibraryTest, TheReaderOpensTheBookThroughTheFileCacheOnly)
+{
+    const QString url = QStringLiteral("https://books.test/10.pdf");
+    BookModel book;
+    book.id = 10;
+    book.title = QStringLiteral("Ten");
+    book.file = url;
+    QFile downloaded = DownloadService::localFile(LibraryRepository::bookFileName(*book.title, 10));
+    ASSERT_TRUE(downloaded.open(QIODevice::WriteOnly));
+    downloaded.write("pages=5");
+    downloaded.close();
+    network().on("GET", url).replyRaw(200, "pages=12", "application/pdf");
+    auto cubit = getIt().get<SingleBookCubit>();
+    cubit->initBook(book);
+    runTask(cubit->loadBook());
+    EXPECT_EQ(cubit->status(), LoadStatus::Loaded);
+    EXPECT_EQ(cubit->totalPages(), 12);
+    EXPECT_EQ(network().requestsTo("GET", url).size(), 1);
+    EXPECT_TRUE(getIt().get<FileCache>()->getFileFromCache(url).has_value());
+    cubit->close();
+    downloaded.remove();
 }
 
 // A book over the size a file may have is not opened; the reader says what it says of any

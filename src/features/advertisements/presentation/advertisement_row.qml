@@ -20,12 +20,13 @@ Item {
     Accessible.onPressAction: if (!header) root.open()
 
     DropShadow {
+        objectName: "cardShadow"
         visible: !root.header
         anchors.fill: box
         source: box
         radius: 3
         samples: 7
-        color: Theme.cardShadowColorFor(Colours.lightCardShadow)
+        color: Colours.lightCardShadow
     }
     Rectangle {
         id: box

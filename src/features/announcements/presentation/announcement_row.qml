@@ -19,12 +19,13 @@ Item {
     implicitHeight: 48
 
     DropShadow {
+        objectName: "cardShadow"
         visible: !root.header
         anchors.fill: box
         source: box
         radius: 3
         samples: 7
-        color: Theme.cardShadowColorFor(Colours.lightCardShadow)
+        color: Colours.lightCardShadow
     }
     Rectangle {
         id: box
@@ -43,7 +44,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             text: root.notificationId
             textFormat: Text.PlainText
-            font: Theme.font(root.header ? 12 : 14, 700)
+            font: Theme.font(root.header ? 12 : ScreenUtil.sp(14), 700)
             color: Theme.textTheme.titleLarge.color
         }
         Text {
@@ -53,7 +54,7 @@ Item {
             textFormat: Text.PlainText
             elide: Text.ElideRight
             maximumLineCount: 1
-            font: Theme.font(root.header ? 12 : 14, 700)
+            font: Theme.font(root.header ? 12 : ScreenUtil.sp(14), 700)
             color: Theme.textTheme.titleLarge.color
         }
         Item {

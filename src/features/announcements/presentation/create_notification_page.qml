@@ -40,15 +40,15 @@ Page {
         objectName: "composerForm"
         anchors.fill: parent
         visible: page.ready
-        contentHeight: form.height + 32
+        contentHeight: form.height + 2 * ScreenUtil.h(16)
         clip: true
         boundsBehavior: Flickable.DragOverBounds
 
         Column {
             id: form
-            x: 16
-            y: 16
-            width: flick.width - 32
+            x: ScreenUtil.w(16)
+            y: ScreenUtil.h(16)
+            width: flick.width - 2 * ScreenUtil.w(16)
             spacing: 12
 
             AppFormField {
@@ -180,12 +180,10 @@ Page {
                     Column {
                         required property var modelData
                         width: (form.width - 12) / 2
-                        spacing: 4
-                        Text {
+                        FieldLabel {
+                            objectName: "userDateLabel"
+                            width: parent.width
                             text: modelData.label
-                            textFormat: Text.PlainText
-                            font: Theme.font(12, 500)
-                            color: Theme.textTheme.titleLarge.color
                         }
                         CustomDateField {
                             width: parent.width

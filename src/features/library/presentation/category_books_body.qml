@@ -2,8 +2,9 @@ import QtQuick
 import Tamsel
 
 // A category's books, ten at a time: the loader before the first page, the books the library
-// embeds in the category when the first page fails, the empty view when there are none, and
-// the next page when the grid reaches its end (the holder hears where the grid stands).
+// embeds in the category when the first page fails (an empty grid when it embeds none), the
+// empty view when there are none, and the next page when the grid reaches its end (the holder
+// hears where the grid stands).
 PagedGridView {
     id: root
     property CategoryBooksCubit cubit
@@ -13,6 +14,7 @@ PagedGridView {
     model: root.cubit ? root.cubit.books : null
     count: root.cubit ? root.cubit.count : 0
     loading: root.cubit !== null && root.cubit.status === LoadStatus.Loading
+    emptyShown: root.cubit === null || !root.cubit.embedded
     // As BooksGrid: 16 around the grid, 8 between the cards (4 in each cell), cards 0.8
     // as wide as they are tall.
     topMargin: 12

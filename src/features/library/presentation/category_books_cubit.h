@@ -32,6 +32,8 @@ class CategoryBooksCubit : public Cubit {
     Q_PROPERTY(PagedListModelBase *books READ booksList CONSTANT)
     Q_PROPERTY(int count READ count NOTIFY countChanged)
     Q_PROPERTY(tamsel::LoadStatusQml::Value status READ status NOTIFY statusChanged)
+    // The first page failed: the books shown are the library's copy, an empty grid if none.
+    Q_PROPERTY(bool embedded READ embedded NOTIFY statusChanged)
 
 public:
     CategoryBooksCubit(std::shared_ptr<LibraryRepository> repository, std::shared_ptr<LibraryCubit> library);
@@ -52,6 +54,7 @@ public:
     PagedListModelBase *booksList() const { return m_model; }
     int count() const { return m_model->count(); }
     LoadStatus status() const { return m_model->status(); }
+    bool embedded() const { return m_embedded; }
 
 signals:
     void countChanged();

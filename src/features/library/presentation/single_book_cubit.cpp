@@ -10,7 +10,6 @@
 #include "features/library/presentation/bookmarks_cubit.h"
 #include "l10n/localization_helper.h"
 
-#include <QFileInfo>
 #include <QTimer>
 
 namespace tamsel {
@@ -68,35 +67,27 @@ QCoro::Task<void> SingleBookCubit::loadBook()
     m_failure = Failure::Unavailable;
     if (!hasFile())
         co_return;
-    // The downloaded copy first, so that a downloaded book opens without a connection.
-    QString path;
-    const QFileInfo downloaded(DownloadService::localFile(LibraryRepository::bookFileName(title(), bookId())));
-    if (downloaded.isFile() && downloaded.size() > 0) {
-        path = downloaded.absoluteFilePath();
-    } else {
-        DownloadService::Progress progress = [this](qint64 received, qint64 total) {
-            const int percent = total > 0 ? int(received * 100 / total) : 0;
-            if (percent != m_loadPercent) {
-                m_loadPercent = percent;
-                emit loadPercentChanged();
-            }
-        };
-        QCoro::Task<NetworkResult<QString>> fetching = m_repository->bookFile(fileUrl(), std::move(progress));
-        const NetworkResult<QString> fetched = co_await std::move(fetching);
-        if (fetched.isFailure()) {
-            qCWarning(lcNet) << "the book's file cannot be had:" << NetworkExceptions::caseName(fetched.error().kind());
-            if (fetched.error().is(NetworkExceptions::Case::answerTooLarge))
-                m_failure = Failure::TooLarge;
-            co_return; // Failed
+    DownloadService::Progress progress = [this](qint64 received, qint64 total) {
+        const int percent = total > 0 ? int(received * 100 / total) : 0;
+        if (percent != m_loadPercent) {
+            m_loadPercent = percent;
+            emit loadPercentChanged();
         }
-        path = fetched.data();
+    };
+    QCoro::Task<NetworkResult<QString>> fetching = m_repository->bookFile(fileUrl(), std::move(progress));
+    const NetworkResult<QString> fetched = co_await std::move(fetching);
+    if (fetched.isFailure()) {
+        qCWarning(lcNet) << "the book's file cannot be had:" << NetworkExceptions::caseName(fetched.error().kind());
+        if (fetched.error().is(NetworkExceptions::Case::answerTooLarge))
+            m_failure = Failure::TooLarge;
+        co_return; // Failed
     }
+    const QString path = fetched.data();
     if (!m_reader->open(path)) {
         qCWarning(lcStorage) << "the book's file is not a readable PDF";
         // A broken copy in the file cache would answer every later opening, also after the
         // server's file is corrected: it goes, so that the next try fetches the file again.
-        if (path != downloaded.absoluteFilePath())
-            m_repository->forgetBookFile(fileUrl());
+        m_repository->forgetBookFile(fileUrl());
         m_failure = Failure::Unreadable;
         co_return; // Failed
     }

@@ -24,8 +24,8 @@ TAMSEL_SIMPLE_STATE(SingleBookInitial)
 TAMSEL_SIMPLE_STATE(SetPages)
 } // namespace library
 
-// The reader's book: its file (the downloaded copy when there is one, else the file cache's
-// copy of its address), the page shown, the page count, and the page to open at (the
+// The reader's book: its file (the file cache's copy of its address, fetched when there is
+// none), the page shown, the page count, and the page to open at (the
 // bookmark's, or the last page read). Closing it keeps the last page read.
 class SingleBookCubit : public Cubit {
     Q_OBJECT
