@@ -708,13 +708,6 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
     </message>
 </context>
 <context>
-    <name>ShownError</name>
-    <message>
-        <source>Something went wrong</source>
-        <translation>حدث خطأ ما</translation>
-    </message>
-</context>
-<context>
     <name>TribeMember</name>
     <message>
         <source>Khalid</source>
@@ -873,6 +866,13 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
     </message>
 </context>
 <context>
+    <name>add_comment_button</name>
+    <message>
+        <source>Send</source>
+        <translation>إرسال</translation>
+    </message>
+</context>
+<context>
     <name>add_hashtag_button</name>
     <message>
         <source>Add Hashtag</source>
@@ -930,6 +930,13 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
     </message>
 </context>
 <context>
+    <name>admin_approve_post_button</name>
+    <message>
+        <source>Accept</source>
+        <translation>قبول</translation>
+    </message>
+</context>
+<context>
     <name>admin_join_tribe_button</name>
     <message>
         <source>View Tribe</source>
@@ -976,41 +983,32 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
     </message>
 </context>
 <context>
-    <name>admin_post_widget</name>
+    <name>admin_posts_categories_dropdown</name>
     <message>
-        <source>Accept</source>
-        <translation>قبول</translation>
-    </message>
-    <message>
-        <source>Reject</source>
-        <translation>رفض</translation>
+        <source>Category</source>
+        <translation>القسم</translation>
     </message>
 </context>
 <context>
-    <name>admin_posts_page</name>
+    <name>admin_posts_gender_dropdown</name>
     <message>
-        <source>Female</source>
-        <translation>أنثي</translation>
-    </message>
-    <message>
-        <source>Forum</source>
-        <translation>المنتدى</translation>
+        <source>Gender</source>
+        <translation>الجنس</translation>
     </message>
     <message>
         <source>Male</source>
         <translation>ذكر</translation>
     </message>
     <message>
-        <source>Gender</source>
-        <translation>الجنس</translation>
+        <source>Female</source>
+        <translation>أنثي</translation>
     </message>
+</context>
+<context>
+    <name>admin_posts_page</name>
     <message>
-        <source>Category</source>
-        <translation>القسم</translation>
-    </message>
-    <message>
-        <source>Text Copied!</source>
-        <translation>تم نسخ النص !</translation>
+        <source>Forum</source>
+        <translation>المنتدى</translation>
     </message>
 </context>
 <context>
@@ -1018,6 +1016,13 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
     <message>
         <source>Promises</source>
         <translation>البشريات</translation>
+    </message>
+</context>
+<context>
+    <name>admin_reject_post_button</name>
+    <message>
+        <source>Reject</source>
+        <translation>رفض</translation>
     </message>
 </context>
 <context>
@@ -1091,6 +1096,17 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
     <message>
         <source>Send</source>
         <translation>إرسال</translation>
+    </message>
+</context>
+<context>
+    <name>anonymous_post_switch</name>
+    <message>
+        <source>Anonymous Post</source>
+        <translation>النشر كمجهول</translation>
+    </message>
+    <message>
+        <source>Your name will appear as anonymous when posting this post</source>
+        <translation>سيظهر اسمك كمجهول عند نشر هذا المنشور</translation>
     </message>
 </context>
 <context>
@@ -1204,10 +1220,6 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
     <message>
         <source>Acquired on %1</source>
         <translation>تم اكتسابه فى %1</translation>
-    </message>
-    <message>
-        <source>Badge</source>
-        <translation>الشارة</translation>
     </message>
     <message>
         <source>Badge Details</source>
@@ -1640,54 +1652,31 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
     </message>
 </context>
 <context>
-    <name>comment_bottom_bar</name>
+    <name>closed_category_dialog</name>
+    <message>
+        <source>Posting is not allowed in this category right now, wait for it to be open soon</source>
+        <translation>النشر مقفل بهذا القسم حالياً، انتظر فتحه مجدداً</translation>
+    </message>
+</context>
+<context>
+    <name>comment_anonymous_switch</name>
     <message>
         <source>Anonymous</source>
         <translation>مجهول الهوية</translation>
     </message>
+</context>
+<context>
+    <name>comment_attachment_buttons</name>
     <message>
         <source>Attach an image</source>
         <translation>إرفاق صورة</translation>
     </message>
-    <message>
-        <source>Cancel reply</source>
-        <translation>إلغاء الرد</translation>
-    </message>
-    <message>
-        <source>Comments are disabled for this post</source>
-        <translation>تم قفل التعليقات من الناشر، وحدهم المشرفون وهو بإمكانهم الرد</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>حذف</translation>
-    </message>
-    <message>
-        <source>Only admins can reply to this post</source>
-        <translation>وحدهم المشرفون والناشر بإمكانهم التعليق بهذا القسم</translation>
-    </message>
-    <message>
-        <source>Pause</source>
-        <translation>إيقاف مؤقت</translation>
-    </message>
-    <message>
-        <source>Record a voice comment</source>
-        <translation>تسجيل تعليق صوتي</translation>
-    </message>
+</context>
+<context>
+    <name>comment_attachment_preview_widget</name>
     <message>
         <source>Remove</source>
         <translation>إزالة</translation>
-    </message>
-    <message>
-        <source>Replying to</source>
-        <translation>رداً على</translation>
-    </message>
-    <message>
-        <source>Resume</source>
-        <translation>استئناف</translation>
-    </message>
-    <message>
-        <source>Send</source>
-        <translation>إرسال</translation>
     </message>
 </context>
 <context>
@@ -1695,6 +1684,24 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
     <message>
         <source>Add a comment</source>
         <translation>أضف تعليق</translation>
+    </message>
+</context>
+<context>
+    <name>comment_header</name>
+    <message>
+        <source>More: %1</source>
+        <translation>المزيد: %1</translation>
+    </message>
+</context>
+<context>
+    <name>comment_like_button</name>
+    <message>
+        <source>Unlike</source>
+        <translation>إلغاء الإعجاب</translation>
+    </message>
+    <message>
+        <source>Like</source>
+        <translation>إعجاب</translation>
     </message>
 </context>
 <context>
@@ -1729,26 +1736,35 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
     </message>
 </context>
 <context>
-    <name>comment_widget</name>
+    <name>comment_record_button</name>
     <message>
-        <source>Like</source>
-        <translation>إعجاب</translation>
+        <source>Record a voice comment</source>
+        <translation>تسجيل تعليق صوتي</translation>
     </message>
-    <message>
-        <source>More: %1</source>
-        <translation>المزيد: %1</translation>
-    </message>
-    <message>
-        <source>Unlike</source>
-        <translation>إلغاء الإعجاب</translation>
-    </message>
-    <message>
-        <source>View %1 replies</source>
-        <translation>عرض %1 من الردود</translation>
-    </message>
+</context>
+<context>
+    <name>comment_reply_button</name>
     <message>
         <source>reply</source>
         <translation>رد</translation>
+    </message>
+</context>
+<context>
+    <name>comment_reply_to_widget</name>
+    <message>
+        <source>Replying to</source>
+        <translation>رداً على</translation>
+    </message>
+    <message>
+        <source>Cancel reply</source>
+        <translation>إلغاء الرد</translation>
+    </message>
+</context>
+<context>
+    <name>comment_widget</name>
+    <message>
+        <source>View %1 replies</source>
+        <translation>عرض %1 من الردود</translation>
     </message>
 </context>
 <context>
@@ -1887,10 +1903,6 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
     <message>
         <source>Play the video</source>
         <translation>تشغيل الفيديو</translation>
-    </message>
-    <message>
-        <source>Recovery Counter</source>
-        <translation>عداد التعافي</translation>
     </message>
     <message>
         <source>Recovery is not just about counting the days that pass, but about making real, lasting change. Don&apos;t treat the counter with perfectionism; it is a motivating tool based on your commitment to the recovery path.</source>
@@ -2254,34 +2266,21 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
     </message>
 </context>
 <context>
-    <name>create_post_body</name>
-    <message>
-        <source>Anonymous Post</source>
-        <translation>النشر كمجهول</translation>
-    </message>
-    <message>
-        <source>Change the attachment</source>
-        <translation>تغيير المرفق</translation>
-    </message>
-    <message>
-        <source>Post</source>
-        <translation>المنشور</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>إزالة</translation>
-    </message>
-    <message>
-        <source>Share your thoughts with others</source>
-        <translation>شارك أرائك مع الأخرين</translation>
-    </message>
-    <message>
-        <source>Your name will appear as anonymous when posting this post</source>
-        <translation>سيظهر اسمك كمجهول عند نشر هذا المنشور</translation>
-    </message>
+    <name>create_post_attachment_button</name>
     <message>
         <source>Attach a picture or a video</source>
         <translation>إرفاق صورة أو فيديو</translation>
+    </message>
+</context>
+<context>
+    <name>create_post_button</name>
+    <message>
+        <source>Edit</source>
+        <translation>تعديل</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>إرسال</translation>
     </message>
 </context>
 <context>
@@ -2291,20 +2290,23 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
         <translation>إضافة منشور</translation>
     </message>
     <message>
-        <source>Edit</source>
-        <translation>تعديل</translation>
-    </message>
-    <message>
-        <source>Posting is not allowed in this category right now, wait for it to be open soon</source>
-        <translation>النشر مقفل بهذا القسم حالياً، انتظر فتحه مجدداً</translation>
-    </message>
-    <message>
-        <source>Send</source>
-        <translation>إرسال</translation>
-    </message>
-    <message>
         <source>You have unsaved changes. Do you want to leave?</source>
         <translation>لديك تغييرات غير محفوظة. هل تريد المغادرة؟</translation>
+    </message>
+</context>
+<context>
+    <name>create_post_video_attachment_widget</name>
+    <message>
+        <source>Pause video</source>
+        <translation>إيقاف الفيديو مؤقتاً</translation>
+    </message>
+    <message>
+        <source>Play video</source>
+        <translation>تشغيل الفيديو</translation>
+    </message>
+    <message>
+        <source>Video position</source>
+        <translation>موضع الفيديو</translation>
     </message>
 </context>
 <context>
@@ -2319,58 +2321,28 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
     </message>
 </context>
 <context>
-    <name>create_tribe_form</name>
+    <name>create_tribe_button</name>
     <message>
-        <source>Badge</source>
-        <translation>الشارة</translation>
+        <source>Create</source>
+        <translation>إنشاء</translation>
     </message>
-    <message>
-        <source>Closed</source>
-        <translation>مغلقة</translation>
-    </message>
+</context>
+<context>
+    <name>create_tribe_form_header</name>
     <message>
         <source>Create Your Own Tribe And Lead Your Members To Glory</source>
         <translation>أنشئ قبيلتك الخاصة وقد أعضاءك إلى المجد!</translation>
     </message>
-    <message>
-        <source>Decrease</source>
-        <translation>إنقاص</translation>
-    </message>
-    <message>
-        <source>Explore</source>
-        <translation>تصفح</translation>
-    </message>
-    <message>
-        <source>Increase</source>
-        <translation>زيادة</translation>
-    </message>
-    <message>
-        <source>Invitation Only</source>
-        <translation>بدعوة فقط</translation>
-    </message>
-    <message>
-        <source>Location</source>
-        <translation>الموقع</translation>
-    </message>
-    <message>
-        <source>Required Cups</source>
-        <translation>الكؤوس المطلوبة</translation>
-    </message>
-    <message>
-        <source>Tribe Name</source>
-        <translation>اسم القبيلة</translation>
-    </message>
-    <message>
-        <source>Type</source>
-        <translation>النوع</translation>
-    </message>
-    <message>
-        <source>description</source>
-        <translation>الوصف</translation>
-    </message>
 </context>
 <context>
     <name>create_tribe_sheet</name>
+    <message>
+        <source>Create Your Own Tribe</source>
+        <translation>انشئ قبيلتك الخاصة</translation>
+    </message>
+</context>
+<context>
+    <name>create_tribe_sheet_handle</name>
     <message>
         <source>Back</source>
         <translation>رجوع</translation>
@@ -2378,14 +2350,6 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
     <message>
         <source>Create Your Own Tribe</source>
         <translation>انشئ قبيلتك الخاصة</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>تعديل</translation>
-    </message>
-    <message>
-        <source>Create</source>
-        <translation>إنشاء</translation>
     </message>
 </context>
 <context>
@@ -2489,6 +2453,33 @@ Stay tuned daily to top the list of Tamsel Heroes</source>
     </message>
 </context>
 <context>
+    <name>date_picker_dialog</name>
+    <message>
+        <source>Select date</source>
+        <translation type="unfinished">اختر التاريخ</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">إلغاء</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">حسنا</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation type="unfinished">اليوم</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation type="unfinished">الشهر</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation type="unfinished">السنة</translation>
+    </message>
+</context>
+<context>
     <name>day_page_slider</name>
     <message>
         <source>Page %1</source>
@@ -2502,20 +2493,12 @@ Stay tuned daily to top the list of Tamsel Heroes</source>
 <context>
     <name>day_picker_dialog</name>
     <message>
-        <source>Cancel</source>
-        <translation>إلغاء</translation>
-    </message>
-    <message>
         <source>Day</source>
         <translation>اليوم</translation>
     </message>
     <message>
         <source>Month</source>
         <translation>الشهر</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>حسنا</translation>
     </message>
     <message>
         <source>Select date</source>
@@ -2594,14 +2577,17 @@ Stay tuned daily to top the list of Tamsel Heroes</source>
     </message>
 </context>
 <context>
+    <name>delete_post_button</name>
+    <message>
+        <source>Delete</source>
+        <translation>حذف</translation>
+    </message>
+</context>
+<context>
     <name>delete_post_dialog</name>
     <message>
         <source>Back</source>
         <translation>رجوع</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>حذف</translation>
     </message>
     <message>
         <source>Do you want to delete this post?</source>
@@ -2610,6 +2596,13 @@ Stay tuned daily to top the list of Tamsel Heroes</source>
     <message>
         <source>Do you want to delete your post?</source>
         <translation> هل تريد حذف منشورك ؟</translation>
+    </message>
+</context>
+<context>
+    <name>delete_record_button</name>
+    <message>
+        <source>Delete</source>
+        <translation>حذف</translation>
     </message>
 </context>
 <context>
@@ -2624,6 +2617,13 @@ Stay tuned daily to top the list of Tamsel Heroes</source>
     <message>
         <source>difficult challenge</source>
         <translation>مهمة خارقة</translation>
+    </message>
+</context>
+<context>
+    <name>disabled_comments_text</name>
+    <message>
+        <source>Comments are disabled for this post</source>
+        <translation>تم قفل التعليقات من الناشر، وحدهم المشرفون وهو بإمكانهم الرد</translation>
     </message>
 </context>
 <context>
@@ -2691,6 +2691,13 @@ Stay tuned daily to top the list of Tamsel Heroes</source>
     </message>
 </context>
 <context>
+    <name>edit_post_attachment_button</name>
+    <message>
+        <source>Change the attachment</source>
+        <translation>تغيير المرفق</translation>
+    </message>
+</context>
+<context>
     <name>edit_profile_page</name>
     <message>
         <source>Change the profile picture</source>
@@ -2727,6 +2734,13 @@ Stay tuned daily to top the list of Tamsel Heroes</source>
     <message>
         <source>Profile</source>
         <translation>الملف الشخصي</translation>
+    </message>
+</context>
+<context>
+    <name>edit_tribe_button</name>
+    <message>
+        <source>Edit</source>
+        <translation>تعديل</translation>
     </message>
 </context>
 <context>
@@ -2774,6 +2788,10 @@ Stay tuned daily to top the list of Tamsel Heroes</source>
     <message>
         <source>Video</source>
         <translation>فيديو</translation>
+    </message>
+    <message>
+        <source>The video cannot be played</source>
+        <translation>لا يمكن تشغيل الفيديو</translation>
     </message>
 </context>
 <context>
@@ -2893,6 +2911,20 @@ Stay tuned daily to top the list of Tamsel Heroes</source>
     </message>
 </context>
 <context>
+    <name>forum_admin_posts_button</name>
+    <message>
+        <source>Pending posts</source>
+        <translation>المنشورات المعلقة</translation>
+    </message>
+</context>
+<context>
+    <name>forum_floating_action_button</name>
+    <message>
+        <source>Write a post</source>
+        <translation>اكتب منشورا</translation>
+    </message>
+</context>
+<context>
     <name>forum_notice_dialog</name>
     <message>
         <source>Ok</source>
@@ -2902,39 +2934,29 @@ Stay tuned daily to top the list of Tamsel Heroes</source>
 <context>
     <name>forum_page</name>
     <message>
-        <source>Close</source>
-        <translation>إغلاق</translation>
-    </message>
-    <message>
         <source>Forum</source>
         <translation>المنتدى</translation>
     </message>
-    <message>
-        <source>My page</source>
-        <translation>صفحتي</translation>
-    </message>
-    <message>
-        <source>Pending posts</source>
-        <translation>المنشورات المعلقة</translation>
-    </message>
-    <message>
-        <source>Write a post</source>
-        <translation>اكتب منشورا</translation>
-    </message>
 </context>
 <context>
-    <name>forum_rules_body</name>
-    <message>
-        <source>Any violation of the forum rules may lead to a ban from the whole application without further notice, and to the loss of your progress. Please keep to the rules so that the forum stays a safe place and we all recover together in a clean environment.</source>
-        <translation>أي مخالفة لقوانين المنتدى قد تؤدي إلى حظرك من التطبيق بالكامل دون إشعار مسبق، وإلى فقدان تقدمك. نرجو الالتزام بالقواعد ليبقى المنتدى مكاناً آمناً ونتعافى جميعاً في بيئة نظيفة.</translation>
-    </message>
+    <name>forum_rules</name>
     <message>
         <source>Forum Rules</source>
         <translation>قوانين المنتدى</translation>
     </message>
+</context>
+<context>
+    <name>forum_rules_button</name>
     <message>
         <source>Ok</source>
         <translation>حسنا</translation>
+    </message>
+</context>
+<context>
+    <name>forum_rules_header</name>
+    <message>
+        <source>Any violation of the forum rules may lead to a ban from the whole application without further notice, and to the loss of your progress. Please keep to the rules so that the forum stays a safe place and we all recover together in a clean environment.</source>
+        <translation>أي مخالفة لقوانين المنتدى قد تؤدي إلى حظرك من التطبيق بالكامل دون إشعار مسبق، وإلى فقدان تقدمك. نرجو الالتزام بالقواعد ليبقى المنتدى مكاناً آمناً ونتعافى جميعاً في بيئة نظيفة.</translation>
     </message>
 </context>
 <context>
@@ -2945,7 +2967,14 @@ Stay tuned daily to top the list of Tamsel Heroes</source>
     </message>
 </context>
 <context>
-    <name>forum_user_details</name>
+    <name>forum_user_button</name>
+    <message>
+        <source>My page</source>
+        <translation>صفحتي</translation>
+    </message>
+</context>
+<context>
+    <name>forum_user_details_widget</name>
     <message>
         <source>Answers</source>
         <translation>الإجابات</translation>
@@ -2959,26 +2988,26 @@ Stay tuned daily to top the list of Tamsel Heroes</source>
     </message>
 </context>
 <context>
-    <name>forum_user_statistics</name>
+    <name>forum_user_statistics_widget</name>
     <message>
-        <source>Acquired</source>
-        <translation>المكتسبة</translation>
-    </message>
-    <message>
-        <source>Comments</source>
-        <translation>التعليقات</translation>
+        <source>User Statistics</source>
+        <translation>إحصائيات المستخدم</translation>
     </message>
     <message>
         <source>Posts</source>
         <translation>المنشورات</translation>
     </message>
     <message>
+        <source>Comments</source>
+        <translation>التعليقات</translation>
+    </message>
+    <message>
         <source>Reactions</source>
         <translation>التفاعلات</translation>
     </message>
     <message>
-        <source>User Statistics</source>
-        <translation>إحصائيات المستخدم</translation>
+        <source>Acquired</source>
+        <translation>المكتسبة</translation>
     </message>
 </context>
 <context>
@@ -3008,6 +3037,13 @@ Stay tuned daily to top the list of Tamsel Heroes</source>
     <message>
         <source>%1 Story</source>
         <translation>%1 بشرية</translation>
+    </message>
+</context>
+<context>
+    <name>hashtag_posts_header</name>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
     </message>
 </context>
 <context>
@@ -3888,6 +3924,13 @@ We are proud of you and every step you’ve taken toward healing and achievement
     </message>
 </context>
 <context>
+    <name>only_admins_comment_text</name>
+    <message>
+        <source>Only admins can reply to this post</source>
+        <translation>وحدهم المشرفون والناشر بإمكانهم التعليق بهذا القسم</translation>
+    </message>
+</context>
+<context>
     <name>otp_counter_widget</name>
     <message>
         <source>Resend OTP Code</source>
@@ -3962,6 +4005,17 @@ We are proud of you and every step you’ve taken toward healing and achievement
     </message>
 </context>
 <context>
+    <name>pause_record_button</name>
+    <message>
+        <source>Resume</source>
+        <translation>استئناف</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>إيقاف مؤقت</translation>
+    </message>
+</context>
+<context>
     <name>pending_promises_list</name>
     <message>
         <source>No promises sent</source>
@@ -4027,17 +4081,6 @@ We are proud of you and every step you’ve taken toward healing and achievement
     </message>
 </context>
 <context>
-    <name>pin_tribe_message_dialog</name>
-    <message>
-        <source>Edit Pinned Message</source>
-        <translation>تعديل الرسالة المثبتة</translation>
-    </message>
-    <message>
-        <source>Pin</source>
-        <translation>تثبيت</translation>
-    </message>
-</context>
-<context>
     <name>pinned_message_widget</name>
     <message>
         <source>Pinned Message</source>
@@ -4046,6 +4089,13 @@ We are proud of you and every step you’ve taken toward healing and achievement
     <message>
         <source>Voice Message</source>
         <translation>رسالة صوتية</translation>
+    </message>
+</context>
+<context>
+    <name>pinned_post_image</name>
+    <message>
+        <source>Pinned</source>
+        <translation>مثبت</translation>
     </message>
 </context>
 <context>
@@ -4104,37 +4154,76 @@ We are proud of you and every step you’ve taken toward healing and achievement
     </message>
 </context>
 <context>
-    <name>post_card</name>
+    <name>post_action_content</name>
+    <message>
+        <source>Are you sure you want to mute this user ?</source>
+        <translation>هل أنت متأكد من كتم هذا المستخدم ؟</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to permanent ban this user ?</source>
+        <translation>هل تريد حقاً حظر المستخدم من المنتدى نهائيا؟</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to partial ban this user ?</source>
+        <translation>هل تريد حقاً حظر المستخدم من المنتدى جزئياً؟</translation>
+    </message>
+</context>
+<context>
+    <name>post_actions_button</name>
+    <message>
+        <source>Post options</source>
+        <translation>خيارات المنشور</translation>
+    </message>
+</context>
+<context>
+    <name>post_actions_menu_sheet</name>
+    <message>
+        <source>Post options</source>
+        <translation>خيارات المنشور</translation>
+    </message>
+</context>
+<context>
+    <name>post_comment_button</name>
     <message>
         <source>Comments %1</source>
         <translation>التعليقات %1</translation>
     </message>
+</context>
+<context>
+    <name>post_field</name>
     <message>
-        <source>Like</source>
-        <translation>إعجاب</translation>
+        <source>Post</source>
+        <translation>المنشور</translation>
     </message>
     <message>
-        <source>Reviewed by : %1</source>
-        <translation>تمت المراجعة بواسطة : %1</translation>
+        <source>Share your thoughts with others</source>
+        <translation>شارك أرائك مع الأخرين</translation>
     </message>
+</context>
+<context>
+    <name>post_like_button</name>
     <message>
         <source>Unlike</source>
         <translation>إلغاء الإعجاب</translation>
     </message>
     <message>
-        <source>Text Copied!</source>
-        <translation>تم نسخ النص !</translation>
+        <source>Like</source>
+        <translation>إعجاب</translation>
     </message>
 </context>
 <context>
-    <name>post_header</name>
+    <name>post_limit_time_widget</name>
     <message>
-        <source>Pinned</source>
-        <translation>مثبت</translation>
+        <source>Days</source>
+        <translation>يوم</translation>
     </message>
     <message>
-        <source>Post options</source>
-        <translation>خيارات المنشور</translation>
+        <source>Hours</source>
+        <translation>ساعة</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>دقيقة</translation>
     </message>
 </context>
 <context>
@@ -4161,44 +4250,42 @@ We are proud of you and every step you’ve taken toward healing and achievement
     </message>
 </context>
 <context>
-    <name>post_menu_sheet</name>
+    <name>post_reviewed_by_widget</name>
     <message>
-        <source>Post options</source>
-        <translation>خيارات المنشور</translation>
+        <source>Reviewed by : %1</source>
+        <translation>تمت المراجعة بواسطة : %1</translation>
     </message>
 </context>
 <context>
-    <name>post_notice_host</name>
+    <name>post_send_for_review_dialog</name>
     <message>
         <source>Your post has been sent to review, wait for approval from admins if it is approved for the rules</source>
         <translation>تم إرسال منشورك للمراجعة، انتظر الموافقة عليه من المشرفين إن كان موافقاً للقواعد</translation>
     </message>
 </context>
 <context>
-    <name>post_user_actions_dialog</name>
+    <name>post_text_widget</name>
     <message>
-        <source>Are you sure you want to mute this user ?</source>
-        <translation>هل أنت متأكد من كتم هذا المستخدم ؟</translation>
+        <source>Text Copied!</source>
+        <translation>تم نسخ النص !</translation>
     </message>
+</context>
+<context>
+    <name>post_user_actions</name>
     <message>
-        <source>Are you sure you want to partial ban this user ?</source>
-        <translation>هل تريد حقاً حظر المستخدم من المنتدى جزئياً؟</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to permanent ban this user ?</source>
-        <translation>هل تريد حقاً حظر المستخدم من المنتدى نهائيا؟</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>رجوع</translation>
+        <source>Mute</source>
+        <translation>كتم</translation>
     </message>
     <message>
         <source>Ban</source>
         <translation>حظر</translation>
     </message>
+</context>
+<context>
+    <name>post_user_actions_dialog</name>
     <message>
-        <source>Mute</source>
-        <translation>كتم</translation>
+        <source>Back</source>
+        <translation>رجوع</translation>
     </message>
 </context>
 <context>
@@ -4214,18 +4301,6 @@ We are proud of you and every step you’ve taken toward healing and achievement
 </context>
 <context>
     <name>posts_limit_dialog</name>
-    <message>
-        <source>Days</source>
-        <translation>يوم</translation>
-    </message>
-    <message>
-        <source>Hours</source>
-        <translation>ساعة</translation>
-    </message>
-    <message>
-        <source>Minutes</source>
-        <translation>دقيقة</translation>
-    </message>
     <message>
         <source>You have reached the limit of posts allowed to be published in this section within a certain period. You can post here again after</source>
         <translation>لقد بلغت حد المنشورات المسموح بنشره بهذا القسم خلال مدة معينة، يمكنك النشر مجدداً هنا بعد</translation>
@@ -4383,10 +4458,6 @@ We are proud of you and every step you’ve taken toward healing and achievement
     <message>
         <source>Anonymous</source>
         <translation>مجهول الهوية</translation>
-    </message>
-    <message>
-        <source>User Name</source>
-        <translation>اسم المستخدم</translation>
     </message>
 </context>
 <context>
@@ -4616,6 +4687,13 @@ We are proud of you and every step you’ve taken toward healing and achievement
     </message>
 </context>
 <context>
+    <name>remove_post_attachment_button</name>
+    <message>
+        <source>Remove</source>
+        <translation>إزالة</translation>
+    </message>
+</context>
+<context>
     <name>report_card</name>
     <message>
         <source>Commenter</source>
@@ -4712,22 +4790,32 @@ We are proud of you and every step you’ve taken toward healing and achievement
     </message>
 </context>
 <context>
-    <name>report_post_sheet</name>
-    <message>
-        <source>Back</source>
-        <translation>رجوع</translation>
-    </message>
-    <message>
-        <source>Help us provide a safe environment by reporting rule violators. False or baseless reports may result in a ban!</source>
-        <translation>ساهم معنا بتوفير بيئة آمنة عبر الإبلاغ عن مخالفي القواعد، قد يعرضك الإبلاغ الكاذب وبدون سبب للحظر!</translation>
-    </message>
+    <name>report_post_button</name>
     <message>
         <source>Report</source>
         <translation>إبلاغ</translation>
     </message>
     <message>
+        <source>Back</source>
+        <translation>رجوع</translation>
+    </message>
+</context>
+<context>
+    <name>report_post_sheet</name>
+    <message>
         <source>Why are you reporting this post?</source>
         <translation>لماذا تبلغ عن هذا المنشور؟ </translation>
+    </message>
+</context>
+<context>
+    <name>report_post_sheet_header</name>
+    <message>
+        <source>Why are you reporting this post?</source>
+        <translation>لماذا تبلغ عن هذا المنشور؟ </translation>
+    </message>
+    <message>
+        <source>Help us provide a safe environment by reporting rule violators. False or baseless reports may result in a ban!</source>
+        <translation>ساهم معنا بتوفير بيئة آمنة عبر الإبلاغ عن مخالفي القواعد، قد يعرضك الإبلاغ الكاذب وبدون سبب للحظر!</translation>
     </message>
 </context>
 <context>
@@ -4901,6 +4989,13 @@ We are proud of you and every step you’ve taken toward healing and achievement
     <message>
         <source>Publish as anonymous</source>
         <translation>نشر كمجهول</translation>
+    </message>
+</context>
+<context>
+    <name>send_audio_comment_button</name>
+    <message>
+        <source>Send</source>
+        <translation>إرسال</translation>
     </message>
 </context>
 <context>
@@ -5699,13 +5794,6 @@ We are proud of you and every step you’ve taken toward healing and achievement
     </message>
 </context>
 <context>
-    <name>tamsel::ProfileCubit</name>
-    <message>
-        <source>Something went wrong</source>
-        <translation>حدث خطأ ما</translation>
-    </message>
-</context>
-<context>
     <name>tamsel::ProfileFormPageState</name>
     <message>
         <source>Female</source>
@@ -6265,6 +6353,17 @@ We are proud of you and every step you’ve taken toward healing and achievement
     </message>
 </context>
 <context>
+    <name>tribe_badge_selector</name>
+    <message>
+        <source>Badge</source>
+        <translation>الشارة</translation>
+    </message>
+    <message>
+        <source>Explore</source>
+        <translation>تصفح</translation>
+    </message>
+</context>
+<context>
     <name>tribe_country_sheet</name>
     <message>
         <source>Location</source>
@@ -6273,6 +6372,13 @@ We are proud of you and every step you’ve taken toward healing and achievement
     <message>
         <source>Search</source>
         <translation>بحث</translation>
+    </message>
+</context>
+<context>
+    <name>tribe_description_field</name>
+    <message>
+        <source>description</source>
+        <translation>الوصف</translation>
     </message>
 </context>
 <context>
@@ -6287,18 +6393,28 @@ We are proud of you and every step you’ve taken toward healing and achievement
     </message>
 </context>
 <context>
-    <name>tribe_icons_sheet</name>
+    <name>tribe_icon_handle</name>
     <message>
-        <source>Badge %1</source>
-        <translation>الشارة %1</translation>
+        <source>Back</source>
+        <translation>رجوع</translation>
     </message>
     <message>
         <source>Pick Icon</source>
         <translation>اختر الشارة</translation>
     </message>
+</context>
+<context>
+    <name>tribe_icon_widget</name>
     <message>
-        <source>Back</source>
-        <translation>رجوع</translation>
+        <source>Badge %1</source>
+        <translation>الشارة %1</translation>
+    </message>
+</context>
+<context>
+    <name>tribe_icons_sheet</name>
+    <message>
+        <source>Pick Icon</source>
+        <translation>اختر الشارة</translation>
     </message>
 </context>
 <context>
@@ -6313,6 +6429,21 @@ We are proud of you and every step you’ve taken toward healing and achievement
     </message>
 </context>
 <context>
+    <name>tribe_invitation_type_selector</name>
+    <message>
+        <source>Type</source>
+        <translation>النوع</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation>مغلقة</translation>
+    </message>
+    <message>
+        <source>Invitation Only</source>
+        <translation>بدعوة فقط</translation>
+    </message>
+</context>
+<context>
     <name>tribe_location_and_cups_container</name>
     <message>
         <source>Location</source>
@@ -6321,6 +6452,13 @@ We are proud of you and every step you’ve taken toward healing and achievement
     <message>
         <source>Required Cups</source>
         <translation>الكؤوس المطلوبة</translation>
+    </message>
+</context>
+<context>
+    <name>tribe_location_field</name>
+    <message>
+        <source>Location</source>
+        <translation>الموقع</translation>
     </message>
 </context>
 <context>
@@ -6373,6 +6511,13 @@ We are proud of you and every step you’ve taken toward healing and achievement
     </message>
 </context>
 <context>
+    <name>tribe_name_field</name>
+    <message>
+        <source>Tribe Name</source>
+        <translation>اسم القبيلة</translation>
+    </message>
+</context>
+<context>
     <name>tribe_notification_message_field</name>
     <message>
         <source>Message</source>
@@ -6384,6 +6529,17 @@ We are proud of you and every step you’ve taken toward healing and achievement
     <message>
         <source>Tribe Chief Message</source>
         <translation>رسالة قائد القبيلة</translation>
+    </message>
+</context>
+<context>
+    <name>tribe_pin_message_dialog_title</name>
+    <message>
+        <source>Edit Pinned Message</source>
+        <translation type="unfinished">تعديل الرسالة المثبتة</translation>
+    </message>
+    <message>
+        <source>Pin</source>
+        <translation type="unfinished">تثبيت</translation>
     </message>
 </context>
 <context>
@@ -6405,6 +6561,13 @@ We are proud of you and every step you’ve taken toward healing and achievement
     <message>
         <source>No Pinned Messages In This Section</source>
         <translation>لا يوجد رسائل مثبتة ف هذا القسم</translation>
+    </message>
+</context>
+<context>
+    <name>tribe_required_cups_selector</name>
+    <message>
+        <source>Required Cups</source>
+        <translation>الكؤوس المطلوبة</translation>
     </message>
 </context>
 <context>
@@ -6466,6 +6629,17 @@ We are proud of you and every step you’ve taken toward healing and achievement
     <message>
         <source>Settings</source>
         <translation>الإعدادات</translation>
+    </message>
+</context>
+<context>
+    <name>tribe_stepper_box</name>
+    <message>
+        <source>Increase</source>
+        <translation>زيادة</translation>
+    </message>
+    <message>
+        <source>Decrease</source>
+        <translation>إنقاص</translation>
     </message>
 </context>
 <context>
@@ -6598,7 +6772,7 @@ We are proud of you and every step you’ve taken toward healing and achievement
     </message>
 </context>
 <context>
-    <name>user_comment_card</name>
+    <name>user_comment_actions_widget</name>
     <message>
         <source>View Post</source>
         <translation>عرض المنشور</translation>

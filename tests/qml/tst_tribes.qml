@@ -374,6 +374,25 @@ Item {
             compare(form.location, "Jordan")
         }
 
+        // The description grows with its text up to five lines, then scrolls within them.
+        function test_theTribeDescriptionGrowsUpToFiveLines() {
+            TestBackend.reply("GET", "/api/v2/tribes-icons", 200, { success: true, message: "", data: [ { id: "1", icon: "" } ] })
+            openDirectory()
+            mouseClick(findChild(page, "createTribeButton"))
+            tryVerify(() => findChild(page, "tribeCupsValue") !== null && findChild(page, "tribeCupsValue").visible)
+            const form = findChild(page, "createTribeSheet").cubit
+            const box = findChild(page, "tribeDescriptionBox")
+            const heights = []
+            for (const text of ["", "1\n2", "1\n2\n3\n4\n5", "1\n2\n3\n4\n5\n6\n7\n8"]) {
+                form.description = text
+                waitForRendering(box)
+                heights.push(box.height)
+            }
+            verify(heights[0] < heights[1] && heights[1] < heights[2], heights)
+            compare(heights[3], heights[2], "no taller than five lines")
+            verify(box.contentHeight > box.height, "the rest scrolls")
+        }
+
         // Regression: a screen reader read the form's arrows by the value between them ("0",
         // "Closed") and its name and description fields had no name.
         function test_theTribeFormsArrowsAndFieldsSayWhatTheyAre() {

@@ -28,7 +28,8 @@ var extraScenarios = {
     "/forum": ["feed", "hashtag", "error", "loading"],
     "/media": ["playlists", "voices", "voices-playlists", "error", "loading"],
     "/favourites": ["empty", "error"],
-    "/tribes": ["empty", "loading", "details", "join"],
+    "/tribes": ["empty", "loading", "details", "join", "create"],
+    "/battle": ["details", "badge"],
     "/articles": ["empty", "error", "loading"],
     "/category-articles": ["error"],
     "/library": ["empty", "error", "loading"],
@@ -117,18 +118,49 @@ var afterOpen = {
                 composer.taggableChanged.connect(mention) // once the tribe's members came
         }
     },
-    // A tribe's details sheet over the directory, and the join request over them.
+    // A tribe's details sheet over the directory, and the join request over them; or the
+    // sheet that creates a tribe.
     "/tribes": function(page, scenario) {
-        if (scenario !== "details" && scenario !== "join")
+        if (scenario !== "details" && scenario !== "join" && scenario !== "create")
             return
         for (let i = 0; i < page.contentData.length; ++i) {
             const item = page.contentData[i]
+            if (scenario === "create") {
+                if (item.objectName === "createTribeSheet")
+                    item.open()
+                continue
+            }
             if (item.objectName === "tribeDetailsSheet")
                 item.openFor("11")
             else if (item.objectName === "joinTribeSheet" && scenario === "join") {
                 page.cubit.joinMessage = installed.ar ? "أود الإنضمام إلى قبيلتك" : "I'd love to join your tribe"
                 item.open()
             }
+        }
+    },
+    // The first tour's details before it starts, or its badge's details, once the tours are read.
+    "/battle": function(page, scenario) {
+        const name = scenario === "details" ? "challengeDetails" : scenario === "badge" ? "badgeDetails" : ""
+        if (name === "")
+            return
+        const show = function() {
+            if (page.cubit.allTours.length === 0)
+                return false
+            for (let i = 0; i < page.contentData.length; ++i) {
+                const item = page.contentData[i]
+                if (item.objectName === name) {
+                    item.tour = page.cubit.allTours[0]
+                    item.open()
+                }
+            }
+            return true
+        }
+        if (!show()) {
+            const once = function() {
+                if (show())
+                    page.cubit.changed.disconnect(once)
+            }
+            page.cubit.changed.connect(once)
         }
     },
     // The pinned page over a room whose history is loaded.

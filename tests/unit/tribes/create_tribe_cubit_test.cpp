@@ -89,6 +89,27 @@ TEST_F(CreateTribeCubitTest, ANewFormAndItsSteppers)
     EXPECT_TRUE(cubit->canCreate()); // the description may stay empty
 }
 
+// The name and the description announce only a change to or from empty.
+TEST_F(CreateTribeCubitTest, TypingAnnouncesOnlyAnEmptyOrAFirstCharacter)
+{
+    runTask(cubit->initForm(std::nullopt));
+    StateRecorder states(*cubit);
+    const auto typed = [&](auto set, const char *text) {
+        states.names.clear();
+        set(QString::fromLatin1(text));
+        return states.names.contains("TypingRender");
+    };
+    const auto name = [this](const QString &t) { cubit->setName(t); };
+    const auto description = [this](const QString &t) { cubit->setDescription(t); };
+    EXPECT_TRUE(typed(name, "R"));
+    EXPECT_FALSE(typed(name, "Ri"));
+    EXPECT_TRUE(typed(name, "R"));
+    EXPECT_TRUE(typed(name, ""));
+    EXPECT_TRUE(typed(description, "A"));
+    EXPECT_FALSE(typed(description, "A long one"));
+    EXPECT_TRUE(typed(description, ""));
+}
+
 TEST_F(CreateTribeCubitTest, TheCountryPickerLeavesOutItsExcludedCodes)
 {
     bool listed = false;

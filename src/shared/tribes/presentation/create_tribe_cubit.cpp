@@ -268,6 +268,8 @@ void CreateTribeCubit::setName(const QString &name)
         return; // a tribe keeps its name
     m_name = name;
     emit formChanged();
+    if (m_name.size() <= 1)
+        typingRender();
 }
 
 void CreateTribeCubit::setDescription(const QString &description)
@@ -276,6 +278,13 @@ void CreateTribeCubit::setDescription(const QString &description)
         return;
     m_description = description;
     emit formChanged();
+    if (m_description.size() <= 1)
+        typingRender();
+}
+
+void CreateTribeCubit::typingRender()
+{
+    emitNew<TypingRender>();
 }
 
 bool CreateTribeCubit::canCreate() const

@@ -33,6 +33,7 @@ TAMSEL_MESSAGE_STATE(UpdateTribeFailure)
 TAMSEL_SIMPLE_STATE(SelectTribeIcon)
 TAMSEL_SIMPLE_STATE(ChangeInvitationType)
 TAMSEL_SIMPLE_STATE(SelectCountry)
+TAMSEL_SIMPLE_STATE(TypingRender)
 TAMSEL_SIMPLE_STATE(ChangeRequiredCups)
 } // namespace create_tribe
 
@@ -89,6 +90,8 @@ public:
     Q_INVOKABLE void changeInvitationType();
     Q_INVOKABLE void increaseRequiredCups();
     Q_INVOKABLE void decreaseRequiredCups();
+    // A text field turned empty or got its first character: what depends on it is drawn again.
+    void typingRender();
     // The countries a picker offers, in the interface language: [{code, name}].
     Q_INVOKABLE QVariantList countries(const QString &query) const;
     Q_INVOKABLE void selectCountry(const QString &code);

@@ -23,7 +23,12 @@ Drawer {
     // (it takes the turn for one outside itself): it stays modal only while nothing of the
     // form is open above it.
     modal: !form.pickerOpen
-    background: Rectangle { color: Colours.tribeBackdrop; radius: 25 }
+    // Only the top corners are round: the lower half is square.
+    background: Rectangle {
+        color: Colours.tribeBackdrop
+        radius: 25
+        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: parent.height / 2; color: parent.color }
+    }
     bottomPadding: Qt.inputMethod.visible ? Qt.inputMethod.keyboardRectangle.height : 0
     onAboutToShow: formState.start(root.tribeId)
 
@@ -37,32 +42,15 @@ Drawer {
     }
     Component.onDestruction: formState.dispose()
 
+    Component { id: createButton; CreateTribeButton { cubit: root.cubit } }
+    Component { id: editButton; EditTribeButton { cubit: root.cubit } }
+
     Column {
         anchors.fill: parent
-        Rectangle {
+        CreateTribeSheetHandle {
             id: handle
             width: parent.width
-            height: 64
-            radius: 25
-            color: Colours.tribeSurface
-            Row {
-                anchors.fill: parent
-                anchors.margins: 16
-                spacing: 12
-                TribeArrowButton {
-                    anchors.verticalCenter: parent.verticalCenter
-                    back: true
-                    tint: Colours.tribeText
-                    name: qsTr("Back")
-                    onTapped: root.close()
-                }
-                Text {
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: qsTr("Create Your Own Tribe")
-                    font: Theme.font(16, 700)
-                    color: Colours.tribeText
-                }
-            }
+            onBack: root.close()
         }
         Flickable {
             objectName: "createTribeFlickable"
@@ -91,22 +79,10 @@ Drawer {
                 }
             }
         }
-        Rectangle {
+        Loader {
             id: strip
             width: parent.width
-            height: submit.height + 32
-            color: Colours.tribeSurface
-            CustomButton {
-                id: submit
-                objectName: root.editing ? "editTribeSubmit" : "createTribeSubmit"
-                x: 16
-                y: 16
-                width: parent.width - 32
-                text: root.editing ? qsTr("Edit") : qsTr("Create")
-                isEnabled: root.cubit !== null && (root.editing ? root.cubit.canUpdate : root.cubit.canCreate)
-                isLoading: root.cubit !== null && root.cubit.submitting
-                onTap: if (root.cubit) (root.editing ? root.cubit.update() : root.cubit.create())
-            }
+            sourceComponent: root.tribeId.length > 0 ? editButton : createButton
         }
     }
 }

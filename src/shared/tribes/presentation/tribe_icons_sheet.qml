@@ -15,32 +15,23 @@ Drawer {
     width: Overlay.overlay ? Overlay.overlay.width : 360
     height: Overlay.overlay ? Overlay.overlay.height * 0.8 : 600
     modal: true
-    background: Rectangle { color: Colours.tribeBackdrop; radius: 16 }
+    // Only the top corners are round: the lower half is square.
+    background: Rectangle {
+        color: Colours.tribeBackdrop
+        radius: 16
+        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: parent.height / 2; color: parent.color }
+    }
 
     function choose(index) {
         root.cubit.selectTribeIcon(index)
         root.close()
     }
 
-    Item {
+    TribeIconHandle {
         id: iconHandle
         objectName: "tribeIconHandle"
         width: parent.width
-        height: 56
-        TribeArrowButton {
-            anchors.left: parent.left
-            anchors.leftMargin: 16
-            anchors.verticalCenter: parent.verticalCenter
-            back: true
-            name: qsTr("Back")
-            onTapped: root.close()
-        }
-        Text {
-            anchors.centerIn: parent
-            text: qsTr("Pick Icon")
-            font: Theme.font(16, 700)
-            color: Colours.onAccent
-        }
+        onBack: root.close()
     }
     AppLoading {
         anchors.top: iconHandle.bottom
@@ -78,21 +69,12 @@ Drawer {
                 required property int index
                 width: GridView.view.cellWidth
                 height: GridView.view.cellHeight
-                Item {
+                TribeIconWidget {
                     width: parent.width - 12
                     height: parent.height - 12
-                    CachedImage {
-                        anchors.fill: parent
-                        imageUrl: modelData.icon
-                        fit: Image.PreserveAspectFit
-                    }
-                    Accessible.role: Accessible.Button
-                    Accessible.name: qsTr("Badge %1").arg(index + 1)
-                    Accessible.onPressAction: root.choose(index)
-                    MouseArea {
-                        anchors.fill: parent
-                        onClicked: root.choose(index)
-                    }
+                    icon: modelData.icon
+                    index: parent.index
+                    onChosen: root.choose(parent.index)
                 }
             }
         }
