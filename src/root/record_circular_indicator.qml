@@ -9,15 +9,15 @@ Item {
     anchors.fill: parent
 
     readonly property real diameter: 50
-    property real fromBottom: 100
-    property real fromStart: 20
+    property real fromBottom: ScreenUtil.h(100)
+    property real fromStart: ScreenUtil.w(20)
     readonly property bool rightToLeft: LayoutMirroring.enabled
 
     function clampPlace() {
         if (width <= 0 || height <= 0)
             return // not laid out yet
-        fromBottom = Math.max(0, Math.min(fromBottom, height - 100))
-        fromStart = Math.max(0, Math.min(fromStart, width - 50))
+        fromBottom = Math.max(0, Math.min(fromBottom, height - ScreenUtil.w(100)))
+        fromStart = Math.max(0, Math.min(fromStart, width - ScreenUtil.w(50)))
     }
     onWidthChanged: clampPlace()
     onHeightChanged: clampPlace()

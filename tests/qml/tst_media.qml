@@ -372,9 +372,9 @@ Item {
             page.destroy()
             page = null
             tryVerify(() => disc.visible)
-            // Right to left: 20 from the right edge, 100 above the bottom.
-            compare(disc.x, root.width - 20 - disc.width)
-            compare(disc.y, root.height - 100 - disc.height)
+            // Right to left: 20 from the right edge, 100 above the bottom, both scaled.
+            compare(disc.x, root.width - ScreenUtil.w(20) - disc.width)
+            compare(disc.y, root.height - ScreenUtil.h(100) - disc.height)
             // Dragged far beyond the corner, it stays within the clamped area; a drag opens nothing.
             const before = Router.depth
             mouseDrag(disc, disc.width / 2, disc.height / 2, -600, 900)

@@ -36,7 +36,7 @@ Rectangle {
         text: root.dateText
         textFormat: Text.PlainText
         elide: Text.ElideRight
-        font: Theme.font(12, 400)
+        font: Theme.font(ScreenUtil.sp(12), 400)
         color: Theme.textTheme.titleLarge.color
     }
     AppSVGImage {
@@ -44,8 +44,8 @@ Rectangle {
         anchors.right: parent.right
         anchors.rightMargin: 10
         anchors.verticalCenter: parent.verticalCenter
-        width: 20
-        height: 20
+        width: ScreenUtil.w(20)
+        height: ScreenUtil.h(20)
         source: "qrc:/assets/icons/calendar_field_icon.svg"
     }
     MouseArea {

@@ -19,7 +19,7 @@ Column {
             anchors.centerIn: parent
             text: root.value
             textFormat: Text.PlainText
-            font: Theme.font(20, 700)
+            font: Theme.font(ScreenUtil.sp(20), 700)
             color: Theme.textTheme.bodyMedium.color
         }
     }
@@ -27,7 +27,7 @@ Column {
         anchors.horizontalCenter: parent.horizontalCenter
         text: root.label
         textFormat: Text.PlainText
-        font: Theme.font(12, 400)
+        font: Theme.font(ScreenUtil.sp(12), 400)
         color: Theme.textTheme.bodyMedium.color
     }
 }

@@ -3,8 +3,9 @@ import Tamsel
 
 // The library's scrollable tab bar (media sections, articles, books): the tabs start at the
 // reading edge and scroll sideways, the chosen one is underlined across its whole width in
-// the primary colour. The bar owns no index: the caller keeps the current tab (shared with the
-// page view below it) in `currentIndex` and moves it on `selected(index)`.
+// the primary colour; its sizes follow the screen. The bar owns no index: the caller keeps the
+// current tab (shared with the page view below it) in `currentIndex` and moves it on
+// `selected(index)`.
 //
 //     UnderlineTabBar {
 //         tabs: [qsTr("Home"), qsTr("Playlists")]
@@ -23,18 +24,18 @@ Item {
 
     readonly property int count: list.count
 
-    implicitWidth: list.contentWidth + 10
-    implicitHeight: 4 + 36 + 4
+    implicitWidth: list.contentWidth + 2 * ScreenUtil.w(5)
+    implicitHeight: 2 * ScreenUtil.h(4) + ScreenUtil.h(36)
     Accessible.role: Accessible.PageTabList
 
     ListView {
         id: list
         objectName: "underlineTabList"
         anchors.fill: parent
-        anchors.leftMargin: 5
-        anchors.rightMargin: 5
-        anchors.topMargin: 4
-        anchors.bottomMargin: 4
+        anchors.leftMargin: ScreenUtil.w(5)
+        anchors.rightMargin: ScreenUtil.w(5)
+        anchors.topMargin: ScreenUtil.h(4)
+        anchors.bottomMargin: ScreenUtil.h(4)
         orientation: ListView.Horizontal
         boundsBehavior: Flickable.DragAndOvershootBounds
         clip: true
@@ -51,7 +52,7 @@ Item {
             readonly property bool chosen: index === root.currentIndex
 
             objectName: "underlineTab" + index
-            width: caption.implicitWidth + 20
+            width: caption.implicitWidth + 2 * ScreenUtil.w(10)
             height: list.height
             Accessible.role: Accessible.PageTab
             Accessible.name: caption.text
@@ -64,7 +65,7 @@ Item {
                 anchors.centerIn: parent
                 text: String(tab.modelData)
                 textFormat: Text.PlainText
-                font: Theme.font(12, Theme.textTheme.headlineMedium.weight)
+                font: Theme.font(ScreenUtil.sp(12), Theme.textTheme.headlineMedium.weight)
                 color: tab.chosen ? Theme.primaryColor : Theme.colors.mutedText
             }
             Rectangle {
@@ -72,7 +73,7 @@ Item {
                 visible: tab.chosen
                 anchors.bottom: parent.bottom
                 width: parent.width
-                height: 2
+                height: ScreenUtil.h(2)
                 color: Theme.primaryColor
             }
             MouseArea { anchors.fill: parent; onClicked: root.selected(tab.index) }

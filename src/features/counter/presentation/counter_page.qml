@@ -102,14 +102,14 @@ Page {
         objectName: "counterBody"
         visible: page.cubit.counterActive
         anchors.fill: parent
-        contentHeight: body.height + 30
+        contentHeight: body.height + 2 * ScreenUtil.h(15)
         clip: true
         boundsBehavior: Flickable.DragAndOvershootBounds
 
         Column {
             id: body
             x: 16
-            y: 15
+            y: ScreenUtil.h(15)
             width: parent.width - 32
             spacing: 14
 

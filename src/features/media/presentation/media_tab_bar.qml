@@ -10,13 +10,13 @@ RowLayout {
     readonly property int section: cubit ? cubit.currentViewIndex : 0
 
     objectName: "mediaTabBar"
-    spacing: 10
+    spacing: ScreenUtil.w(10)
 
     component SectionButton: RoundedIconButton {
         property int index
         readonly property bool chosen: bar.section === index
         Layout.fillWidth: true
-        implicitHeight: 40
+        implicitHeight: ScreenUtil.h(40)
         color: chosen ? Colours.brandAccent : "transparent"
         borderColor: Colours.brandAccent
         contentColor: chosen ? Colours.onAccent : Colours.brandAccent

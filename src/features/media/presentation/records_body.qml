@@ -13,7 +13,7 @@ Item {
 
     ColumnLayout {
         anchors.fill: parent
-        anchors.topMargin: 10
+        anchors.topMargin: ScreenUtil.h(10)
         spacing: 0
 
         UnderlineTabBar {

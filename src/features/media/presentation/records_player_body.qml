@@ -43,7 +43,7 @@ Item {
         RecordOptionsRow {
             Layout.fillWidth: true
             // 20 below the texts, the column's spacing included.
-            Layout.topMargin: 20 - parent.spacing
+            Layout.topMargin: ScreenUtil.h(20) - parent.spacing
             cubit: root.cubit
         }
         LinearProgressWithDuration {
