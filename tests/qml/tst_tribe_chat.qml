@@ -552,6 +552,38 @@ Item {
             verify(!field.activeFocus)
         }
     
+        // Regression: the title dialog asked "Are you sure you want to promote from to ?": its
+        // question was read once, before any member was shown, and never again.
+        function test_theTitleDialogNamesTheMemberAndBothTitles() {
+            const tribe = details()
+            tribe.data.allowed_actions = { can_promote_member_title: true, can_reduce_member_title: true }
+            TestBackend.reply("GET", "/api/v2/tribes/7", 200, tribe)
+            TestBackend.reply("GET", "/api/tribes/7/messages", 200, history([message(1, 1602, "Omar", "omar_s", 0, "first")]))
+            TestBackend.reply("GET", "/api/v2/tribes/7/users/1602/titles", 200, { success: true, message: "",
+                data: { current_title: { id: "2", name: "Warrior" }, previous_title: { id: "1", name: "Elder" },
+                        next_title: { id: "3", name: "Newcomer" } } })
+            open()
+            tryCompare(findChild(page, "tribeEventsList"), "count", 1)
+            const sheet = findChild(page, "tribeMemberActionsSheet")
+            findChild(page, "tribeRoomActions").openMember("1602", "Omar", "1")
+            tryVerify(() => sheet.opened)
+            const promote = findChild(sheet.contentItem, "promoteButton")
+            tryVerify(() => promote.visible)
+            waitForRendering(sheet.contentItem)
+            for (const up of [true, false]) {
+                mouseClick(findChild(sheet.contentItem, up ? "promoteButton" : "demoteButton"))
+                const dialog = findChild(sheet, "memberTitleDialog")
+                tryVerify(() => dialog !== null && dialog.opened)
+                const question = findChild(dialog.contentItem, "titleQuestion").text
+                const words = up ? ["promote", "Omar", "Warrior", "Elder"] : ["demote", "Omar", "Warrior", "Newcomer"]
+                for (const word of words)
+                    verify(question.indexOf(word) >= 0, question)
+                dialog.close()
+                tryVerify(() => !dialog.visible)
+            }
+            sheet.close()
+        }
+
         // Reactions: the sheet lists who reacted with what, by tab; the picker's whole table
         // sends the picked emoji, and the user's own reaction is highlighted.
         function reacted() {

@@ -239,7 +239,7 @@ QString TribeMemberActions::titleQuestion(bool promotion) const
         return QStringLiteral("<b>%1</b>").arg(member_text::isolated(name).toHtmlEscaped());
     };
     const QString ask = promotion ? tr("Are you sure you want to promote") : tr("Are you sure you want to demote");
-    return ask.toHtmlEscaped() + QLatin1Char(' ') + bold(memberName()) + QLatin1Char(' ') + tr("from").toHtmlEscaped()
+    return ask.toHtmlEscaped() + QLatin1Char(' ') + bold(m_memberName) + QLatin1Char(' ') + tr("from").toHtmlEscaped()
            + QLatin1Char(' ') + bold(currentTitle()) + QLatin1Char(' ') + tr("to").toHtmlEscaped() + QLatin1Char(' ')
            + bold(promotion ? promoteTitle() : demoteTitle()) + tr("?").toHtmlEscaped();
 }

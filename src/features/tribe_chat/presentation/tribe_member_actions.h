@@ -79,6 +79,10 @@ class TribeMemberActions : public QObject {
     Q_PROPERTY(QString currentTitle READ currentTitle NOTIFY memberChanged)
     Q_PROPERTY(QString promoteTitle READ promoteTitle NOTIFY memberChanged)
     Q_PROPERTY(QString demoteTitle READ demoteTitle NOTIFY memberChanged)
+    // The title dialog's questions (titleQuestion), read again as the member or the titles
+    // change.
+    Q_PROPERTY(QString promoteQuestion READ promoteQuestion NOTIFY memberChanged)
+    Q_PROPERTY(QString demoteQuestion READ demoteQuestion NOTIFY memberChanged)
     Q_PROPERTY(QString reportReason READ reportReason NOTIFY reportReasonChanged)
     // The six reasons, in the app's language.
     Q_PROPERTY(QStringList reportReasons READ reportReasons NOTIFY reportReasonChanged)
@@ -131,7 +135,9 @@ public:
     QString demoteTitle() const;
     // The title dialog's question as styled text: the member's name and both titles in bold
     // (each escaped and isolated).
-    Q_INVOKABLE QString titleQuestion(bool promotion) const;
+    QString titleQuestion(bool promotion) const;
+    QString promoteQuestion() const { return titleQuestion(true); }
+    QString demoteQuestion() const { return titleQuestion(false); }
     QString reportReason() const { return m_reportReason; }
     static QStringList reportReasons();
     bool updatingTitle() const { return m_updatingTitle; }

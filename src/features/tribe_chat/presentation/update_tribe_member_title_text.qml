@@ -13,7 +13,5 @@ Text {
     horizontalAlignment: Text.AlignHCenter
     color: Theme.colors.strongText
     font: Theme.font(14, 500)
-    // Read again as the member or the titles change.
-    text: actions ? (actions.memberName, actions.currentTitle, actions.promoteTitle,
-                     actions.demoteTitle, actions.titleQuestion(promotion)) : ""
+    text: actions ? (promotion ? actions.promoteQuestion : actions.demoteQuestion) : ""
 }
