@@ -32,6 +32,7 @@
 #include "features/forum/presentation/single_post/single_post_cubit.h"
 #include "features/forum/presentation/single_post/single_post_page_state.h"
 #include "core/bloc/run_detached.h"
+#include "shared/account/admin_route_guard.h"
 #include "shared/account/current_user.h"
 
 namespace tamsel {
@@ -126,6 +127,8 @@ TAMSEL_ROUTES(forum_threads)
                          {GoRouterConfig::newHolder<CreatePostCubit>(QStringLiteral("createPostCubit"))}};
     });
     routes.add(QStringLiteral("/adminPosts"), [](const GoRouterState &) {
+        // The pending posts are a moderator's: the right the drawer and the feed's button show it by.
+        requireRight(*getIt().get<CurrentUser>(), QStringLiteral("community.post"), QStringLiteral("edit"));
         return RoutePage{GoRouterConfig::view(QStringLiteral("features/forum/presentation/admin_posts/admin_posts_page.qml")),
                          {},
                          {GoRouterConfig::newHolder<AdminPostsCubit>(QStringLiteral("adminPostsCubit"))}};

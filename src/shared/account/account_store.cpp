@@ -15,7 +15,8 @@ auto identityOf(const ProfileModel &p)
 auto standingOf(const ProfileModel &p)
 {
     return std::tie(p.isAdmin, p.isSuperAdmin, p.canViewAnyTribe, p.announcement, p.ads, p.user, p.tribes, p.community,
-                    p.report, p.communityPost, p.communityStory, p.communityComment, p.verificationRequests, p.mutedAt,
+                    p.report, p.communityPost, p.communityStory, p.communityComment, p.tribe, p.communityStoryOther,
+                    p.verificationRequests, p.mutedAt,
                     p.unmuteAt, p.isCurrentlyMuted, p.partiallyBannedAt, p.canSendStory, p.donationsOn,
                     p.isFemaleVerified, p.hasPendingVerificationRequest);
 }

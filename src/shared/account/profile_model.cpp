@@ -17,18 +17,19 @@ struct Area {
     const char *key;      // the key written to the cache
     const char *otherKey; // the other spelling some answers use, or null
     Block member;
+    Block otherMember;    // that spelling's block when the answer carried both, or null
 };
 
 constexpr Area kAreas[] = {
-    {"announcement", nullptr, &ProfileModel::announcement},
-    {"ads", nullptr, &ProfileModel::ads},
-    {"user", nullptr, &ProfileModel::user},
-    {"tribes", "tribe", &ProfileModel::tribes},
-    {"community", nullptr, &ProfileModel::community},
-    {"report", nullptr, &ProfileModel::report},
-    {"community.post", nullptr, &ProfileModel::communityPost},
-    {"community.story", "community_story", &ProfileModel::communityStory},
-    {"community.comment", nullptr, &ProfileModel::communityComment},
+    {"announcement", nullptr, &ProfileModel::announcement, nullptr},
+    {"ads", nullptr, &ProfileModel::ads, nullptr},
+    {"user", nullptr, &ProfileModel::user, nullptr},
+    {"tribes", "tribe", &ProfileModel::tribes, &ProfileModel::tribe},
+    {"community", nullptr, &ProfileModel::community, nullptr},
+    {"report", nullptr, &ProfileModel::report, nullptr},
+    {"community.post", nullptr, &ProfileModel::communityPost, nullptr},
+    {"community.story", "community_story", &ProfileModel::communityStory, &ProfileModel::communityStoryOther},
+    {"community.comment", nullptr, &ProfileModel::communityComment, nullptr},
 };
 
 // The keys the cached copy leaves out.
@@ -166,10 +167,14 @@ ProfileModel readProfile(const Object &json)
     p.ads = permissionBlock(f["ads"]);
     p.user = permissionBlock(f["user"]);
     p.tribes = permissionBlock(f["tribes"], f["tribe"]);
+    if (!json::absent(f["tribes"]))
+        p.tribe = permissionBlock(f["tribe"]);
     p.community = permissionBlock(f["community"]);
     p.report = permissionBlock(f["report"]);
     p.communityPost = permissionBlock(f["community.post"]);
     p.communityStory = permissionBlock(f["community.story"], f["community_story"]);
+    if (!json::absent(f["community.story"]))
+        p.communityStoryOther = permissionBlock(f["community_story"]);
     p.communityComment = permissionBlock(f["community.comment"]);
 
     p.isFemaleVerified = json::boolOr(f["is_female_verified"], false);
@@ -254,8 +259,11 @@ QJsonObject ProfileModel::toViewJson() const
         {QStringLiteral("can_view_any_tribe"), canViewAnyTribe},
         {QStringLiteral("daily_motivation_at"), AppDateFormatter::timeOfDayToString(dailyMotivationAt)},
     };
-    for (const Area &area : kAreas)
+    for (const Area &area : kAreas) {
         j.insert(QLatin1String(area.key), model(this->*area.member));
+        if (area.otherMember && this->*area.otherMember)
+            j.insert(QLatin1String(area.otherKey), model(this->*area.otherMember));
+    }
     j.insert(QStringLiteral("is_female_verified"), isFemaleVerified);
     j.insert(QStringLiteral("has_pending_verification_request"), hasPendingVerificationRequest);
     j.insert(QStringLiteral("verification_requests"), QJsonObject{{QStringLiteral("manage"), verificationRequests.manage}});
@@ -279,8 +287,12 @@ QJsonObject ProfileModel::toJson() const
 const std::optional<PermissionModel> *ProfileModel::permissionsOf(const QString &area) const
 {
     for (const Area &a : kAreas) {
-        if (area == QLatin1String(a.key) || (a.otherKey && area == QLatin1String(a.otherKey)))
+        if (area == QLatin1String(a.key))
             return &(this->*a.member);
+        // The controls that name the area by its other spelling read that spelling's block
+        // where the answer carried both (the two may differ).
+        if (a.otherKey && area == QLatin1String(a.otherKey))
+            return this->*a.otherMember ? &(this->*a.otherMember) : &(this->*a.member);
     }
     return nullptr;
 }

@@ -81,7 +81,10 @@ struct ProfileModel {
     QTime dailyMotivationAt{20, 0};               // daily_motivation_at
 
     // Rights blocks, by area. Where the wire spells an area two ways both are read:
-    // "tribes" or "tribe", "community.story" or "community_story".
+    // "tribes" or "tribe", "community.story" or "community_story". The first spelling's block,
+    // or the other's when the first is absent, is the area's; an answer that carries both keeps
+    // the other apart (`tribe`, `communityStoryOther`), for the controls that name the area that
+    // way (permissionsOf).
     std::optional<PermissionModel> announcement;
     std::optional<PermissionModel> ads;
     std::optional<PermissionModel> user;
@@ -91,6 +94,8 @@ struct ProfileModel {
     std::optional<PermissionModel> communityPost;    // "community.post"
     std::optional<PermissionModel> communityStory;   // "community.story"
     std::optional<PermissionModel> communityComment; // "community.comment"
+    std::optional<PermissionModel> tribe;               // "tribe", when "tribes" came too
+    std::optional<PermissionModel> communityStoryOther; // "community_story", when "community.story" came too
 
     bool isFemaleVerified = false;                // is_female_verified
     bool hasPendingVerificationRequest = false;   // has_pending_verification_request

@@ -10,10 +10,12 @@
 #include "core/utilities/toast_service.h"
 #include "support/network_test.h"
 #include "support/state_recorder.h"
+#include "support/signed_in_user.h"
 #include "support/stub_current_user.h"
 #include "support/toast_texts.h"
 
 #include <QAbstractItemModelTester>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSet>
@@ -268,6 +270,60 @@ TEST_F(ModerationTest, EveryAdministrationRouteNeedsItsRight)
     router.push(QStringLiteral("/promises-admin"));
     EXPECT_EQ(router.top()->view(), GoRouter::errorPageView());
     EXPECT_TRUE(network().requests().isEmpty()) << "no moderation request leaves";
+}
+
+// Regression: /promises-admin refused an administrator whose "community_story" rights allow
+// approving and rejecting, because the answer's "community.story" block (allowing neither) was
+// read in its place; and /adminPosts opened for a member, whose pending posts the server then
+// refused. Each route reads the signed-in profile's rights of the area as its pages name it.
+TEST_F(ModerationTest, PendingPromisesAndPostsOpenByTheProfilesRightsOfTheirArea)
+{
+    QFile fixture(testDataPath("profile/member.json"));
+    ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+    const QJsonObject member = QJsonDocument::fromJson(fixture.readAll()).object().value("data").toObject();
+    const auto opens = [](const char *path) {
+        const QList<GoRoute> routes = GoRouterConfig::routes();
+        const auto route = std::find_if(routes.begin(), routes.end(), [&](const GoRoute &r) { return r.path == path; });
+        if (route == routes.end())
+            throw std::runtime_error("no route");
+        try {
+            route->builder(GoRouterState{path, path, {}, path, {}});
+        } catch (const RouteNotAllowed &) {
+            return false;
+        }
+        return true;
+    };
+    struct Case {
+        const char *name;
+        QJsonObject rights; // the blocks that replace the member's
+        bool promises;
+        bool posts;
+    } cases[] = {
+        {"both spellings, only community_story allows",
+         {{"community.story", QJsonObject{{"approve", false}, {"reject", false}}},
+          {"community_story", QJsonObject{{"approve", true}, {"reject", true}}},
+          {"community.post", QJsonObject{{"edit", false}}}},
+         true, false},
+        {"only community_story, which may only reject",
+         {{"community.story", QJsonValue::Null}, {"community_story", QJsonObject{{"reject", true}}}}, true, true},
+        {"no promise rights, a moderator of posts",
+         {{"community.story", QJsonObject{{"approve", false}}}, {"community_story", QJsonValue::Null}}, false, true},
+        {"a member", {{"community.story", QJsonValue::Null}, {"community.post", QJsonObject{{"view", true}}}}, false, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QJsonObject profile = member;
+        profile.insert("is_admin", true);
+        for (auto it = c.rights.begin(); it != c.rights.end(); ++it)
+            profile.insert(it.key(), it.value());
+        test::account().takeLoaded(ProfileModel::fromJson(profile));
+        EXPECT_EQ(opens("/promises-admin"), c.promises);
+        EXPECT_EQ(opens("/adminPosts"), c.posts);
+        // The cached copy, read back, opens the same pages.
+        test::account().takeLoaded(ProfileModel::fromJson(ProfileModel::fromJson(profile).toJson()));
+        EXPECT_EQ(opens("/promises-admin"), c.promises);
+        EXPECT_EQ(opens("/adminPosts"), c.posts);
+    }
 }
 
 TEST(ReportModel, OwnerIsThePostsWriterElseTheCommentsAndFieldsMayBeAbsent)
