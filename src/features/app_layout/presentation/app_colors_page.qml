@@ -21,7 +21,11 @@ Rectangle {
         id: grid
         objectName: "appColorsBody"
         anchors { left: parent.left; right: parent.right; top: appBar.bottom; bottom: parent.bottom }
-        anchors.margins: 8 // with the cells' own 8: 16 of padding
+        // With the cells' own 8: 16 of padding.
+        anchors.leftMargin: ScreenUtil.w(8)
+        anchors.rightMargin: ScreenUtil.w(8)
+        anchors.topMargin: ScreenUtil.h(8)
+        anchors.bottomMargin: ScreenUtil.h(8)
         boundsBehavior: Flickable.DragAndOvershootBounds
         cellWidth: width / 3
         cellHeight: cellWidth

@@ -13,7 +13,7 @@ Item {
     readonly property bool active: layoutCubit !== null && layoutCubit.appLanguage === code
 
     objectName: "languageTile_" + code
-    implicitHeight: 56
+    implicitHeight: ScreenUtil.h(56)
 
     Accessible.role: Accessible.RadioButton
     Accessible.name: name
@@ -23,7 +23,7 @@ Item {
 
     RowLayout {
         anchors.fill: parent
-        spacing: 16
+        spacing: ScreenUtil.w(16)
         Image {
             Layout.preferredWidth: 32
             Layout.preferredHeight: 32
@@ -35,13 +35,13 @@ Item {
             text: tile.name
             textFormat: Text.PlainText
             horizontalAlignment: Text.AlignLeft
-            font: Theme.font(16, 500)
+            font: Theme.font(ScreenUtil.sp(16), 500)
             color: Theme.materialForeground
         }
         AppSVGImage {
             objectName: "languageCheck"
-            implicitWidth: 24
-            implicitHeight: 24
+            implicitWidth: ScreenUtil.w(24)
+            implicitHeight: ScreenUtil.h(24)
             visible: tile.active
             source: "qrc:/assets/icons/check_blue.svg"
             tint: Theme.primaryColor

@@ -22,7 +22,7 @@ Rectangle {
         objectName: "languagesBody"
         anchors { left: parent.left; right: parent.right; top: appBar.bottom }
         anchors.margins: 24
-        spacing: 8
+        spacing: ScreenUtil.h(8)
 
         LanguageTile {
             Layout.fillWidth: true
