@@ -188,7 +188,6 @@ TEST_F(ProfileCubitTest, ALoadFillsTheSessionValuesAndCopiesTheTracker)
     EXPECT_EQ(services.scheduled.size(), 1);
     EXPECT_TRUE(services.calls.contains("initHomeWidgets"));
     EXPECT_FALSE(services.calls.contains("setActiveCounter"));
-    EXPECT_FALSE(getIt().get<SharedPrefHelper>()->getString("journey_start_date"));
 }
 
 TEST_F(ProfileCubitTest, AProfileWithoutTrackerStopsTheCounter)
@@ -250,6 +249,35 @@ TEST_F(ProfileCubitTest, RightAfterASignInTheWidgetCounterRunsAndTheJourneyDateI
     EXPECT_TRUE(services.calls.contains("setActiveCounter"));
     EXPECT_TRUE(services.calls.contains("startPeriodicBackgroundCounter"));
     EXPECT_EQ(getIt().get<SharedPrefHelper>()->getString("journey_start_date"), "2024-02-20");
+}
+
+// Regression: with the preferences rebuilt after damage the journey started again on day 1
+// (and told the server a new start it ignored). A load that finds no readable start takes the
+// profile's, as a sign-in does; a readable start stays until the next sign-in.
+TEST_F(ProfileCubitTest, AJourneyStartLostWithThePreferencesComesBackFromTheProfile)
+{
+    const QString key = "journey_start_date";
+    const auto prefs = getIt().get<SharedPrefHelper>();
+    struct Case {
+        const char *name;
+        std::optional<PrefValue> stored;
+        bool justSignedIn;
+        QString expected;
+    } cases[] = {
+        {"missing", std::nullopt, false, "2024-02-20"},
+        {"of another type", PrefValue(qint64(7)), false, "2024-02-20"},
+        {"readable", PrefValue(QString("2024-01-05T08:00:00.000")), false, "2024-01-05T08:00:00.000"},
+        {"readable, right after a sign-in", PrefValue(QString("2024-01-05T08:00:00.000")), true, "2024-02-20"},
+    };
+    serveProfile(profileFixture("profile/member.json"));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        prefs->removeValue(key);
+        if (c.stored)
+            prefs->setValue(key, *c.stored);
+        load(c.justSignedIn);
+        EXPECT_EQ(prefs->getString(key), c.expected);
+    }
 }
 
 TEST_F(ProfileCubitTest, TheQuerySendsTheCounterOnlyWhileOneRunsAndNotRightAfterASignIn)

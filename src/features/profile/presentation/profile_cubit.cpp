@@ -159,9 +159,13 @@ QCoro::Task<void> ProfileCubit::getProfile(bool justSignedIn)
                          "BackgroundServices::startPeriodicBackgroundCounter"),
                     "background counter");
     }
-    if (justSignedIn && profile.journeyStartDate) {
+    // After a sign-in the journey starts where the server has it. Preferences rebuilt after
+    // damage (or holding something unreadable) have lost the start: the profile gives it back
+    // as a sign-in would, rather than the journey starting again today; a readable start stays.
+    const QString journeyKey = QLatin1String(SharedPrefKeys::journeyStartDate);
+    if (profile.journeyStartDate && (justSignedIn || !m_prefs->getString(journeyKey))) {
         try {
-            m_prefs->setString(QLatin1String(SharedPrefKeys::journeyStartDate), *profile.journeyStartDate);
+            m_prefs->setString(journeyKey, *profile.journeyStartDate);
         } catch (const std::exception &e) {
             qCWarning(lcStorage) << "journey start date not stored:" << e.what();
         }
