@@ -22,14 +22,14 @@ Popup {
     background: Item {}
 
     contentItem: Item {
-        implicitHeight: box.height + 50
+        implicitHeight: box.height + ScreenUtil.h(50)
         Rectangle {
             id: box
             objectName: "advertisementBox"
-            y: 50
+            y: ScreenUtil.h(50)
             width: parent.width
             height: column.implicitHeight + 80
-            radius: 25
+            radius: ScreenUtil.r(25)
             color: Theme.cardColor
             border.color: Theme.primaryColor
             border.width: 2
@@ -62,9 +62,9 @@ Popup {
         }
         Rectangle {
             objectName: "advertisementBadge"
-            width: 100
-            height: 100
-            radius: 50
+            width: ScreenUtil.w(100)
+            height: width
+            radius: width / 2
             anchors.horizontalCenter: parent.horizontalCenter
             color: Theme.primaryColor
             Image {
