@@ -2,6 +2,7 @@
 
 #include "core/di/injection.h"
 #include "core/helpers/damaged_file.h"
+#include "core/helpers/owner_only.h"
 #include "core/helpers/shared_pref_helper.h"
 #include "core/logging/app_log.h"
 #include "core/utilities/run_off_thread.h"
@@ -272,8 +273,9 @@ QSqlDatabase DatabaseHelper::database()
     if (QSqlDatabase::contains(name))
         return QSqlDatabase::database(name, false);
 
-    if (!m_connectOptions.contains(QLatin1String("QSQLITE_OPEN_URI")))
-        QDir().mkpath(QFileInfo(m_path).absolutePath());
+    // The member's bookmarks, notes and notifications are no other local user's to read.
+    if (isFileDatabase())
+        owner_only::makeFolder(QFileInfo(m_path).absolutePath());
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
     db.setDatabaseName(m_path);
     QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000");
@@ -292,6 +294,10 @@ QSqlDatabase DatabaseHelper::database()
             QSqlQuery(db).exec(QStringLiteral("PRAGMA read_uncommitted = 1"));
         repairIfDamaged(db);
         migrate(db);
+        // SQLite makes a new file (the first, or one made after damage) with the process's
+        // default rights, and its journals with the file's.
+        if (isFileDatabase())
+            owner_only::narrowFile(m_path);
     } catch (...) {
         db = QSqlDatabase();
         closeConnection(name);
@@ -328,6 +334,7 @@ void DatabaseHelper::repairIfDamaged(QSqlDatabase &db)
         return;
     db.close();
     const QString aside = damaged_file::setAside(m_path, true);
+    owner_only::narrowFile(aside);
     if (aside.isEmpty()) {
         if (QFileInfo(m_path).isDir() || !QFile::remove(m_path))
             throw DatabaseError(QStringLiteral("the database file is damaged and cannot be replaced (%1)").arg(damage));

@@ -464,6 +464,49 @@ TEST_F(DatabaseHelperTest, TwoDamagesInARowKeepTwoCopies)
     EXPECT_EQ(kept, damaged);
 }
 
+// Regression: data.db (bookmarks, cached notifications) was 0644 in a 0755 folder, so any local
+// user could read it. The folder and the file are the owner's, the file made after damage and
+// the damaged copy set aside too.
+TEST_F(DatabaseHelperTest, TheFolderAndTheFileAreTheOwnersAloneAlsoAfterARebuild)
+{
+    const auto modeOf = [](const QString &file) { return int(QFileInfo(file).permissions() & 0x7077); };
+    const QFile::Permissions ownerFile = QFile::ReadOwner | QFile::WriteOwner;
+    const QFile::Permissions ownerFolder = ownerFile | QFile::ExeOwner;
+    const QFile::Permissions wideFile = ownerFile | QFile::ReadGroup | QFile::ReadOther;
+    const QFile::Permissions wideFolder = ownerFolder | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+    const QString folder = dir.filePath("data");
+    const QString file = folder + "/data.db";
+    {
+        DatabaseHelper helper(file);
+        helper.insertIntoDatabase({{"book_id", 1}, {"title", "Bookmark"}, {"page", 3}, {"file_url", ""}}, "BOOKMARKS");
+    }
+    EXPECT_EQ(modeOf(folder), int(ownerFolder));
+    EXPECT_EQ(modeOf(file), int(ownerFile));
+
+    // An earlier run's wide folder and file are narrowed as the file opens.
+    ASSERT_TRUE(QFile::setPermissions(folder, wideFolder));
+    ASSERT_TRUE(QFile::setPermissions(file, wideFile));
+    {
+        DatabaseHelper helper(file);
+        EXPECT_EQ(helper.getFromDatabase("BOOKMARKS").size(), 1);
+    }
+    EXPECT_EQ(modeOf(folder), int(ownerFolder));
+    EXPECT_EQ(modeOf(file), int(ownerFile));
+
+    // A damaged wide file: the new one and the copy set aside are the owner's.
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QByteArray("damage").repeated(1000));
+    }
+    ASSERT_TRUE(QFile::setPermissions(file, wideFile));
+    DatabaseHelper helper(file);
+    EXPECT_NO_THROW(helper.getFromDatabase("NOTES"));
+    ASSERT_EQ(asideCopies(file).size(), 1);
+    EXPECT_EQ(modeOf(asideCopies(file).first()), int(ownerFile));
+    EXPECT_EQ(modeOf(file), int(ownerFile));
+}
+
 TEST_F(DatabaseHelperTest, InsertReplacesARowThatBreaksAUniqueColumn)
 {
     DatabaseHelper helper(path());

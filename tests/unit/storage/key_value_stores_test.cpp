@@ -292,6 +292,58 @@ TEST(Preferences, ADamagedFileIsSetAsideAndStartedAnew)
     EXPECT_FALSE(emptied.rebuiltFromDamage());
 }
 
+// Regression: the preferences were 0644 in a 0755 folder, so any local user could read them.
+// The folder and every file of it are the owner's, also after a damaged file was started anew.
+TEST(Preferences, TheFolderAndItsFilesAreTheOwnersAloneAlsoAfterARebuild)
+{
+    const auto modeOf = [](const QString &path) {
+        struct stat info {};
+        return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 0777 : 0777u;
+    };
+    const QFile::Permissions wide = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                                    | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+    struct Case {
+        const char *name;
+        QByteArray before; // the file an earlier run left, 0644 in a 0755 folder; none when empty
+    } cases[] = {
+        {"no folder yet", {}},
+        {"a readable file of an earlier run", "readable"},
+        {"a damaged file", QByteArray("\xff\xff\xff\x7f", 4) + "damage"},
+    };
+    const mode_t oldMask = ::umask(022); // the usual default, which makes files 0644
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("data");
+        const QString path = folder + "/preferences.prefs";
+        if (c.before == "readable") {
+            SettingsPreferencesStore(path).setValue("journey_start_date", QString("2026-02-01"));
+        } else if (!c.before.isEmpty()) {
+            QDir().mkpath(folder);
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(c.before);
+        }
+        if (!c.before.isEmpty()) {
+            ASSERT_TRUE(QFile::setPermissions(folder, wide));
+            ASSERT_TRUE(QFile::setPermissions(path, wide & ~(QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther)));
+        }
+
+        SettingsPreferencesStore store(path);
+        store.setValue("didRunBefore", true);
+        EXPECT_EQ(store.rebuiltFromDamage(), c.name == std::string("a damaged file"));
+        EXPECT_EQ(modeOf(folder), 0700u);
+        EXPECT_EQ(modeOf(path), 0600u);
+        for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::Hidden)) {
+            EXPECT_EQ(modeOf(QDir(folder).filePath(name)), 0600u) << name.toStdString();
+        }
+        if (c.before == "readable") {
+            EXPECT_EQ(store.value("journey_start_date"), QVariant(QString("2026-02-01")));
+        }
+    }
+    ::umask(oldMask);
+}
+
 TEST(DeviceIdentifier, StableAndFilledOnce)
 {
     EXPECT_EQ(DesktopDeviceIdentifier::fromMachineId("machine", "tamsel"),

@@ -2,6 +2,7 @@
 
 #include "core/di/injection.h"
 #include "core/helpers/damaged_file.h"
+#include "core/helpers/owner_only.h"
 #include "core/logging/app_log.h"
 
 #include <QDataStream>
@@ -42,8 +43,12 @@ QSettings::Format typedFormat()
 } // namespace
 
 SettingsPreferencesStore::SettingsPreferencesStore(const QString &filePath)
-    : m_settings(std::make_unique<QSettings>(filePath, typedFormat()))
+    : m_filePath(filePath)
 {
+    // The member's own: the folder and the file are no other local user's to read.
+    owner_only::makeFolder(QFileInfo(filePath).absolutePath());
+    owner_only::narrowFile(filePath);
+    m_settings = std::make_unique<QSettings>(filePath, typedFormat());
     // Saved preferences are never empty (even no values take a few bytes): a file of no bytes
     // was cut short by a crash or a full disk, and QSettings would read it as a new installation.
     const QFileInfo file(filePath);
@@ -55,6 +60,8 @@ SettingsPreferencesStore::SettingsPreferencesStore(const QString &filePath)
         const QString aside = damaged_file::setAside(filePath);
         if (aside.isEmpty())
             QFile::remove(filePath);
+        else
+            owner_only::narrowFile(aside);
         qCWarning(lcStorage).noquote() << "preferences file damaged - moved aside as"
                                        << (aside.isEmpty() ? QStringLiteral("(nothing: removed)") : aside)
                                        << "and started anew";
@@ -93,6 +100,9 @@ void SettingsPreferencesStore::save()
     m_settings->sync();
     switch (m_settings->status()) {
     case QSettings::NoError:
+        // A file written for the first time (a new one, or one started anew after damage)
+        // takes the process's default rights; later saves keep the narrowed ones.
+        owner_only::narrowFile(m_filePath);
         return;
     case QSettings::AccessError:
         throw PreferencesError("the preferences file cannot be written");
@@ -105,7 +115,6 @@ TAMSEL_DI_MODULE(di_order::Platform, preferences)
 {
     getIt.registerLazySingleton<PreferencesStore>([] {
         const QString dir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-        QDir().mkpath(dir);
         return std::make_shared<SettingsPreferencesStore>(QDir(dir).filePath(QStringLiteral("preferences.prefs")));
     });
 }

@@ -33,7 +33,8 @@ public:
 
 // Desktop preferences: a QSettings file that keeps every value with its exact type, saved
 // at each change. A file that cannot be read, or was left with no bytes, is moved aside under
-// a name of its own (see damaged_file.h) and a new one is started.
+// a name of its own (see damaged_file.h) and a new one is started. The folder and the files,
+// the one started anew and the copy set aside too, are the owner's alone (owner_only.h).
 class SettingsPreferencesStore final : public PreferencesStore {
 public:
     explicit SettingsPreferencesStore(const QString &filePath);
@@ -47,6 +48,7 @@ public:
 private:
     void save();
 
+    QString m_filePath;
     QMutex m_mutex;
     std::unique_ptr<QSettings> m_settings;
     bool m_rebuilt = false;
