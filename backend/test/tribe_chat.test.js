@@ -86,6 +86,20 @@ test('the history holds the seeded room: hundreds of messages, pins, mentions, m
   assert.strictEqual(anonymous.status, 401);
 });
 
+test('the room of the empty id (a profile without an international tribe) is a room that does not exist', async (t) => {
+  const { chat } = await setup(t);
+  const history = await chat('GET', '/tribes//messages?tribe_id=&user_id=1601');
+  assert.deepStrictEqual([history.status, history.body], [404, { status: false, message: 'Tribe not found' }]);
+  const form = new FormData();
+  form.append('content', 'Salam');
+  const sent = await chat('POST', '/tribes//messages?tribe_id=&user_id=1601', { form });
+  assert.deepStrictEqual([sent.status, sent.body.status], [404, false]);
+  const anonymous = await chat('GET', '/tribes//messages?tribe_id=&user_id=1601', { token: 'nope' });
+  assert.strictEqual(anonymous.status, 401);
+  const unnamed = await chat('GET', '/tribes//messages?tribe_id=&user_id=1601&page=2');
+  assert.strictEqual(unnamed.status, 422);
+});
+
 test('a sent message, a reaction and a pin reach every socket of the room', async (t) => {
   const { chat, socket, memberToken, leaderToken } = await setup(t);
   const reader = socket(leaderToken, 1500);

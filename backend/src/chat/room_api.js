@@ -55,6 +55,9 @@ const ROOM_KEYS = {
     form: ['content', 'parent_id', 'voice_duration', 'is_related_to_prev'],
     files: ['image', 'voice_message'],
   },
+  // The room of the empty id: the universal chat of a profile that names no international tribe.
+  'GET /tribes//messages': { query: ROOM_QUERY },
+  'POST /tribes//messages': { query: ROOM_QUERY },
   'GET /tribe-member-messages/:tribeId/:userName': {},
   'POST /tribes/:tribeId/messages/react': { body: ['message_id', 'reaction'] },
   'DELETE /tribes/:tribeId/messages/react': { body: ['message_id', 'reaction'] },
@@ -98,6 +101,15 @@ function createRoomRoutes({ store, io }) {
     req.tribeId = tribeId;
     return next();
   }
+
+  // No tribe has the empty id: its history and its sending are answered as a room that does
+  // not exist, after the same sign-in check.
+  function noRoom(req, res, next) {
+    req.params.tribeId = '';
+    return member(req, res, next);
+  }
+  router.get('/tribes//messages', noRoom);
+  router.post('/tribes//messages', noRoom);
 
   router.get('/tribes/:tribeId/messages', member, (req, res) => {
     const answer = room.history(store, req.tribeId, req.user, origin(req));

@@ -14,6 +14,14 @@ QString tribePath(const QString &tribeId, const char *rest)
     return QStringLiteral("/api/tribes/") + segment(tribeId) + QLatin1String(rest);
 }
 
+// A room's messages. The universal chat of a profile that names no international tribe is the
+// room of the empty id: its history and its sending go to "/api/tribes//messages", and what the
+// server answers there is the chat's outcome.
+QString roomMessagesPath(const QString &tribeId)
+{
+    return QStringLiteral("/api/tribes/") + (tribeId.isEmpty() ? QString() : segment(tribeId)) + QStringLiteral("/messages");
+}
+
 QVariantMap roomQuery(const QString &tribeId, const QString &userId)
 {
     return {{QStringLiteral("tribe_id"), tribeId}, {QStringLiteral("user_id"), userId}};
@@ -37,11 +45,11 @@ public:
     }
     QCoro::Task<TribeMessagesResponse> getTribeMessages(QString tribeId, QString queryTribeId, QString userId) override
     {
-        return fetchJson<TribeMessagesResponse>(HttpRequest::get(tribePath(tribeId, "/messages"), roomQuery(queryTribeId, userId)));
+        return fetchJson<TribeMessagesResponse>(HttpRequest::get(roomMessagesPath(tribeId), roomQuery(queryTribeId, userId)));
     }
     QCoro::Task<SendTribeMessageResponse> sendMessage(HttpFormData form, QString tribeId, QString queryTribeId, QString userId) override
     {
-        HttpRequest request = HttpRequest::post(tribePath(tribeId, "/messages"), std::move(form));
+        HttpRequest request = HttpRequest::post(roomMessagesPath(tribeId), std::move(form));
         request.queryParameters = roomQuery(queryTribeId, userId);
         return fetchJson<SendTribeMessageResponse>(std::move(request));
     }

@@ -121,8 +121,26 @@ TEST_F(TribesRepositoryTest, IdsArePercentEncodedPathSegmentsAndAnEmptyIdSendsNo
     EXPECT_TRUE(runTask(repository->getSingleTribe("")).isFailure());
     EXPECT_TRUE(runTask(repository->updateTribe("", HttpFormData())).isFailure());
     EXPECT_TRUE(runTask(repository->acceptJoinRequest("", {})).isFailure());
-    EXPECT_TRUE(runTask(repository->getTribeMessages("")).isFailure());
+    EXPECT_TRUE(runTask(repository->reactToMessage("", {})).isFailure());
     EXPECT_TRUE(network().requests().isEmpty());
+}
+
+// Regression: the universal chat of a profile without an international tribe asked for no
+// history ("Get Messages Failure: unexpectedError"). The room of the empty id is asked for, and
+// sent to, as "/api/tribes//messages", and the server's answer is the outcome.
+TEST_F(TribesRepositoryTest, TheRoomOfTheEmptyIdIsAskedForAndSentTo)
+{
+    network().on("GET", kChat + "/api/tribes//messages").reply(404, QJsonObject{{"status", false}, {"message", "Not found"}});
+    network().on("POST", kChat + "/api/tribes//messages").reply(200, QJsonObject{{"status", true}, {"message", "Sent"}});
+    EXPECT_TRUE(runTask(repository->getTribeMessages("")).isFailure()); // the server's refusal
+    EXPECT_TRUE(runTask(repository->sendMessage("", HttpFormData().addField("content", "Salam"))).isSuccess());
+    QStringList asked;
+    for (const RecordedRequest &sent : network().requests()) {
+        if (sent.url.host() == QUrl(kChat).host())
+            asked << sent.method + " " + sent.url.path() + "?" + sent.url.query(QUrl::FullyEncoded);
+    }
+    EXPECT_EQ(asked, (QStringList{"GET /api/tribes//messages?tribe_id=&user_id=42",
+                                  "POST /api/tribes//messages?tribe_id=&user_id=42"}));
 }
 
 TEST_F(TribesRepositoryTest, BodiesAreSentAsGiven)
