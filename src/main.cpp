@@ -4,6 +4,7 @@
 
 #include "core/bloc/run_detached.h"
 #include "core/logging/app_log.h"
+#include "core/platform/audio_player/audio_player.h"
 #include "core/platform/crash_reporting/crash_reporting.h"
 #include "core/platform/deep_links/deep_link_source.h"
 #include "core/platform/web_engine/web_engine_runtime.h"
@@ -99,3 +100,12 @@ int appMain(int argc, char *argv[])
 }
 
 } // namespace tamsel
+
+// The media backend is fixed by the first player, decoder or video view of the process, so it is
+// chosen as the application object is made, before any of them: in the application, its tests
+// and its tools alike, and no view or player has to see to it.
+static void chooseMediaBackend()
+{
+    tamsel::useMediaBackend();
+}
+Q_COREAPP_STARTUP_FUNCTION(chooseMediaBackend)

@@ -73,6 +73,7 @@ void QmlTestBackend::reset()
 {
     m_network.reset();
     setWebEngineStarts(true);
+    setSoundOutput(true);
 }
 
 void QmlTestBackend::hang(const QString &method, const QString &path)
@@ -135,6 +136,15 @@ void QmlTestBackend::setWebEngineStarts(bool starts)
 {
     if (const auto engine = fakeWebEngine())
         engine->starts = starts;
+}
+
+void QmlTestBackend::setSoundOutput(bool present)
+{
+    getIt().registerFactory<AudioPlayer>([present] {
+        auto player = std::make_shared<FakeAudioPlayer>();
+        player->output = present;
+        return player;
+    });
 }
 
 int QmlTestBackend::webViewsOpen() const

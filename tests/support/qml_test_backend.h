@@ -35,7 +35,8 @@ public:
     // it cannot be read.
     Q_INVOKABLE bool replyLocalFile(const QString &method, const QString &path, int status, const QString &filePath,
                                     const QString &contentType);
-    // Forgets every canned answer: the network is offline again, and the web engine starts.
+    // Forgets every canned answer: the network is offline again, the web engine starts and
+    // the device has a sound output.
     Q_INVOKABLE void reset();
     // Never answers (the page stays loading).
     Q_INVOKABLE void hang(const QString &method, const QString &path);
@@ -54,6 +55,8 @@ public:
     // sandbox on; and how many web views it holds open.
     Q_INVOKABLE void setWebEngineStarts(bool starts);
     Q_INVOKABLE int webViewsOpen() const;
+    // Whether the device has a sound output, as every audio player made from then on says.
+    Q_INVOKABLE void setSoundOutput(bool present);
     // "ar" or "en" for the whole session.
     Q_INVOKABLE void setLanguage(const QString &code);
     // Whether Qt's own catalogue of the language is on this system (read beside ours).

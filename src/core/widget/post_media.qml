@@ -9,8 +9,9 @@ import Tamsel
 // application icon covering the box when it cannot be had). The video's player is made and
 // loads the video as soon as the media is made: an activity indicator while it loads, an
 // error mark when it cannot, then the video in its own proportions with rounded corners and
-// its controls hidden until it is tapped. `playing` is false while it does not play; setting
-// it false pauses it. The player goes with the media.
+// its controls hidden until it is tapped; on a device without a sound output it plays without
+// sound. `playing` is false while it does not play; setting it false pauses it. The player goes
+// with the media.
 Item {
     id: root
     property string url
@@ -40,16 +41,20 @@ Item {
         fit: Image.PreserveAspectFit
         Accessible.role: Accessible.Graphic
         Accessible.name: qsTr("Post picture")
-        onStatusChanged: {
+        // Taken at the next turn of the event loop: a picture the cache holds is ready as soon
+        // as a new height asks for it, and taking its proportions then would set that height
+        // again while the first change is still being made (a card bound to another post).
+        function takeAspect() {
             if (status === Image.Ready && root.pictureAspect === 0 && pictureSize.width > 0)
                 root.pictureAspect = pictureSize.height / pictureSize.width
         }
+        onStatusChanged: if (status === Image.Ready) Qt.callLater(takeAspect)
     }
 
     Loader {
         id: video
         anchors.fill: parent
-        active: root.isVideo && WidgetKit.mediaBackendChosen()
+        active: root.isVideo
         sourceComponent: Item {
             id: videoView
             objectName: "postVideo"
@@ -62,11 +67,13 @@ Item {
 
             MediaPlayer {
                 id: player
+                objectName: "postVideoPlayer"
                 source: WidgetKit.playableFromServer(root.url)
                 videoOutput: output
-                audioOutput: AudioOutput {}
+                audioOutput: sound.output
                 onPlaybackStateChanged: root.playing = playbackState === MediaPlayer.PlayingState
             }
+            VideoSound { id: sound }
             Rectangle {
                 id: frame
                 anchors.fill: parent

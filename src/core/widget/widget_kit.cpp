@@ -1,12 +1,9 @@
 #include "core/widget/widget_kit.h"
 
-#include "core/platform/audio_player/audio_player.h"
-
 #include "core/widget/drag_rules.h"
 #include "core/widget/dropdown_model.h"
 
 #include "core/utilities/app_session.h"
-#include "core/utilities/shown_error.h"
 #include "core/utilities/web_address.h"
 #include "l10n/translated_into.h"
 
@@ -44,25 +41,10 @@ void WidgetKit::setLanguage(const QString &language)
     emit languageChanged();
 }
 
-QString WidgetKit::errorMessage(const QString &message, bool english)
-{
-    if (!message.trimmed().isEmpty())
-        return shownErrorMessage(message);
-    // The generic text of shownErrorMessage(), in the language the view shows.
-    return l10n::translatedInto(english ? QStringLiteral("en") : QStringLiteral("ar"), "ShownError",
-                                QT_TRANSLATE_NOOP("ShownError", "Something went wrong"));
-}
-
 QUrl WidgetKit::playableFromServer(const QString &address)
 {
     const QUrl url(address.trimmed());
     return isWebAddress(url) ? url : QUrl();
-}
-
-bool WidgetKit::mediaBackendChosen()
-{
-    useMediaBackend();
-    return true;
 }
 
 QString WidgetKit::requiredFieldError(const QString &value, bool isOptional)

@@ -35,10 +35,6 @@ public:
     // (http or https), else none, so that a server's answer never has a local file or a
     // resource played.
     Q_INVOKABLE static QUrl playableFromServer(const QString &address);
-    // Chooses the media backend for this process (once) and says true: a view reads it before
-    // it makes a media player of its own (a Loader's `active`), since the backend must be
-    // chosen before the first player exists.
-    Q_INVOKABLE static bool mediaBackendChosen();
 
     // The error a form field shows for `value`: "Required Field" when it is empty and the
     // field is not optional, else an empty text.
@@ -70,10 +66,6 @@ public:
     // pushed in from the window's edges. A menu larger than the window starts at the margin.
     Q_INVOKABLE static QPointF menuPosition(const QRectF &anchor, const QSizeF &menu, const QSizeF &window,
                                             bool mirrored, qreal margin);
-
-    // The text an error view shows for a failure's `message`: the message, or the generic
-    // error text that toasts show too when it has nothing readable, in the view's language.
-    Q_INVOKABLE static QString errorMessage(const QString &message, bool english);
 
     // How long the feedback pieces stay: the snack bar at the bottom and the banner at the top.
     static constexpr int kSnackBarMs = 2000;

@@ -3,7 +3,9 @@
 #include <QSet>
 
 #include "core/di/injection.h"
+#include "core/di/view_wiring.h"
 #include "core/logging/app_log.h"
+#include "core/platform/audio_player/video_sound.h"
 
 #include <QAudioDevice>
 #include <QAudioOutput>
@@ -14,27 +16,13 @@
 namespace tamsel {
 
 // Qt Multimedia's FFmpeg backend decodes the files and streams the back end serves (WAV, MP3,
-// AAC) without system plugins; the GStreamer one needs plugins a Debian system often lacks.
-// Chosen before the first player or decoder exists, unless the environment names one.
+// AAC) without system plugins; the GStreamer one needs plugins a Debian system often lacks, and
+// its player cannot even be built without them.
 void useMediaBackend()
 {
-    static const bool chosen = [] {
-        if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND"))
-            qputenv("QT_MEDIA_BACKEND", "ffmpeg");
-        return true;
-    }();
-    Q_UNUSED(chosen);
+    if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND"))
+        qputenv("QT_MEDIA_BACKEND", "ffmpeg");
 }
-
-namespace {
-
-QMediaPlayer *makePlayer(QObject *parent)
-{
-    useMediaBackend();
-    return new QMediaPlayer(parent);
-}
-
-} // namespace
 
 namespace {
 // Every player alive in the application (all made and used on the interface thread). Never
@@ -86,7 +74,7 @@ QMediaPlayer *DesktopAudioPlayer::player()
 {
     if (m_player)
         return m_player;
-    m_player = makePlayer(this);
+    m_player = new QMediaPlayer(this);
     m_output = new QAudioOutput(this);
     m_output->setVolume(float(m_volume));
     m_player->setAudioOutput(m_output);
@@ -233,6 +221,8 @@ void DesktopAudioPlayer::setProcessingState(AudioProcessingState state)
 TAMSEL_DI_MODULE(di_order::Platform, audio_player)
 {
     getIt.registerFactory<AudioPlayer>([] { return std::make_shared<DesktopAudioPlayer>(); });
+    // A video view's sound follows the device's output as the audio players find it.
+    ViewWiring::add<VideoSound>([&getIt](VideoSound &sound) { sound.wire(*getIt.get<AudioPlayer>()); });
 }
 
 } // namespace tamsel

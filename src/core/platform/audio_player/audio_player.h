@@ -19,8 +19,9 @@ enum class AudioProcessingState {
     completed, // playback reached the end of the source
 };
 
-// Chooses Qt Multimedia's backend for this process, unless the environment names one; called
-// on the interface thread before anything of Qt Multimedia is made.
+// Chooses Qt Multimedia's backend for this process, unless the environment names one. Called
+// once, as the application object is made (main.cpp), before any player, decoder or view of
+// the process exists: the backend is fixed by the first of them.
 void useMediaBackend();
 
 // One audio player of the platform: plays one source at a time. Positions and durations are

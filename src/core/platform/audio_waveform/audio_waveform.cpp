@@ -2,7 +2,6 @@
 
 #include "core/di/injection.h"
 #include "core/logging/app_log.h"
-#include "core/platform/audio_player/audio_player.h"
 #include "core/utilities/run_off_thread.h"
 
 #include <QAudioBuffer>
@@ -145,7 +144,6 @@ QCoro::Task<QList<qreal>> DesktopAudioWaveform::peaks(QString path, int bars)
 {
     if (bars <= 0 || !QFileInfo(path).isFile())
         co_return {};
-    useMediaBackend(); // chosen here, on the interface thread, before the worker decodes
     std::vector<float> levels;
     auto decoding = runOffThread([&levels, path] { levels = decodeLevels(path); });
     co_await std::move(decoding);
