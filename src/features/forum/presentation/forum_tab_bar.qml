@@ -1,8 +1,7 @@
 import QtQuick
 import Tamsel
 
-// The strip of category tabs: "All" then every category; the chosen one is filled with the
-// category's colour and shows its icon and name in white.
+// The strip of category tabs: "All" then every category.
 ListView {
     id: root
     property var tabs: []
@@ -18,40 +17,11 @@ ListView {
     clip: true
     boundsBehavior: Flickable.DragAndOvershootBounds
     model: root.tabs
-    delegate: Rectangle {
+    delegate: ForumTabWidget {
         required property var modelData
-        readonly property bool selected: modelData.id === root.selectedId
-        objectName: "forumTab" + modelData.id
-        height: 36
+        category: modelData
+        selected: modelData.id === root.selectedId
         anchors.verticalCenter: parent ? parent.verticalCenter : undefined
-        width: tabRow.implicitWidth + 24
-        radius: 18
-        border.width: 1
-        border.color: modelData.color
-        color: selected ? modelData.color : modelData.background
-        Accessible.role: Accessible.PageTab
-        Accessible.name: modelData.name
-        Accessible.selected: selected
-        Accessible.onPressAction: root.chosen(modelData.id)
-        Row {
-            id: tabRow
-            anchors.centerIn: parent
-            spacing: 6
-            AppSVGImage {
-                width: 16
-                height: 16
-                anchors.verticalCenter: parent.verticalCenter
-                source: modelData.icon
-                tint: parent.parent.selected ? Colours.onAccent : modelData.color
-            }
-            Text {
-                anchors.verticalCenter: parent.verticalCenter
-                text: modelData.name
-                textFormat: Text.PlainText
-                font: Theme.font(13, 600)
-                color: parent.parent.selected ? Colours.onAccent : modelData.color
-            }
-        }
-        MouseArea { anchors.fill: parent; onClicked: root.chosen(modelData.id) }
+        onChosen: (id) => root.chosen(id)
     }
 }
