@@ -147,6 +147,21 @@ Item {
             compare(sheet.count, actions.length)
         }
 
+        // The attached link opens outside the application, as the feed's does, even when it
+        // is a post link of the product's own site (a link in the text would open that post).
+        function test_theAttachedLinkOpensOutsideTheApplication() {
+            signIn()
+            TestBackend.reply("GET", "/api/v2/posts/5", 200, post([], { link: "https://tamsel.app/7", link_title: "Day seven" }))
+            open("/single-post", 5)
+            const link = findChild(postCard(), "postLink")
+            tryVerify(() => link !== null && link.visible)
+            compare(link.text, "Day seven")
+            mouseClick(link)
+            wait(50)
+            compare(Router.top.path, "/single-post")
+            compare(Router.top.extra, 5, "no page of post 7 opened inside")
+        }
+
         function test_aModeratorMutesThePostsAuthorFromTheSinglePost() {
             moderator()
             TestBackend.reply("GET", "/api/v2/posts/5", 200, post([], { user: { id: 9, name: "Author", is_admin: false } }))
@@ -212,7 +227,7 @@ Item {
             const card = findChild(page, "adminPost_5")
             compare(findChild(card, "postAuthorName").text, "\u200E\u2068Author\u2069")
             compare(findChild(card, "postPoints").visible, true)
-            verify(!findChild(card, "postMenuButton").visible, "a pending post has no menu")
+            verify(findChild(card, "postMenuButton") === null, "a pending post has no menu")
             compare(findChild(card, "adminPostCategory").visible, true)
             TestBackend.reply("POST", "/api/v2/posts/5/approve", 200, { success: true, message: "Approved" })
             mouseClick(findChild(card, "acceptPost"))
@@ -291,7 +306,7 @@ Item {
             const row = thread.itemAtIndex(0)
             const body = findChild(row, "commentText")
             verify(body.visible)
-            verify(!findChild(body, "showMore").visible, "no \"...Show More\"")
+            verify(findChild(body, "showMore") === null, "no \"...Show More\"")
             tryVerify(() => body.shownBlocks > 0)
             verify(body.shownBlocks < 40, "only the start is laid out: " + body.shownBlocks + " blocks")
         }

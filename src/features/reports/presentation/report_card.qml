@@ -79,20 +79,12 @@ Rectangle {
             width: parent.width
             text: root.commentText
         }
-        CachedImage {
-            objectName: "reportedCommentImage"
-            visible: root.hasComment && root.commentAttachment.length > 0 && root.commentAttachmentIsImage
+        CommentAttachmentWidget {
+            objectName: "reportedCommentAttachment"
+            visible: root.hasComment && root.commentAttachment.length > 0
             width: parent.width
-            height: visible ? 180 : 0
-            imageUrl: visible ? root.commentAttachment : ""
-            borderRadius: 8
-        }
-        Loader {
-            objectName: "reportedCommentAudio"
-            active: root.hasComment && root.commentAttachment.length > 0 && !root.commentAttachmentIsImage
-            visible: active
-            width: parent.width
-            sourceComponent: CustomAudioPlayer { width: parent ? parent.width : 300; url: root.commentAttachment }
+            url: visible ? root.commentAttachment : ""
+            isImage: root.commentAttachmentIsImage
         }
         ReportPerson {
             objectName: "reportReporter"

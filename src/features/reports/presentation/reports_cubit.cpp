@@ -64,10 +64,10 @@ ReportsListModel::ReportsListModel(QObject *parent)
            {"hasComment", [](const ReportModel &r) { return QVariant(r.comment.has_value()); }},
            {"commentText", [](const ReportModel &r) { return QVariant(r.comment ? text(r.comment->comment) : QString()); }},
            {"commentAttachment", [](const ReportModel &r) { return QVariant(r.comment ? text(r.comment->attachement) : QString()); }},
-           // A comment's attachment is a picture unless its type says otherwise (a voice note).
+           // A comment's attachment is a picture when its type says so; any other is a voice note.
            {"commentAttachmentIsImage",
             [](const ReportModel &r) {
-                return QVariant(r.comment && r.comment->attachementType.value_or(QStringLiteral("image")) == QLatin1String("image"));
+                return QVariant(r.comment && r.comment->attachementType.value_or(QString()) == QLatin1String("image"));
             }}},
           parent)
 {

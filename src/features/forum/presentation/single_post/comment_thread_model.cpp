@@ -1,6 +1,7 @@
 #include "features/forum/presentation/single_post/comment_thread_model.h"
 
 #include "core/utilities/app_date_formatter.h"
+#include "core/utilities/clock.h"
 #include "core/utilities/member_text.h"
 
 #include <QCoreApplication>
@@ -52,7 +53,9 @@ CommentThreadModel::Roles threadRoles()
           }},
         R{"anonymous", [](const CommentRow &r) { return r.comment.anonymous.value_or(false); }},
         R{"createdAt", [](const CommentRow &r) {
-              return AppDateFormatter::getPostDateString(r.comment.createdAt.value_or(QString()));
+              // A comment without a date reads as new, as a post does.
+              return AppDateFormatter::getPostDateString(
+                  r.comment.createdAt.value_or(clockNow().toUTC().toString(Qt::ISODate)));
           }},
         R{"likesCount", [](const CommentRow &r) { return r.likes(); }},
         R{"liked", [](const CommentRow &r) { return r.liked(); }},
@@ -60,9 +63,10 @@ CommentThreadModel::Roles threadRoles()
         // "View n replies": more than one reply, still folded.
         R{"canExpand", [](const CommentRow &r) { return !r.isReply && !r.expanded && r.replyCount() > 1; }},
         R{"attachment", [](const CommentRow &r) { return r.comment.attachement.value_or(QString()); }},
+        // A picture only when the type says so; any other attachment is a voice comment.
         R{"isImage", [](const CommentRow &r) {
               return r.comment.attachement && !r.comment.attachement->isEmpty()
-                  && r.comment.attachementType.value_or(QStringLiteral("image")) == QLatin1String("image");
+                  && r.comment.attachementType.value_or(QString()) == QLatin1String("image");
           }},
         R{"mention", [](const CommentRow &r) { return r.comment.mention.value_or(QString()); }},
         R{"pinned", [](const CommentRow &r) { return r.comment.pinnedAt.has_value(); }},

@@ -16,6 +16,7 @@ Item {
     signal authorTapped(int postId)
     signal hashtagTapped(string tag)
     signal linkActivated(string href)
+    signal attachedLinkTapped(string url)
 
     readonly property bool hasPost: cubit !== null && cubit.hasPost
 
@@ -65,12 +66,12 @@ Item {
             // filtering by its category).
             Repeater {
                 model: root.cubit ? root.cubit.postRow : null
-                delegate: PostCard {
+                delegate: PostWidget {
                     required property var model
                     objectName: "singlePostCard"
                     width: parent.width
                     post: model
-                    fullText: true
+                    inList: false
                     viewport: list
                     showsReviewer: CurrentUser.isSuperAdmin
                     onAuthorTapped: root.authorTapped(postId)
@@ -78,7 +79,7 @@ Item {
                     onLikeTapped: if (root.forumCubit) root.forumCubit.toggleLike(postId)
                     onHashtagTapped: (tag) => root.hashtagTapped(tag)
                     onLinkActivated: (href) => root.linkActivated(href)
-                    onAttachedLinkTapped: (url) => root.linkActivated(url)
+                    onAttachedLinkTapped: (url) => root.attachedLinkTapped(url)
                     onMenuTapped: root.postMenuRequested(postId)
                 }
             }
@@ -96,11 +97,13 @@ Item {
             }
             Item { width: 1; height: 4 }
         }
-        delegate: CommentWidget {
+        // The thread's rows: each comment, then its unfolded replies.
+        delegate: CommentThreadRow {
             cubit: root.cubit
             onMenuRequested: (commentId) => root.menuRequested(commentId)
             onAuthorTapped: (commentId) => root.commentAuthorTapped(commentId)
             onLinkActivated: (href) => root.linkActivated(href)
+            onHashtagTapped: (tag) => root.hashtagTapped(tag)
         }
     }
 }

@@ -40,12 +40,10 @@ Page {
         onQuestionnaireMissing: completeInfo.open()
     }
 
-    ForumPageState {
+    SinglePostForumListener {
         id: forumState
         cubit: page.forumCubit
-        onPostSettingsChanged: if (page.cubit) page.cubit.refresh()
-        // The feed shows the hashtag's posts: this page makes way for it.
-        onHashtagChosen: Context.popRoute()
+        postCubit: page.cubit
     }
 
     SinglePostBody {
@@ -58,9 +56,10 @@ Page {
         onAuthorTapped: (postId) => forumState.openAuthor(postId)
         onHashtagTapped: (tag) => forumState.chooseHashtag(tag)
         onLinkActivated: (href) => forumState.openLink(href)
+        onAttachedLinkTapped: (url) => forumState.openAttachedLink(url)
     }
 
-    PostActions {
+    PostMenuHost {
         id: postActions
         cubit: page.forumCubit
         pageState: forumState
