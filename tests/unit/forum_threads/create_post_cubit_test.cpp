@@ -123,7 +123,7 @@ TEST_F(CreatePostCubitTest, TheAnswerDecidesBetweenSuccessLimitAndError)
         network().on("POST", "/api/v2/posts").reply(c.status, c.answer);
         StateRecorder states(*cubit);
         runTask(cubit->submit());
-        EXPECT_EQ(states.names, QStringList{c.expectedState});
+        EXPECT_EQ(states.names, (QStringList{"CreatePostLoading", c.expectedState}));
     }
     const auto left = CreatePostCubit::timeUntil("2000-01-01T00:00:00Z");
     EXPECT_EQ(left, (QVariantList{0, 0, 0})) << "a time passed shows zeros";
@@ -134,7 +134,7 @@ TEST_F(CreatePostCubitTest, ReviewClosedCategoryAndNoCategory)
     StateRecorder states(*cubit);
     cubit->setContent("a post");
     runTask(cubit->submit());
-    EXPECT_EQ(states.names, QStringList{"NoCategorySelected"});
+    EXPECT_EQ(states.names, (QStringList{"RenderPost", "NoCategorySelected"}));
 
     cubit->setCategories({category({{"activated", false}, {"auto_approve", false}})});
     cubit->selectCategory(3);
@@ -172,7 +172,7 @@ TEST_F(CreatePostCubitTest, AttachmentsAreCheckedWithTheirLetterCase)
         StateRecorder states(*cubit);
         cubit->acceptAttachment(c.path);
         EXPECT_EQ(cubit->attachment(), c.accepted ? c.path : QStringLiteral("/tmp/before.jpg")) << "a refused file leaves the previous one";
-        EXPECT_EQ(states.names, c.accepted ? QStringList{} : QStringList{"InvalidFileExtension"});
+        EXPECT_EQ(states.names, QStringList{c.accepted ? "SelectImage" : "InvalidFileExtension"});
         EXPECT_EQ(cubit->attachmentIsVideo(), c.video);
     }
     picker->answers = {QStringLiteral("/tmp/walk.mov")};
@@ -230,7 +230,7 @@ TEST_F(CreatePostCubitTest, EditingKeepsTheCategoryAndIsReviewedLikeANewPost)
     network().on("POST", "/api/v2/posts/44").reply(200, envelope(true, "edited"));
     StateRecorder states(*cubit);
     runTask(cubit->submit());
-    EXPECT_EQ(states.names, QStringList{"CreatePostSuccess"});
+    EXPECT_EQ(states.names, (QStringList{"CreatePostLoading", "CreatePostSuccess"}));
     const QByteArray body = network().requestsTo("POST", "/api/v2/posts/44").last().body;
     EXPECT_EQ(fieldValues(body, "anonymous"), QStringList{"1"});
     EXPECT_EQ(fieldValues(body, "link"), QStringList{"https://example.org"});

@@ -59,6 +59,7 @@ void CreatePostCubit::initUpdateForm(const PostModel &post)
         }
     }
     emit formChanged();
+    emitNew<RenderPost>();
 }
 
 void CreatePostCubit::open(const QVariant &editedPost)
@@ -85,6 +86,7 @@ void CreatePostCubit::selectCategory(int categoryId)
         if (category.id.value_or(-1) == categoryId) {
             m_category = category;
             emit formChanged();
+            emitNew<SelectCategory>();
             return;
         }
     }
@@ -94,6 +96,7 @@ void CreatePostCubit::switchAnonymous()
 {
     m_anonymous = !m_anonymous;
     emit formChanged();
+    emitNew<RenderPost>();
 }
 
 void CreatePostCubit::setContent(const QString &content)
@@ -102,6 +105,7 @@ void CreatePostCubit::setContent(const QString &content)
         return;
     m_content = content;
     emit formChanged();
+    emitNew<RenderPost>();
 }
 
 QCoro::Task<void> CreatePostCubit::selectAttachment()
@@ -127,12 +131,14 @@ void CreatePostCubit::acceptAttachment(const QString &path)
     }
     m_attachment = path;
     emit formChanged();
+    emitNew<SelectImage>();
 }
 
 void CreatePostCubit::removeAttachment()
 {
     m_attachment.clear();
     emit formChanged();
+    emitNew<SelectImage>();
 }
 
 bool CreatePostCubit::attachmentIsVideo() const
@@ -286,6 +292,7 @@ QCoro::Task<void> CreatePostCubit::submit()
     const bool forReview = !m_category->autoApprove && !isAdmin();
     // The picked file goes up as it is, under its own name.
     const QString attachmentPath = m_attachment;
+    emitNew<CreatePostLoading>();
     if (isEdit()) {
         const auto result = co_await m_repository->editPost(buildForm(attachmentPath), m_editedPost->id.value_or(-1));
         if (result.isFailure()) {

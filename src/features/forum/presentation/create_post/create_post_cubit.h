@@ -22,6 +22,10 @@ class ImagePicker;
 
 namespace create_post {
 TAMSEL_SIMPLE_STATE(CreatePostInitial)
+TAMSEL_SIMPLE_STATE(SelectCategory)
+TAMSEL_SIMPLE_STATE(RenderPost)
+TAMSEL_SIMPLE_STATE(SelectImage)
+TAMSEL_SIMPLE_STATE(CreatePostLoading)
 TAMSEL_MESSAGE_STATE(CreatePostSuccess)
 TAMSEL_MESSAGE_STATE(CreatePostError)
 // The posting limit: the next post is possible from `nextPostAt`.

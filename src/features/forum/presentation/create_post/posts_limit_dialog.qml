@@ -18,12 +18,8 @@ ForumNoticeDialog {
     }
     text: qsTr("You have reached the limit of posts allowed to be published in this section within a certain period. You can post here again after")
 
-    Row {
-        objectName: "limitTime"
+    PostLimitTimeWidget {
         anchors.horizontalCenter: parent.horizontalCenter
-        spacing: 10
-        TimeSectorWidget { value: root.left[0]; label: qsTr("Days") }
-        TimeSectorWidget { value: root.left[1]; label: qsTr("Hours") }
-        TimeSectorWidget { value: root.left[2]; label: qsTr("Minutes") }
+        left: root.left
     }
 }
