@@ -107,7 +107,11 @@ TEST_F(AdminPostsCubitTest, AnAcceptedPostLeavesTheListARefusedOneStays)
     runTask(cubit->approvePost(1));
     runTask(cubit->rejectPost(2));
     EXPECT_EQ(ids(), QList<int>{2});
-    EXPECT_EQ(states.names, (QStringList{"ApprovePostSuccess", "RejectPostFailure"}));
+    EXPECT_EQ(states.names,
+              (QStringList{"ApprovePostLoading", "ApprovePostSuccess", "RejectPostLoading", "RejectPostFailure"}));
+    const auto *refused = cubit->stateAs<admin_posts::RejectPostFailure>();
+    ASSERT_NE(refused, nullptr);
+    EXPECT_EQ(refused->postId, 2) << "each decision names its post";
 }
 
 TEST_F(AdminPostsCubitTest, TheFilterListsTheFeedsTabsAndTheChipFollowsTheChoice)

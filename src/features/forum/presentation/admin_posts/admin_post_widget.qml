@@ -1,18 +1,20 @@
 import QtQuick
 import Tamsel
 
-// One pending post: the author row of a post card, the post number and category chips, the
-// text and the attachment, then "Accept" and "Reject". The roles are those of a post card.
+// One pending post, a bordered card: the author row of a post card, the post number and
+// category chips, the text and the attachment, then "Accept" and "Reject". The roles are
+// those of a post card.
 Rectangle {
     id: root
     required property var model
     property AdminPostsCubit cubit
     readonly property int postId: model.postId
-    readonly property bool busy: cubit !== null && cubit.processingPostId >= 0
+    // The chips draw their own backgrounds: the card is not in a pooling list.
+    readonly property Item underlay: null
+    readonly property bool pooled: false
 
     signal linkActivated(string href)
-    // A long press on the text: the whole text to copy.
-    signal copyRequested(string text)
+    signal hashtagTapped(string tag)
 
     objectName: "adminPost_" + postId
     width: ListView.view ? ListView.view.width - ListView.view.leftMargin - ListView.view.rightMargin : 320
@@ -28,7 +30,7 @@ Rectangle {
         y: 12
         width: parent.width - 24
         spacing: 8
-        PostHeader {
+        PostUserWidget {
             width: parent.width
             authorName: root.model.authorName
             picture: root.model.authorPicture
@@ -38,76 +40,41 @@ Rectangle {
             authorIsAdmin: root.model.authorIsAdmin
             adminTitle: root.model.authorAdminTitle
             points: root.model.authorPoints
-            showsMenu: false
         }
         Row {
             spacing: 6
-            Rectangle {
-                height: 24
-                width: numberRow.implicitWidth + 12
-                radius: 12
-                color: Theme.colors.panelBackground
-                Row {
-                    id: numberRow
-                    anchors.centerIn: parent
-                    spacing: 3
-                    AppSVGImage { width: 12; height: 12; anchors.verticalCenter: parent.verticalCenter; source: "qrc:/assets/icons/tag.svg"; tint: Theme.colors.mutedText }
-                    Text { text: String(root.postId); textFormat: Text.PlainText; font: Theme.font(11, 500); color: Theme.colors.mutedText }
-                }
+            PostTagWidget {
+                postId: root.postId
+                card: root
             }
-            Rectangle {
+            PostCategoryContainer {
                 objectName: "adminPostCategory"
-                visible: root.model.categoryName.length > 0
-                height: 24
-                width: categoryLabel.implicitWidth + 16
-                radius: 12
-                color: root.model.categoryBackground
-                Text {
-                    id: categoryLabel
-                    anchors.centerIn: parent
-                    text: root.model.categoryName
-                    textFormat: Text.PlainText
-                    font: Theme.font(11, 600)
-                    color: root.model.categoryColor
-                }
+                name: root.model.categoryName
+                textColor: root.model.categoryColor
+                background: root.model.categoryBackground
+                card: root
             }
         }
-        PostText {
+        PostTextWidget {
             objectName: "adminPostBody"
             width: parent.width
             text: root.model.content.length > 0 ? root.model.content : " "
-            onLinkActivated: (href) => root.linkActivated(href)
-            onCopyRequested: root.copyRequested(root.model.content.length > 0 ? root.model.content : " ")
+            onLinkTapped: (url) => root.linkActivated(url)
+            onHashtagTapped: (tag) => root.hashtagTapped(tag)
         }
         Loader {
             width: parent.width
             active: root.model.attachment.length > 0
             visible: active
-            sourceComponent: PostMedia {
+            sourceComponent: PostAttachmentWidget {
                 url: root.model.attachment
                 isVideo: root.model.attachmentIsVideo
             }
         }
-        Row {
-            objectName: "adminPostActions"
+        AdminPostActions {
             width: parent.width
-            spacing: 12
-            enabled: !root.busy
-            CustomButton {
-                objectName: "acceptPost"
-                width: (parent.width - 12) / 2
-                text: qsTr("Accept")
-                isLoading: root.cubit !== null && root.cubit.processingPostId === root.postId && root.cubit.processingApproval
-                onTap: root.cubit.approve(root.postId)
-            }
-            CustomButton {
-                objectName: "rejectPost"
-                width: (parent.width - 12) / 2
-                text: qsTr("Reject")
-                fillColor: Colours.warning
-                isLoading: root.cubit !== null && root.cubit.processingPostId === root.postId && !root.cubit.processingApproval
-                onTap: root.cubit.reject(root.postId)
-            }
+            cubit: root.cubit
+            postId: root.postId
         }
     }
 }

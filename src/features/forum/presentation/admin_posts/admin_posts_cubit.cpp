@@ -36,7 +36,7 @@ void AdminPostsCubit::setCategories(QList<PostCategory> categories)
 
 QList<PostCategory> AdminPostsCubit::tabs() const
 {
-    QList<PostCategory> all{PostCategory::all()};
+    QList<PostCategory> all = forumTabs();
     all.append(m_categories);
     return all;
 }
@@ -70,6 +70,7 @@ QVariantMap AdminPostsCubit::selectedCategory() const
 QCoro::Task<FetchedPage<PostModel>> AdminPostsCubit::fetchPosts(int page)
 {
     const auto op = begin();
+    emitNew<GetAdminPostsLoading>();
     const std::optional<QString> category = m_categoryId >= 0 ? std::optional<QString>(QString::number(m_categoryId)) : std::nullopt;
     const auto result = co_await m_repository->getAdminPosts(m_gender, category, page);
     if (result.isFailure()) {
@@ -133,6 +134,10 @@ QCoro::Task<void> AdminPostsCubit::decide(int postId, bool approve)
     m_processing = postId;
     m_processingApproval = approve;
     emit processingChanged();
+    if (approve)
+        emitNew<ApprovePostLoading>(postId);
+    else
+        emitNew<RejectPostLoading>(postId);
     QCoro::Task<NetworkResult<GeneralResponseModel>> call =
         approve ? m_repository->adminApprovePost(postId) : m_repository->adminRejectPost(postId);
     const auto result = co_await std::move(call);
@@ -141,24 +146,24 @@ QCoro::Task<void> AdminPostsCubit::decide(int postId, bool approve)
     if (result.isFailure()) {
         const QString message = NetworkExceptions::getErrorMessage(result.error());
         if (approve)
-            emitNew<ApprovePostFailure>(message);
+            emitNew<ApprovePostFailure>(postId, message);
         else
-            emitNew<RejectPostFailure>(message);
+            emitNew<RejectPostFailure>(postId, message);
         co_return;
     }
     const GeneralResponseModel &answer = result.data();
     if (!answer.status) {
         if (approve)
-            emitNew<ApprovePostFailure>(answer.message);
+            emitNew<ApprovePostFailure>(postId, answer.message);
         else
-            emitNew<RejectPostFailure>(answer.message);
+            emitNew<RejectPostFailure>(postId, answer.message);
         co_return;
     }
     m_posts->removeByKey(postId);
     if (approve)
-        emitNew<ApprovePostSuccess>(answer.message);
+        emitNew<ApprovePostSuccess>(postId, answer.message);
     else
-        emitNew<RejectPostSuccess>(answer.message);
+        emitNew<RejectPostSuccess>(postId, answer.message);
 }
 
 QCoro::Task<void> AdminPostsCubit::approvePost(int postId)

@@ -21,13 +21,29 @@ class ForumRepository;
 
 namespace admin_posts {
 TAMSEL_SIMPLE_STATE(AdminPostsInitial)
+TAMSEL_SIMPLE_STATE(GetAdminPostsLoading)
 TAMSEL_SIMPLE_STATE(GetAdminPostsSuccess)
 TAMSEL_MESSAGE_STATE(GetAdminPostsFailure)
 TAMSEL_SIMPLE_STATE(SelectCategory)
-TAMSEL_MESSAGE_STATE(ApprovePostSuccess)
-TAMSEL_MESSAGE_STATE(ApprovePostFailure)
-TAMSEL_MESSAGE_STATE(RejectPostSuccess)
-TAMSEL_MESSAGE_STATE(RejectPostFailure)
+// A decision on one post: its id and, once answered, the server's message.
+#define TAMSEL_POST_DECISION_STATE(Name)                                                            \
+    struct Name final : ::tamsel::BlocState {                                                       \
+        TAMSEL_STATE_NAME(Name)                                                                     \
+        explicit Name(int id, QString m = {}) : postId(id), message(std::move(m)) {}                \
+        int postId;                                                                                 \
+        QString message;                                                                            \
+        QVariantMap data() const override                                                           \
+        {                                                                                           \
+            return {{QStringLiteral("postId"), postId}, {QStringLiteral("message"), message}};      \
+        }                                                                                           \
+    };
+TAMSEL_POST_DECISION_STATE(ApprovePostLoading)
+TAMSEL_POST_DECISION_STATE(ApprovePostSuccess)
+TAMSEL_POST_DECISION_STATE(ApprovePostFailure)
+TAMSEL_POST_DECISION_STATE(RejectPostLoading)
+TAMSEL_POST_DECISION_STATE(RejectPostSuccess)
+TAMSEL_POST_DECISION_STATE(RejectPostFailure)
+#undef TAMSEL_POST_DECISION_STATE
 } // namespace admin_posts
 
 // The posts waiting for a moderator, page by page (25 a page), filtered by the authors'
