@@ -22,7 +22,7 @@ Item {
     Component { id: supportComponent; LoginSupportWidget {} }
     Component { id: codeComponent; OtpHeader { width: 300 } }
     Component { id: drawerComponent; DrawerTitle { width: 300 } }
-    Component { id: statisticsComponent; ForumUserStatistics { width: 328 } }
+    Component { id: statisticsComponent; ForumUserStatisticsWidget { width: 328 } }
     Component { id: memberActionComponent; PostUserActionsDialog {} }
     Component { id: completeInfoComponent; CompleteInfoDialog {} }
     Component { id: postsLimitComponent; PostsLimitDialog {} }

@@ -86,22 +86,24 @@ QCoro::Task<void> ForumUserCubit::getForumUserData()
     const auto op = begin();
     if (m_isAnonymous)
         co_return; // an anonymous page shows no lists, and asks for none
+    emitNew<GetForumUserDataLoading>();
     // Side by side: each list has its own request and its own flag.
-    QCoro::Task<void> posts = getUserPosts();
+    QCoro::Task<void> posts = getUserPosts(false);
     std::optional<QCoro::Task<void>> comments;
     if (m_isCurrentUser || viewerIsAdmin())
         comments.emplace(getComments());
     std::optional<QCoro::Task<void>> saved;
     if (m_isCurrentUser)
-        saved.emplace(getUserBookmarkedPosts());
+        saved.emplace(getUserBookmarkedPosts(false));
     co_await std::move(posts);
     if (comments)
         co_await std::move(*comments);
     if (saved)
         co_await std::move(*saved);
+    emitNew<GetForumUserDataSuccess>();
 }
 
-QCoro::Task<void> ForumUserCubit::getUserPosts()
+QCoro::Task<void> ForumUserCubit::getUserPosts(bool render)
 {
     const auto op = begin(m_postsLoading, &ForumUserCubit::listsLoadingChanged);
     if (!op)
@@ -111,8 +113,11 @@ QCoro::Task<void> ForumUserCubit::getUserPosts()
         qCWarning(lcNet) << "Get User Posts Error" << result.error().reason();
         co_return;
     }
-    if (result.data().success)
-        m_posts->resetItems(result.data().data ? result.data().data->itemsOrEmpty() : QList<PostModel>(), false);
+    if (!result.data().success)
+        co_return;
+    m_posts->resetItems(result.data().data ? result.data().data->itemsOrEmpty() : QList<PostModel>(), false);
+    if (render)
+        emitNew<RenderData>();
 }
 
 QCoro::Task<void> ForumUserCubit::getComments()
@@ -129,7 +134,7 @@ QCoro::Task<void> ForumUserCubit::getComments()
         m_comments->setFlat(result.data().data ? result.data().data->items.value_or(QList<CommentModel>()) : QList<CommentModel>());
 }
 
-QCoro::Task<void> ForumUserCubit::getUserBookmarkedPosts()
+QCoro::Task<void> ForumUserCubit::getUserBookmarkedPosts(bool render)
 {
     const auto op = begin(m_savedLoading, &ForumUserCubit::listsLoadingChanged);
     if (!op)
@@ -139,19 +144,22 @@ QCoro::Task<void> ForumUserCubit::getUserBookmarkedPosts()
         qCWarning(lcNet) << "Get User Bookmarked Posts Error" << result.error().reason();
         co_return;
     }
-    if (result.data().success)
-        m_saved->resetItems(result.data().data ? result.data().data->itemsOrEmpty() : QList<PostModel>(), false);
+    if (!result.data().success)
+        co_return;
+    m_saved->resetItems(result.data().data ? result.data().data->itemsOrEmpty() : QList<PostModel>(), false);
+    if (render)
+        emitNew<RenderData>();
 }
 
 void ForumUserCubit::reloadPosts()
 {
-    runDetached(getUserPosts(), "member posts");
+    runDetached(getUserPosts(true), "member posts");
 }
 
 void ForumUserCubit::reloadSavedPosts()
 {
     if (m_isCurrentUser)
-        runDetached(getUserBookmarkedPosts(), "saved posts");
+        runDetached(getUserBookmarkedPosts(true), "saved posts");
 }
 
 bool ForumUserCubit::viewerIsAdmin() const
@@ -191,6 +199,7 @@ void ForumUserCubit::changeTab(int index)
         return;
     m_tab = index;
     emit tabsChanged();
+    emitNew<ChangeTab>();
 }
 
 PagedListModelBase *ForumUserCubit::currentList() const

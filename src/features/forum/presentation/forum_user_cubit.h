@@ -24,6 +24,10 @@ TAMSEL_SIMPLE_STATE(ForumUserInitial)
 TAMSEL_SIMPLE_STATE(GetUserDataLoading)
 TAMSEL_SIMPLE_STATE(GetUserDataSuccess)
 TAMSEL_MESSAGE_STATE(GetUserDataError)
+TAMSEL_SIMPLE_STATE(GetForumUserDataLoading)
+TAMSEL_SIMPLE_STATE(GetForumUserDataSuccess)
+TAMSEL_SIMPLE_STATE(RenderData)
+TAMSEL_SIMPLE_STATE(ChangeTab)
 } // namespace forum
 
 // A forum member's page data: the member's public profile, then (unless the page was opened
@@ -63,9 +67,9 @@ public:
     Q_INVOKABLE void openMember(const QString &userId, bool isAnonymous);
     // The lists, side by side; nothing on an anonymous page.
     QCoro::Task<void> getForumUserData();
-    QCoro::Task<void> getUserPosts();
+    QCoro::Task<void> getUserPosts(bool render);
     QCoro::Task<void> getComments();
-    QCoro::Task<void> getUserBookmarkedPosts();
+    QCoro::Task<void> getUserBookmarkedPosts(bool render);
     Q_INVOKABLE void changeTab(int index);
     Q_INVOKABLE void reloadPosts();
     Q_INVOKABLE void reloadSavedPosts();

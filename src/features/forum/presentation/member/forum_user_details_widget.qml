@@ -86,13 +86,9 @@ Rectangle {
                     source: "qrc:/assets/icons/forum_user.svg"
                     tint: Colours.grey
                 }
-                Text {
-                    objectName: "forumUserRole"
+                ForumUserCreateDate {
                     anchors.verticalCenter: parent.verticalCenter
                     text: root.member.roleSince || ""
-                    textFormat: Text.PlainText
-                    font: Theme.font(12, 400)
-                    color: Colours.grey
                 }
             }
         }
