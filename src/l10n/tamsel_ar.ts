@@ -6535,11 +6535,11 @@ We are proud of you and every step you’ve taken toward healing and achievement
     <name>tribe_pin_message_dialog_title</name>
     <message>
         <source>Edit Pinned Message</source>
-        <translation type="unfinished">تعديل الرسالة المثبتة</translation>
+        <translation>تعديل الرسالة المثبتة</translation>
     </message>
     <message>
         <source>Pin</source>
-        <translation type="unfinished">تثبيت</translation>
+        <translation>تثبيت</translation>
     </message>
 </context>
 <context>

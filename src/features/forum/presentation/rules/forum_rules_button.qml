@@ -1,0 +1,9 @@
+import QtQuick
+import Tamsel
+
+// "Ok", which closes the rules page.
+CustomButton {
+    objectName: "forumRulesOk"
+    text: qsTr("Ok")
+    onTap: Context.popRoute()
+}
