@@ -535,7 +535,8 @@ Item {
             tryVerify(() => !dialog.visible)
         }
 
-        // A player whose page process ends, or whose page cannot load, goes with its page.
+        // A player whose page process ends, or whose page cannot load, goes with its page, and
+        // the dialog says the video cannot be played in its place (it was left black).
         function test_iCAVideoWhosePageCannotLoadOrRunGoesWithItsPage() {
             const site = createTemporaryObject(playerSiteComponent, root)
             site.serveVideoPlayer()
@@ -547,22 +548,33 @@ Item {
             tryVerify(() => shown("favouriteVideo7"))
             const dialog = findChild(page, "favouriteVideoDialog")
 
+            const failed = () => findChild(dialog.contentItem, "favouriteVideoFailed")
+
             // The page process ends (it could not start, or it crashed).
+            TestBackend.setLanguage("en")
             mouseClick(findChild(page, "favouriteVideo7"))
             tryVerify(() => dialog.opened)
             tryCompare(dialog.player, "title", "player /embed/tmslv7", 30000)
-            dialog.player.renderProcessTerminated(2, 9)
+            verify(!failed().visible)
+            dialog.player.renderProcessTerminated(2, 1)
             tryCompare(dialog, "player", null)
             compare(TestBackend.webViewsOpen(), 0)
+            verify(failed().visible)
+            compare(failed().text, "The video cannot be played")
             mouseClick(page, 5, 5)
             tryVerify(() => !dialog.visible)
+            verify(!failed().visible)
 
             // The page cannot be reached.
+            TestBackend.setLanguage("ar")
             site.refuse()
             mouseClick(findChild(page, "favouriteVideo7"))
             tryVerify(() => dialog.opened)
             tryCompare(dialog, "player", null, 30000)
             compare(TestBackend.webViewsOpen(), 0)
+            verify(failed().visible)
+            compare(failed().text, "لا يمكن تشغيل الفيديو")
+            verify(!findChild(dialog.contentItem, "favouriteVideoEngineUnavailable").visible)
             mouseClick(page, 5, 5)
             tryVerify(() => !dialog.visible)
         }

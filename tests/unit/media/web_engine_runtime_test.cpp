@@ -109,6 +109,8 @@ TEST_F(WebEngineRuntimeTest, TheEnginesProcessLaunchersOutlivedTheVideoWithoutAS
         {"a user with the sandbox off", false, "1", nullptr, "--no-zygote"},
         {"a user with the sandbox off in the flags", false, nullptr, "--no-sandbox", "--no-sandbox --no-zygote"},
     };
+    // Every process ends the engine's audio process soon (see the next test).
+    const QString audioQuit = QStringLiteral("--audio-service-quit-timeout-ms=2000");
     for (const auto &c : cases) {
         qunsetenv("QTWEBENGINE_DISABLE_SANDBOX");
         qunsetenv("QTWEBENGINE_CHROMIUM_FLAGS");
@@ -117,6 +119,32 @@ TEST_F(WebEngineRuntimeTest, TheEnginesProcessLaunchersOutlivedTheVideoWithoutAS
         if (c.flagsBefore)
             qputenv("QTWEBENGINE_CHROMIUM_FLAGS", c.flagsBefore);
         DesktopWebEngineRuntime::prepareProcess(c.root);
-        EXPECT_EQ(flags(), QString::fromLatin1(c.flagsAfter)) << c.name;
+        const QString after = QString::fromLatin1(c.flagsAfter);
+        EXPECT_EQ(flags(), after.isEmpty() ? audioQuit : after + QLatin1Char(' ') + audioQuit) << c.name;
+    }
+}
+
+// Regression: the audio process the video's sound started (about 55 MB) stayed for the life of
+// the application after the dialog closed, with the sandbox or without it. The engine is told
+// to end it two seconds after the last sound; a time given in the flags is kept.
+TEST_F(WebEngineRuntimeTest, TheEnginesAudioProcessOutlivedTheVideo)
+{
+    const struct {
+        bool root;
+        const char *flagsBefore; // null: unset
+        const char *flagsAfter;
+    } cases[] = {
+        {false, nullptr, "--audio-service-quit-timeout-ms=2000"},
+        {true, nullptr, "--no-zygote --audio-service-quit-timeout-ms=2000"},
+        {false, "--audio-service-quit-timeout-ms=500", "--audio-service-quit-timeout-ms=500"},
+        {true, "--audio-service-quit-timeout-ms=0 --disable-gpu", "--audio-service-quit-timeout-ms=0 --disable-gpu --no-zygote"},
+    };
+    for (const auto &c : cases) {
+        qunsetenv("QTWEBENGINE_DISABLE_SANDBOX");
+        qunsetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+        if (c.flagsBefore)
+            qputenv("QTWEBENGINE_CHROMIUM_FLAGS", c.flagsBefore);
+        DesktopWebEngineRuntime::prepareProcess(c.root);
+        EXPECT_EQ(qEnvironmentVariable("QTWEBENGINE_CHROMIUM_FLAGS"), QString::fromLatin1(c.flagsAfter)) << (c.flagsBefore ? c.flagsBefore : "unset");
     }
 }

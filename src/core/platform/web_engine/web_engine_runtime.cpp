@@ -25,6 +25,10 @@ constexpr char kDisableSandbox[] = "QTWEBENGINE_DISABLE_SANDBOX";
 constexpr char kEngineFlags[] = "QTWEBENGINE_CHROMIUM_FLAGS";
 // The engine's switch that starts page processes without its launchers (its "zygotes").
 constexpr char kNoLaunchers[] = "--no-zygote";
+// The engine's switch that ends its audio process once no page has played sound for that many
+// milliseconds; without it the process (about 50 MB) stays until the application ends.
+constexpr char kAudioQuitAfter[] = "--audio-service-quit-timeout-ms";
+constexpr char kAudioQuitAfterMs[] = "2000";
 // The engine's memory is given back this long after its last view went: its page is taken
 // down in steps after the view itself.
 constexpr int kIdleMs = 3000;
@@ -96,17 +100,18 @@ bool DesktopWebEngineRuntime::prepareProcess(bool runsAsRoot)
                           << "(the video player loads only the video service's embedded page)";
         turnedOff = true;
     }
+    QStringList flags = qEnvironmentVariable(kEngineFlags).split(QLatin1Char(' '), Qt::SkipEmptyParts);
     // The engine's process launchers (two processes of about 50 MB, started with its first
     // page and kept as long as the engine) serve its sandbox. Without one, the engine starts
     // each page's process itself, and the process ends with the page: nothing of the video
     // player is left running once its dialog closes. With the sandbox on they are needed.
-    if (sandboxTurnedOff()) {
-        QStringList flags = qEnvironmentVariable(kEngineFlags).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        if (!flags.contains(QLatin1String(kNoLaunchers))) {
-            flags << QString::fromLatin1(kNoLaunchers);
-            qputenv(kEngineFlags, flags.join(QLatin1Char(' ')).toUtf8());
-        }
-    }
+    if (sandboxTurnedOff() && !flags.contains(QLatin1String(kNoLaunchers)))
+        flags << QString::fromLatin1(kNoLaunchers);
+    // The audio process the player's sound started ends soon after the dialog closes.
+    const QString audioQuit = QString::fromLatin1(kAudioQuitAfter);
+    if (std::none_of(flags.cbegin(), flags.cend(), [&audioQuit](const QString &flag) { return flag.startsWith(audioQuit); }))
+        flags << audioQuit + QLatin1Char('=') + QString::fromLatin1(kAudioQuitAfterMs);
+    qputenv(kEngineFlags, flags.join(QLatin1Char(' ')).toUtf8());
     return turnedOff;
 }
 

@@ -4,8 +4,9 @@ import Tamsel
 
 // A liked video, played in the video service's embedded player, centred over the dimmed page;
 // a tap beside it (or Escape) closes it. The player (and with it the web engine) is built when
-// the dialog opens and goes with it when it closes, or when its page ends. Where the web
-// engine cannot start on this machine, the dialog says so in the player's place.
+// the dialog opens and goes with it when it closes, or when its page ends or cannot load. Where
+// the web engine cannot start on this machine, or the player's page fails, the dialog says so in
+// the player's place.
 Popup {
     id: root
     objectName: "favouriteVideoDialog"
@@ -69,6 +70,11 @@ Popup {
             objectName: "favouriteVideoEngineUnavailable"
             shownIn: FavouritesCubit.EngineUnavailable
             text: qsTr("The video player cannot start on this device")
+        }
+        Notice {
+            objectName: "favouriteVideoFailed"
+            visible: root.cubit !== null && root.cubit.playerFailed
+            text: qsTr("The video cannot be played")
         }
     }
 }

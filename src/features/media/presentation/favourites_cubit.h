@@ -61,6 +61,8 @@ class FavouritesCubit : public Cubit {
     Q_PROPERTY(QString sessionsError READ sessionsError NOTIFY statusChanged)
     // What the video dialog shows.
     Q_PROPERTY(tamsel::FavouritesCubit::PlayerView playerView READ playerView NOTIFY playerViewChanged)
+    // The player's page ended or could not be loaded: the dialog says the video cannot be played.
+    Q_PROPERTY(bool playerFailed READ playerFailed NOTIFY playerViewChanged)
 
 public:
     enum PlayerView {
@@ -116,6 +118,7 @@ public:
     Q_INVOKABLE void playerPageEnded(int status, int exitCode);
     Q_INVOKABLE void playerLoadChanged(int status, const QString &error);
     PlayerView playerView() const { return m_playerView; }
+    bool playerFailed() const { return m_playerView == PageEnded || m_playerView == PageNotLoaded; }
 
     PagedListModelBase *articlesModel() { return &m_articles; }
     PagedListModelBase *videosModel() { return &m_videos; }
