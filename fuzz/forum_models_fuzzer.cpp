@@ -3,7 +3,7 @@
 // and is written reads back as itself but for the two values the writer leaves out (its
 // comments aside, which are written for the back end); the comment order puts every pinned
 // comment before the unpinned ones and keeps them all; replies keep them all.
-#include "core/models/forum_rules_response.h"
+#include "core/models/forum_roles_response.h"
 #include "core/utilities/app_date_formatter.h"
 #include "core/utilities/json_byte_document.h"
 #include "features/forum/data/models/forum_responses.h"
@@ -73,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         (void)OfflinePostsResponse::fromJson(json);
         (void)UserCommentsResponse::fromJson(json);
         (void)PostCategoriesResponse::fromJson(json);
-        (void)ForumRulesResponse::fromJson(json);
+        (void)ForumRolesResponse::fromJson(json);
     } catch (const std::exception &) {
     }
     return 0;

@@ -37,19 +37,19 @@ PostCategory readCategory(const Object &json)
 
 } // namespace
 
-PostCategory PostCategory::all()
+const QList<PostCategory> &forumTabs()
 {
     // Built once, in the language of its first use, and kept for the run.
-    static const PostCategory kAll = [] {
-        PostCategory c;
-        c.id = kAllId;
-        c.name = QCoreApplication::translate("PostCategory", "All");
-        c.icon = QStringLiteral("assets/icons/forum_all.svg");
-        c.backgroundColor = QStringLiteral("F2F4FF");
-        c.textColor = QStringLiteral("008CF7");
-        return c;
+    static const QList<PostCategory> kTabs = [] {
+        PostCategory all;
+        all.id = PostCategory::kAllId;
+        all.name = QCoreApplication::translate("PostCategory", "All");
+        all.icon = QStringLiteral("assets/icons/forum_all.svg");
+        all.backgroundColor = QStringLiteral("F2F4FF");
+        all.textColor = QStringLiteral("008CF7");
+        return QList<PostCategory>{all};
     }();
-    return kAll;
+    return kTabs;
 }
 
 bool PostCategory::acceptsLength(qsizetype length) const

@@ -32,9 +32,6 @@ struct PostCategory {
     std::optional<int> maxContentLength; // none: no upper limit
     std::optional<int> postsCount;
 
-    // "All", named in the language the application shows.
-    static PostCategory all();
-
     // Whether a body of `length` characters keeps within the category's limits. A category
     // that gives no maximum sets none (it never forbids every post).
     bool acceptsLength(qsizetype length) const;
@@ -44,5 +41,10 @@ struct PostCategory {
     QJsonObject toJson() const;
     bool operator==(const PostCategory &) const = default;
 };
+
+// The feed's fixed pseudo-categories ("All", named in the language the application shows),
+// built once on first use and kept for the run.
+const QList<PostCategory> &forumTabs();
+
 
 } // namespace tamsel

@@ -1,7 +1,7 @@
 // The forum's records: reading a page from its bytes and from a parsed object, the strict
 // field types, the defaults, the comment and reply orders, the writer, the category limits
 // and the post rules (hashtags, attachment names).
-#include "core/models/forum_rules_response.h"
+#include "core/models/forum_roles_response.h"
 #include "core/network/http_exception.h"
 #include "core/utilities/app_session.h"
 #include "core/utilities/json_byte_document.h"
@@ -95,7 +95,7 @@ TEST(ForumModels, AValueOfAnotherTypeFailsTheWholeAnswer)
         EXPECT_THROW(PostsResponse::fromJson(document->root().toObject()), JsonTypeError) << c.what;
     }
     EXPECT_THROW(LikePostData::fromJson(QJsonObject{{"liked", true}, {"likes_count", "4"}}), JsonTypeError);
-    EXPECT_THROW(ForumRulesResponse::fromJson(QJsonObject{{"data", QJsonArray{"be kind", 3}}}), JsonTypeError);
+    EXPECT_THROW(ForumRolesResponse::fromJson(QJsonObject{{"data", QJsonArray{"be kind", 3}}}), JsonTypeError);
 }
 
 TEST(ForumModels, AMembersProfileReadsItsUnusedFieldsWithTheirTypes)
@@ -123,10 +123,11 @@ TEST(ForumModels, ACategoryIsWrittenWithoutItsActivationAndAllKeepsItsFirstName)
     EXPECT_TRUE(written.value("auto_approve").toBool());
     EXPECT_FALSE(PostCategory::fromJson(written).activated);
 
-    const QString first = PostCategory::all().name.value_or(QString());
+    const QString first = forumTabs().first().name.value_or(QString());
     const test::SessionLanguage other(first == "All" ? "ar" : "en");
-    EXPECT_EQ(PostCategory::all().name, first) << "built once for the run";
-    EXPECT_EQ(PostCategory::all().id, -2);
+    EXPECT_EQ(forumTabs().first().name, first) << "built once for the run";
+    EXPECT_EQ(forumTabs().size(), 1);
+    EXPECT_EQ(forumTabs().first().id, -2);
 }
 
 TEST(ForumModels, AbsentValuesTakeTheirDefaults)
@@ -148,7 +149,7 @@ TEST(ForumModels, AbsentValuesTakeTheirDefaults)
     EXPECT_FALSE(like.liked);
     EXPECT_EQ(like.likesCount, 0);
     EXPECT_EQ(CreatePostData::fromJson(QJsonObject{{"posted", false}}).nextPostAt, "");
-    EXPECT_TRUE(ForumRulesResponse::fromJson(QJsonObject{{"success", true}}).rules.isEmpty());
+    EXPECT_TRUE(ForumRolesResponse::fromJson(QJsonObject{{"success", true}}).rules.isEmpty());
 }
 
 TEST(ForumModels, PinnedCommentsComeFirstTheLatestFirstAndRepliesEarliestFirst)

@@ -25,9 +25,9 @@ public:
         return fetchJson<ChallengesResponse>(HttpRequest::get(QStringLiteral("/challenges")));
     }
 
-    QCoro::Task<ForumRulesResponse> getChallengesRules() override
+    QCoro::Task<ForumRolesResponse> getChallengesRules() override
     {
-        return fetchJson<ForumRulesResponse>(HttpRequest::get(QStringLiteral("/challenges/instructions")));
+        return fetchJson<ForumRolesResponse>(HttpRequest::get(QStringLiteral("/challenges/instructions")));
     }
 
     QCoro::Task<ChampionsResponse> getChampions(int page) override

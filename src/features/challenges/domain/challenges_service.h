@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/models/forum_rules_response.h"
+#include "core/models/forum_roles_response.h"
 #include "features/challenges/data/models/challenge_models.h"
 
 #include <QCoroTask>
@@ -18,7 +18,7 @@ public:
     // GET /challenges
     virtual QCoro::Task<ChallengesResponse> getChallenges() = 0;
     // GET /challenges/instructions
-    virtual QCoro::Task<ForumRulesResponse> getChallengesRules() = 0;
+    virtual QCoro::Task<ForumRolesResponse> getChallengesRules() = 0;
     // GET /challenges/champions?page=
     virtual QCoro::Task<ChampionsResponse> getChampions(int page) = 0;
     // POST /challenges/additional_tasks {text}

@@ -21,7 +21,7 @@ QCoro::Task<void> ChallengesRulesCubit::getChallengesRules()
         co_return; // once per process
     const auto op = beginLoad(m_status, &ChallengesRulesCubit::statusChanged, LoadStatus::Loading, LoadStatus::Failed);
     emitNew<GetChallengesRulesLoading>();
-    const NetworkResult<ForumRulesResponse> result = co_await m_repository->getForumRules();
+    const NetworkResult<ForumRolesResponse> result = co_await m_repository->getForumRules();
     if (result.isFailure() || !result.data().success) {
         emitNew<GetChallengesRulesError>();
         co_return;

@@ -49,9 +49,9 @@ public:
         return fetchJson<PostCategoriesResponse>(HttpRequest::get(QStringLiteral("/community/post_categories")));
     }
 
-    QCoro::Task<ForumRulesResponse> getForumRules() override
+    QCoro::Task<ForumRolesResponse> getForumRules() override
     {
-        return fetchJson<ForumRulesResponse>(HttpRequest::get(QStringLiteral("/community/instructions")));
+        return fetchJson<ForumRolesResponse>(HttpRequest::get(QStringLiteral("/community/instructions")));
     }
 
     QCoro::Task<PostsResponse> getPosts(std::optional<QString> categoryId, int page, int perPage) override

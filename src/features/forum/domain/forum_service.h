@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/models/forum_rules_response.h"
+#include "core/models/forum_roles_response.h"
 #include "core/network/http_client.h"
 #include "core/network/http_request.h"
 #include "core/network/models/general_response_model.h"
@@ -23,7 +23,7 @@ public:
     // GET /community/post_categories
     virtual QCoro::Task<PostCategoriesResponse> getPostCategories() = 0;
     // GET /community/instructions
-    virtual QCoro::Task<ForumRulesResponse> getForumRules() = 0;
+    virtual QCoro::Task<ForumRolesResponse> getForumRules() = 0;
     // GET /posts?category_id&page&per_page (no category: every category)
     virtual QCoro::Task<PostsResponse> getPosts(std::optional<QString> categoryId, int page, int perPage) = 0;
     // GET /posts?hashtag&page&per_page

@@ -99,7 +99,7 @@ void ForumCubit::setCategories(QList<PostCategory> categories)
 
 QVariantList ForumCubit::tabs() const
 {
-    QList<PostCategory> all{PostCategory::all()};
+    QList<PostCategory> all = forumTabs();
     all.append(m_categories);
     QVariantList list;
     for (const PostCategory &c : all) {

@@ -9,7 +9,7 @@ QCoro::Task<NetworkResult<ChallengesResponse>> ChallengesRepo::getChallenges()
     return guardCall(m_service, &ChallengesService::getChallenges);
 }
 
-QCoro::Task<NetworkResult<ForumRulesResponse>> ChallengesRepo::getForumRules()
+QCoro::Task<NetworkResult<ForumRolesResponse>> ChallengesRepo::getForumRules()
 {
     return guardCall(m_service, &ChallengesService::getChallengesRules);
 }

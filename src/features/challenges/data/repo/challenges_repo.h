@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/network/network_result.h"
-#include "core/models/forum_rules_response.h"
+#include "core/models/forum_roles_response.h"
 #include "features/challenges/data/models/challenge_models.h"
 
 #include <QCoroTask>
@@ -18,7 +18,7 @@ public:
     explicit ChallengesRepo(std::shared_ptr<ChallengesService> service) : m_service(std::move(service)) {}
 
     QCoro::Task<NetworkResult<ChallengesResponse>> getChallenges();
-    QCoro::Task<NetworkResult<ForumRulesResponse>> getForumRules();
+    QCoro::Task<NetworkResult<ForumRolesResponse>> getForumRules();
     QCoro::Task<NetworkResult<ChampionsResponse>> getChampions(int page);
     QCoro::Task<NetworkResult<AddChallengeResponse>> addAdditionalChallenge(QString text);
     QCoro::Task<NetworkResult<AddChallengeResponse>> editAdditionalChallenges(QString text, int id);

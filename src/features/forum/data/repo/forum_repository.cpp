@@ -210,7 +210,7 @@ QCoro::Task<NetworkResult<GeneralResponseModel>> ForumRepository::reportComment(
     return guardCall(m_service, &ForumService::reportComment, std::move(body), commentId);
 }
 
-QCoro::Task<NetworkResult<ForumRulesResponse>> ForumRepository::getForumRules()
+QCoro::Task<NetworkResult<ForumRolesResponse>> ForumRepository::getForumRules()
 {
     return guardCall(m_service, &ForumService::getForumRules);
 }

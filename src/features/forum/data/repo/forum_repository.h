@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/models/forum_rules_response.h"
+#include "core/models/forum_roles_response.h"
 #include "core/network/http_request.h"
 #include "core/network/models/general_response_model.h"
 #include "core/network/network_result.h"
@@ -61,7 +61,7 @@ public:
     virtual QCoro::Task<NetworkResult<GeneralResponseModel>> deleteComment(int commentId);
     virtual QCoro::Task<NetworkResult<GeneralResponseModel>> likeComment(int commentId);
     virtual QCoro::Task<NetworkResult<GeneralResponseModel>> reportComment(QJsonObject body, int commentId);
-    virtual QCoro::Task<NetworkResult<ForumRulesResponse>> getForumRules();
+    virtual QCoro::Task<NetworkResult<ForumRolesResponse>> getForumRules();
     virtual QCoro::Task<NetworkResult<ForumUserProfileResponse>> getUserData(QString userId);
     // Saves an attachment into the documents folder under a name made from its address;
     // answers the saved file's path.

@@ -1,4 +1,4 @@
-#include "core/models/forum_rules_response.h"
+#include "core/models/forum_roles_response.h"
 
 #include "core/utilities/json_fields.h"
 
@@ -6,9 +6,9 @@
 
 namespace tamsel {
 
-ForumRulesResponse ForumRulesResponse::fromJson(const QJsonObject &json)
+ForumRolesResponse ForumRolesResponse::fromJson(const QJsonObject &json)
 {
-    ForumRulesResponse r;
+    ForumRolesResponse r;
     r.success = json::boolOr(json, "success", false);
     r.message = json::stringOr(json, "message", QString());
     const QJsonValue data = json.value(QLatin1String("data"));
@@ -24,7 +24,7 @@ ForumRulesResponse ForumRulesResponse::fromJson(const QJsonObject &json)
     return r;
 }
 
-QJsonObject ForumRulesResponse::toJson() const
+QJsonObject ForumRolesResponse::toJson() const
 {
     return {{QStringLiteral("success"), success},
             {QStringLiteral("message"), message},
