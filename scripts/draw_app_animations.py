@@ -10,12 +10,14 @@ assets/lottie/outlined_info.json  an outlined "i" in a ring that breathes (one t
 assets/lottie/warning.json        an amber warning triangle that shakes (complete your info)
 assets/lottie/clock.json          a small clock whose hands turn (closed forum category)
 assets/lottie/done_post.json      a post card that a green tick stamps (post sent for review)
-assets/lottie/not_found.json      a magnifier searching over an empty page (no posts)"""
+assets/lottie/not_found.json      a magnifier searching over an empty page (no posts)
+assets/lottie/support.json        a teal face in a headset with a microphone, breathing
+                                  (the support button and pages)"""
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from drawing_common import (AMBER, DARK_TEAL, GREEN, INK, PAPER_LINE, ROOT, TEAL, WHITE, animated,  # noqa: E402
+from drawing_common import (AMBER, BLUE_BLACK, DARK_TEAL, GREEN, INK, PAPER_LINE, ROOT, TEAL, WHITE, animated,  # noqa: E402
                             ellipse, fill, group, layer, path, rect, stroke, write_lottie)
 
 
@@ -140,6 +142,26 @@ def not_found():
     ])
 
 
+def support():
+    # The face and its headset breathe together.
+    breathe = scale_keys((0, 100), (30, 108), (60, 100))
+    band = path([[-70, -4], [0, -74], [70, -4]], closed=False,
+                curves=[([0, 0], [0, -38]), ([-38, 0], [38, 0]), ([0, -38], [0, 0])])
+    write_lottie('support', [
+        layer(1, 'face', [group(ellipse(-22, -10, 14, 14), fill(WHITE)),
+                          group(ellipse(22, -10, 14, 14), fill(WHITE)),
+                          group(rect(0, 25, 44, 10, 5), fill(WHITE)),
+                          group(ellipse(0, 0, 120, 120), fill(TEAL))], scale=breathe),
+        layer(2, 'headset', [group(rect(-70, 0, 18, 44, 8), fill(BLUE_BLACK)),
+                             group(rect(70, 0, 18, 44, 8), fill(BLUE_BLACK)),
+                             group(band, stroke(BLUE_BLACK, 8)),
+                             group(path([[70, 20], [66, 48], [50, 55]], closed=False,
+                                        curves=[([0, 0], [0, 0]), ([0, -10], [-2, 6]), ([8, 0], [0, 0])]),
+                                   stroke(BLUE_BLACK, 5)),
+                             group(rect(50, 55, 40, 8, 4), fill(BLUE_BLACK))], scale=breathe),
+    ])
+
+
 def main():
     os.makedirs(os.path.join(ROOT, 'lottie'), exist_ok=True)
     question_mark()
@@ -149,6 +171,7 @@ def main():
     clock()
     done_post()
     not_found()
+    support()
 
 
 if __name__ == '__main__':

@@ -15,7 +15,10 @@ It renders every SVG under the first folder, so give it a folder that holds only
 to render (each script says which).
 
 The Lottie files use only what Qt Lottie 6.4 plays: shape layers with groups of ellipses,
-rectangles and paths, fills, strokes and keyframed transforms."""
+rectangles and paths, fills, strokes and keyframed transforms. A property's last keyframe
+holds only its time (`{"t": 60}`), the form Qt Lottie reads the property's last frame from:
+given a value there too, Qt Lottie keeps the property at its first keyframe's value for the
+whole animation, so nothing moves (and what fades or grows in is never seen)."""
 import json
 import math
 import os
@@ -64,6 +67,7 @@ STEEL = '#DCE3E8'
 STEEL_DARK = '#9AA7B1'
 WOOD = '#7A4A2A'
 SKIN = '#F3C9A4'
+BLUE_BLACK = '#263238'
 WHITE = '#FFFFFF'
 
 
@@ -108,7 +112,8 @@ def static(value):
 
 
 def animated(keys):
-    """keys: list of (frame, value); value a number or a list."""
+    """keys: list of (frame, value); value a number or a list. Each keyframe eases to the next
+    one's value; the last one only marks the time of the last value."""
     out = []
     for n, (t, v) in enumerate(keys):
         s = v if isinstance(v, list) else [v]
@@ -120,7 +125,7 @@ def animated(keys):
                         'i': {'x': EASE_IN['x'] * dims, 'y': EASE_IN['y'] * dims},
                         'o': {'x': EASE_OUT['x'] * dims, 'y': EASE_OUT['y'] * dims}})
         else:
-            out.append({'t': t, 's': s})
+            out.append({'t': t})
     return {'a': 1, 'k': out}
 
 

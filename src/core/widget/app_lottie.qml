@@ -5,7 +5,8 @@ import Tamsel
 // A Lottie animation fitted to this item's size, centred. The animation item itself always
 // takes the size the file declares, so it is scaled here instead. It plays only while the
 // playback gate lets it (shown, on screen, window shown), and a loop asked for ever plays a
-// bounded number of times unless the animation is not `decorative` (the loading mark).
+// bounded number of times unless the animation is not `decorative` (the loading mark). Its
+// frames are stepped by a LottieFrameClock, not by the player's own play() and pause().
 Item {
     id: root
     property alias source: animation.source
@@ -24,7 +25,14 @@ Item {
         objectName: "playbackGate"
         target: root
         enabled: root.autoPlay && animation.status === LottieAnimation.Ready
-        onRunningChanged: running ? animation.play() : animation.pause()
+    }
+
+    LottieFrameClock {
+        id: clock
+        objectName: "lottieFrameClock"
+        animation: animation
+        running: gate.running
+        onFinished: gate.finish()
     }
 
     LottieAnimation {
@@ -34,6 +42,5 @@ Item {
         scale: width > 0 && height > 0 ? Math.min(root.width / width, root.height / height) : 1
         autoPlay: false
         loops: gate.boundedLoops(root.loops, root.decorative)
-        onFinished: gate.finish()
     }
 }
