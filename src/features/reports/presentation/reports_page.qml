@@ -48,7 +48,7 @@ Page {
                     errorMessage: tabLoader.modelData.errorMessage
                     emptyText: qsTr("There is no sent reports right now")
                     emptyImage: "qrc:/assets/icons/empty_reports_icon.svg"
-                    emptyImageSize: ScreenUtil.r(160)
+                    emptyImageSize: 160
                     emptyGap: 16
                     model: tabLoader.modelData.list
                     topMargin: 16
