@@ -42,7 +42,7 @@ public:
     std::optional<SendTribeMessageResponse> sendAnswer;
     std::optional<GeneralResponseModel> answer;    // join requests and reports
     std::optional<GeneralResponseModel> pinAnswer; // pins and their edits
-    std::optional<TribePinTypesResponse> pinTypes;
+    std::optional<TribesPinTypesResponse> pinTypes;
     std::chrono::milliseconds answerDelay{20};
 
     QStringList calls;                  // "history 5", "accept 31", "pin", "pin types", ...
@@ -101,7 +101,7 @@ public:
         sentPinContent = content;
         return later(pinAnswer);
     }
-    QCoro::Task<NetworkResult<TribePinTypesResponse>> getPinTypes() override
+    QCoro::Task<NetworkResult<TribesPinTypesResponse>> getPinTypes() override
     {
         calls << QStringLiteral("pin types");
         return later(pinTypes);

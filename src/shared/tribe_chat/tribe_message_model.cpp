@@ -120,14 +120,6 @@ TribeMessageReactionModel readReaction(const Object &json)
     return r;
 }
 
-constexpr const char *kPinTypeKeys[] = {"id", "name"};
-template <class Object>
-MessagePinType readPinType(const Object &json)
-{
-    const json::FieldTable<kPinTypeKeys, Object> f(json);
-    return {json::lenientText(f["id"]), json::lenientText(f["name"])};
-}
-
 // In the order of a parsed object's keys.
 constexpr const char *kMessageKeys[] = {
     "admin_message", "content", "converted_reactions", "created_at", "id", "image_message_url",
@@ -169,7 +161,7 @@ TribeMessageModel readMessage(const Object &json)
     m.parent = nested<ParentMessage>(f["parent"]);
     m.isRelatedToPrev = flag(f["is_related_to_prev"]).value_or(false);
     m.convertedReactions = listOf<TribeMessageReactionModel>(f["converted_reactions"]).value_or(QList<TribeMessageReactionModel>{});
-    m.pinType = nested<MessagePinType>(f["pin_type"]);
+    m.pinType = nested<TribesPinTypeModel>(f["pin_type"]);
     return m;
 }
 
@@ -284,8 +276,6 @@ ReactionUserModel ReactionUserModel::fromJson(const QJsonObject &json) { return 
 ReactionUserModel ReactionUserModel::fromJson(const json::ByteObject &json) { return readReactionUser(json); }
 TribeMessageReactionModel TribeMessageReactionModel::fromJson(const QJsonObject &json) { return readReaction(json); }
 TribeMessageReactionModel TribeMessageReactionModel::fromJson(const json::ByteObject &json) { return readReaction(json); }
-MessagePinType MessagePinType::fromJson(const QJsonObject &json) { return readPinType(json); }
-MessagePinType MessagePinType::fromJson(const json::ByteObject &json) { return readPinType(json); }
 TribeMessageModel TribeMessageModel::fromJson(const QJsonObject &json) { return readMessage(json); }
 TribeMessageModel TribeMessageModel::fromJson(const json::ByteObject &json) { return readMessage(json); }
 TribeMessagesResponse TribeMessagesResponse::fromJson(const QJsonObject &json) { return readMessages(json); }

@@ -74,16 +74,6 @@ struct TribeMessageReactionModel {
     bool operator==(const TribeMessageReactionModel &) const = default;
 };
 
-// The category a pinned message is filed under (the server's list of pin types).
-struct MessagePinType {
-    std::optional<QString> id;
-    std::optional<QString> name;
-
-    static MessagePinType fromJson(const QJsonObject &json);
-    static MessagePinType fromJson(const json::ByteObject &json);
-    bool operator==(const MessagePinType &) const = default;
-};
-
 // A time as the chat orders messages: microseconds since the epoch (the server writes six
 // decimals of a second; two messages a few microseconds apart keep their order).
 using ChatInstant = qint64;
@@ -122,7 +112,7 @@ struct TribeMessageModel {
     std::optional<ParentMessage> parent;
     bool isRelatedToPrev = false;
     QList<TribeMessageReactionModel> convertedReactions;
-    std::optional<MessagePinType> pinType;
+    std::optional<TribesPinTypeModel> pinType;
 
     static TribeMessageModel fromJson(const QJsonObject &json);
     static TribeMessageModel fromJson(const json::ByteObject &json);

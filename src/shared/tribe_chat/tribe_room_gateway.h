@@ -3,7 +3,6 @@
 #include "core/network/models/general_response_model.h"
 #include "core/network/network_result.h"
 #include "shared/tribe_chat/tribe_message_model.h"
-#include "shared/tribe_chat/tribe_pin_types.h"
 #include "shared/tribes/tribes_responses.h"
 
 #include <QCoroTask>
@@ -42,7 +41,7 @@ public:
     virtual QCoro::Task<NetworkResult<GeneralResponseModel>> editPinnedMessage(QString tribeId, QString messageId,
                                                                              std::optional<QString> pinTypeId,
                                                                              std::optional<QString> content) = 0;
-    virtual QCoro::Task<NetworkResult<TribePinTypesResponse>> getPinTypes() = 0;
+    virtual QCoro::Task<NetworkResult<TribesPinTypesResponse>> getPinTypes() = 0;
     virtual QCoro::Task<NetworkResult<GeneralResponseModel>> acceptJoinRequest(QString requestId) = 0;
     virtual QCoro::Task<NetworkResult<GeneralResponseModel>> rejectJoinRequest(QString requestId) = 0;
     virtual QCoro::Task<NetworkResult<GeneralResponseModel>> reportTribeMessage(QString messageId, QString reason) = 0;

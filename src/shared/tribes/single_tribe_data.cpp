@@ -26,6 +26,12 @@ TribeUser readTribeUser(const Object &json)
     return user;
 }
 
+template <class Object>
+TribesPinTypeModel readPinType(const Object &json)
+{
+    return {json::lenientText(json, "id"), json::lenientText(json, "name")};
+}
+
 constexpr const char *kMemberKeys[] = {
     "accept_reject_join_requests", "created_at", "edit_tribe", "id", "is_banned", "is_owner",
     "member_image", "title_name", "tribe_id", "updated_at", "user", "user_id",
@@ -167,6 +173,8 @@ bool TribeMember::operator==(const TribeMember &o) const
     return key(*this) == key(o);
 }
 
+TribesPinTypeModel TribesPinTypeModel::fromJson(const QJsonObject &json) { return readPinType(json); }
+TribesPinTypeModel TribesPinTypeModel::fromJson(const json::ByteObject &json) { return readPinType(json); }
 TribeBlockingSettings TribeBlockingSettings::fromJson(const QJsonObject &json) { return readBlocking(json); }
 TribeBlockingSettings TribeBlockingSettings::fromJson(const json::ByteObject &json) { return readBlocking(json); }
 

@@ -61,6 +61,17 @@ struct TribeBlockingSettings {
     bool operator==(const TribeBlockingSettings &) const = default;
 };
 
+// A category a pinned message is filed under: the server's list of pin types and a message's
+// `pin_type` (in a list answer and in a socket event alike).
+struct TribesPinTypeModel {
+    std::optional<QString> id;   // text of the value
+    std::optional<QString> name; // text of the value
+
+    static TribesPinTypeModel fromJson(const QJsonObject &json);
+    static TribesPinTypeModel fromJson(const json::ByteObject &json);
+    bool operator==(const TribesPinTypeModel &) const = default;
+};
+
 // What the current member may do in the tribe (each false when absent).
 struct TribeAllowedActions {
     bool editTribe = false;

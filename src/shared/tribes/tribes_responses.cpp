@@ -87,11 +87,6 @@ TribesIconsResponse TribesIconsResponse::fromJson(const QJsonObject &json)
                                json::objectList<TribeIcon>(json::field(json, "data"))};
 }
 
-TribesPinTypeModel TribesPinTypeModel::fromJson(const QJsonObject &json)
-{
-    return TribesPinTypeModel{json::lenientText(json, "id"), json::lenientText(json, "name")};
-}
-
 TribesPinTypesResponse TribesPinTypesResponse::fromJson(const QJsonObject &json)
 {
     return TribesPinTypesResponse{json::objectList<TribesPinTypeModel>(json::field(json, "data"))};

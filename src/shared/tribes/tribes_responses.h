@@ -96,15 +96,6 @@ struct TribesIconsResponse {
     bool operator==(const TribesIconsResponse &) const = default;
 };
 
-// A category a pinned message is filed under.
-struct TribesPinTypeModel {
-    std::optional<QString> id;
-    std::optional<QString> name;
-
-    static TribesPinTypeModel fromJson(const QJsonObject &json);
-    bool operator==(const TribesPinTypeModel &) const = default;
-};
-
 struct TribesPinTypesResponse {
     std::optional<QList<TribesPinTypeModel>> data;
 

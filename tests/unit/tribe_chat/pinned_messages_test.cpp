@@ -28,7 +28,7 @@ TribeMessageModel pin(const char *id, std::optional<const char *> type, std::opt
     m.isPinned = true;
     m.pinnedAt = pinnedAt;
     if (type)
-        m.pinType = MessagePinType{QString::fromLatin1(*type), QStringLiteral("type ") + QString::fromLatin1(*type)};
+        m.pinType = TribesPinTypeModel{QString::fromLatin1(*type), QStringLiteral("type ") + QString::fromLatin1(*type)};
     return m;
 }
 
@@ -99,7 +99,7 @@ protected:
 
 TEST_F(PinnedPageTest, OpensOnTheFirstTypeOnceTheTypesComeAndATabShowsOnlyItsPins)
 {
-    gateway->pinTypes = TribePinTypesResponse{QList<MessagePinType>{
+    gateway->pinTypes = TribesPinTypesResponse{QList<TribesPinTypeModel>{
         {std::nullopt, QStringLiteral("without an id")}, {QStringLiteral("1"), QStringLiteral("Rules")}, {QStringLiteral("2"), QStringLiteral("Tips")}}};
     page->open();
     EXPECT_EQ(page->selectedIndex(), -1);

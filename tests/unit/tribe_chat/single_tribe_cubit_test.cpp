@@ -54,7 +54,7 @@ protected:
         gateway->info = {};
         gateway->history = TribeMessagesResponse{};
         gateway->sendAnswer = SendTribeMessageResponse{true, QStringLiteral("Sent")};
-        gateway->pinTypes = TribePinTypesResponse{QList<MessagePinType>{MessagePinType{QStringLiteral("1"), QStringLiteral("Rules")}}};
+        gateway->pinTypes = TribesPinTypesResponse{QList<TribesPinTypeModel>{TribesPinTypeModel{QStringLiteral("1"), QStringLiteral("Rules")}}};
         room = std::make_shared<SingleTribeCubit>(gateway, getIt().get<CurrentUser>(), std::make_shared<ToastService>(), getIt().get<ClipboardCopy>(), test::roomComposerInputs());
     }
     void TearDown() override { room->close(); }

@@ -538,8 +538,8 @@ protected:
     {
         configureDependencies(PlatformEnvironment::Test);
         roomGateway = quietRoom();
-        roomGateway->pinTypes = TribePinTypesResponse{QList<MessagePinType>{
-            MessagePinType{QStringLiteral("1"), QStringLiteral("Rules")}, MessagePinType{QStringLiteral("2"), QStringLiteral("Events")}}};
+        roomGateway->pinTypes = TribesPinTypesResponse{QList<TribesPinTypeModel>{
+            TribesPinTypeModel{QStringLiteral("1"), QStringLiteral("Rules")}, TribesPinTypeModel{QStringLiteral("2"), QStringLiteral("Events")}}};
         roomGateway->pinAnswer = GeneralResponseModel{QStringLiteral("Done"), true};
         roomGateway->history->status = true;
         roomGateway->history->data = QList<TribeMessageModel>{roomMessage("1", kMe, true), roomMessage("2", kMe, true, true),
@@ -607,6 +607,20 @@ TEST_F(TribePinCubitTest, PinningKeepsTheTypeChosenLast)
     QTest::qWait(20);
     EXPECT_EQ(dialogCalls(), (QStringList{"pin", "pin"}));
     EXPECT_EQ(roomGateway->sentPinType, QStringLiteral("1"));
+}
+
+// The options menu's unpin goes without the dialog, with the pin type the dialog chose last
+// (the room holds it).
+TEST_F(TribePinCubitTest, TheMenusUnpinSendsThePinTypeChosenLast)
+{
+    roomGateway->info.data = tribe(kMe, {kMe, "8"}); // the leader may pin
+    test::runTask(room->getMyTribeData());
+    pin->start(QStringLiteral("3"), false);
+    pin->selectPinType(1);
+    room->togglePin(QStringLiteral("1"));
+    QTest::qWait(20);
+    EXPECT_EQ(dialogCalls(), QStringList{"pin"});
+    EXPECT_EQ(roomGateway->sentPinType, QStringLiteral("2"));
 }
 
 // The dialog's pin and edit as its states, with the text its toast tells.

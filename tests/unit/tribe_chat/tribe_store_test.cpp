@@ -162,3 +162,34 @@ TEST_F(TribeReadersTest, ARefreshByAnyReaderRepaintsEveryReader)
     QTest::qWait(20);
     EXPECT_FALSE(store->contains(QStringLiteral("7")));
 }
+
+// The own-tribe sheet reads the tribe each time it opens, and who is online comes with that
+// reading: the room's marks are the server's `connected_members` of the newest record.
+TEST_F(TribeReadersTest, TheSheetsReadingRefreshesWhoIsOnlineInTheRoom)
+{
+    const auto answerWithOnline = [](const QStringList &online) {
+        QJsonObject answer = tribeAnswer(QStringLiteral("Steadfast tribe"), {"1600", "1650", "1700"});
+        QJsonObject data = answer.value("data").toObject();
+        data.insert("connected_members", QJsonArray::fromStringList(online));
+        answer.insert("data", data);
+        return answer;
+    };
+    network().on("GET", kTribe).reply(200, answerWithOnline({"1600"}));
+    room->open(QStringLiteral("7"));
+    sheet->open(QStringLiteral("7"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sheet->name() == QStringLiteral("Steadfast tribe"); }, 3000));
+    EXPECT_EQ(room->connectedMembers(), QSet<QString>{"1600"});
+
+    network().on("GET", kTribe).reply(200, answerWithOnline({"1650", "1700"}));
+    QSignalSpy marked(sheet.get(), &MyTribeCubit::tribeChanged);
+    sheet->reload();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sheet->status() == LoadStatus::Loaded && marked.count() > 0; }, 3000));
+    network().waitUntilIdle();
+    EXPECT_EQ(room->connectedMembers(), (QSet<QString>{"1650", "1700"}));
+    EXPECT_EQ(room->onlineCount(), 2);
+    QStringList online;
+    for (const QVariant &member : sheet->members())
+        if (member.toMap().value("online").toBool())
+            online << member.toMap().value("userId").toString();
+    EXPECT_EQ(online, (QStringList{"1650", "1700"}));
+}

@@ -19,15 +19,15 @@ QList<TribeMessageModel> filtered(const QList<TribeMessageModel> &pins, const st
     return out;
 }
 
-QVariantList typesForView(const QList<MessagePinType> &types)
+QVariantList typesForView(const QList<TribesPinTypeModel> &types)
 {
     QVariantList out;
-    for (const MessagePinType &type : types)
+    for (const TribesPinTypeModel &type : types)
         out.append(QVariantMap{{QStringLiteral("id"), type.id.value_or(QString())}, {QStringLiteral("name"), type.name.value_or(QString())}});
     return out;
 }
 
-int indexOfType(const QList<MessagePinType> &types, const std::optional<QString> &id)
+int indexOfType(const QList<TribesPinTypeModel> &types, const std::optional<QString> &id)
 {
     if (!id)
         return -1;

@@ -16,8 +16,8 @@ namespace tamsel::pin_filter {
 QList<TribeMessageModel> filtered(const QList<TribeMessageModel> &pins, const std::optional<QString> &pinTypeId);
 
 // The pin types as the views list them: [{id, name}] (absent texts empty).
-QVariantList typesForView(const QList<MessagePinType> &types);
+QVariantList typesForView(const QList<TribesPinTypeModel> &types);
 // The position of the type with this id, -1 when none is chosen or it is not listed.
-int indexOfType(const QList<MessagePinType> &types, const std::optional<QString> &id);
+int indexOfType(const QList<TribesPinTypeModel> &types, const std::optional<QString> &id);
 
 } // namespace tamsel::pin_filter

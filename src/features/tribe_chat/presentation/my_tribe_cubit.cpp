@@ -93,6 +93,10 @@ void MyTribeCubit::reload()
 QCoro::Task<void> MyTribeCubit::loadTribe()
 {
     const auto op = beginLoad(m_status, &MyTribeCubit::tribeChanged, LoadStatus::Loading, LoadStatus::Failed);
+    // The room's tribe is read as the room reads it, who is online with it.
+    const bool roomsTribe = m_room && m_room->tribeId() == m_tribeId;
+    if (roomsTribe)
+        m_room->tribeAsked();
     emitNew<GetMyTribeLoading>();
     const auto result = co_await m_gateway->getTribe(m_tribeId);
     if (isClosed())
@@ -107,7 +111,10 @@ QCoro::Task<void> MyTribeCubit::loadTribe()
         co_return;
     }
     // Into the store: the sheet and the room repaint (recordChanged), the user's rights with them.
-    m_tribe.put(*result.data().data);
+    if (roomsTribe)
+        m_room->tribeRead(*result.data().data);
+    else
+        m_tribe.put(*result.data().data);
     emitNew<GetMyTribeSuccess>();
 }
 

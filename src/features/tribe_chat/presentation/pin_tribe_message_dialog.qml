@@ -7,10 +7,13 @@ import Tamsel
 Dialog {
     id: root
     objectName: "tribePinDialog"
-    PopupAccessibleName { popup: root; name: title }
+    PopupAccessibleName { popup: root; name: heading.text }
     property TribePinCubit cubit: null
 
-    title: cubit !== null && cubit.editMode ? qsTr("Edit Pinned Message") : qsTr("Pin")
+    header: TribePinMessageDialogTitle {
+        id: heading
+        editMode: root.cubit !== null && root.cubit.editMode
+    }
     modal: true
     padding: 20
     x: 15

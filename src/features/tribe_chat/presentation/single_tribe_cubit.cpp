@@ -192,10 +192,7 @@ QCoro::Task<void> SingleTribeCubit::getMyTribeData()
         --m_detailsAsked;
         emit detailsLoadingChanged();
     });
-    if (!m_connected.isEmpty()) {
-        m_connected.clear();
-        emit connectedChanged();
-    }
+    tribeAsked();
     emitNew<GetMyTribeLoading>();
     const auto result = co_await m_gateway->getSingleTribe(m_room->roomId());
     if (isClosed())
@@ -210,15 +207,28 @@ QCoro::Task<void> SingleTribeCubit::getMyTribeData()
         emitNew<GetMyTribeFailure>();
         co_return;
     }
-    const QStringList online = result.data().data->connectedMembers.value_or(QStringList{});
+    tribeRead(*result.data().data);
+    emitNew<GetMyTribeSuccess>();
+}
+
+void SingleTribeCubit::tribeAsked()
+{
+    if (!m_connected.isEmpty()) {
+        m_connected.clear();
+        emit connectedChanged();
+    }
+}
+
+void SingleTribeCubit::tribeRead(const SingleTribeData &record)
+{
+    const QStringList online = record.connectedMembers.value_or(QStringList{});
     m_connected = QSet<QString>(online.begin(), online.end());
     // The one copy of the tribe: the room, its own-tribe sheet and the directory repaint.
     m_tribe.follow(m_room->roomId());
-    m_tribe.put(*result.data().data);
+    m_tribe.put(record);
     emit connectedChanged();
     if (m_pinTypes.isEmpty())
         runDetached(loadPinTypes(), "pin types");
-    emitNew<GetMyTribeSuccess>();
 }
 
 QString SingleTribeCubit::tribeName() const
@@ -437,7 +447,7 @@ void SingleTribeCubit::togglePin(const QString &messageId)
 {
     if (!canPin())
         return;
-    runDetached(toggleMessagePin(messageId, std::nullopt), "tribe room pin");
+    runDetached(toggleMessagePin(messageId, m_selectedPinType), "tribe room pin");
 }
 
 QVariantMap SingleTribeCubit::messageOptions(const QString &messageId) const

@@ -118,6 +118,12 @@ public:
     QCoro::Task<void> getMyTribeData();
     // The tribe was edited: its record is read again (for every reader of the tribe store).
     Q_INVOKABLE void reloadTribe();
+    // A reading of the room's tribe (the room's own or its own-tribe sheet's) begins: who is
+    // online is cleared, to come with the record.
+    void tribeAsked();
+    // The room's tribe as read: the one copy in the store, the members online now (the
+    // record's `connected_members`), and the pin types while the room has none.
+    void tribeRead(const SingleTribeData &record);
     // Takes the focus from the send bar.
     Q_INVOKABLE void unfocus() { m_composer->unfocus(); }
     // Closes the connection (and stops the room's timers); the messages stay.
@@ -141,7 +147,12 @@ public:
 
     // ---- pins ----
     QCoro::Task<void> toggleMessagePin(QString messageId, std::optional<QString> pinTypeId);
+    // The options menu's unpin (or pin, without the dialog): sent with the selected pin type.
     Q_INVOKABLE void togglePin(const QString &messageId);
+    // The pin type chosen last in the pin dialog (none before any); it stays for the next pin
+    // and goes with the menu's unpin.
+    const std::optional<QString> &selectedPinType() const { return m_selectedPinType; }
+    void setSelectedPinType(std::optional<QString> id) { m_selectedPinType = std::move(id); }
     // The entries a message's options menu offers (tribe_rules::messageOptions):
     // {reactions, copy, settings, edit, pin, unpin, authorId, authorName}.
     Q_INVOKABLE QVariantMap messageOptions(const QString &messageId) const;
@@ -193,7 +204,7 @@ public:
     // event replaces them in the record.
     const TribeAllowedActions &rights() const { return m_tribe.rights(); }
     // The server's pin types, loaded once per room with the tribe's details.
-    const QList<MessagePinType> &pinTypes() const { return m_pinTypes; }
+    const QList<TribesPinTypeModel> &pinTypes() const { return m_pinTypes; }
     const std::optional<QString> &lastSeenId() const { return m_lastSeen; }
     // The room's tribe as the store holds it (null before any record came), the store, and
     // whether the room is asking for its details now (or will, once the user's profile comes).
@@ -251,8 +262,9 @@ private:
     int m_detailsAsked = 0; // the details' requests on their way
     bool m_waitingForUser = false; // opened before the profile came: opens with it
     QSet<QString> m_connected;
-    QList<MessagePinType> m_pinTypes;
+    QList<TribesPinTypeModel> m_pinTypes;
     bool m_pinTypesAsked = false;
+    std::optional<QString> m_selectedPinType;
     QTimer m_lastSeenScroll;
     QTimer m_firstMessageScroll;
     QList<TribeMessageModel> m_unseenMentions;

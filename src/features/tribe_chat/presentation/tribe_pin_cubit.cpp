@@ -25,9 +25,9 @@ TribePinCubit::TribePinCubit(std::shared_ptr<TribeRoomGateway> gateway, std::sha
     }
 }
 
-const QList<MessagePinType> &TribePinCubit::types() const
+const QList<TribesPinTypeModel> &TribePinCubit::types() const
 {
-    static const QList<MessagePinType> none;
+    static const QList<TribesPinTypeModel> none;
     return m_room ? m_room->pinTypes() : none;
 }
 
@@ -42,9 +42,9 @@ void TribePinCubit::start(const QString &messageId, bool edit)
         if (!m_voice)
             m_text = message->content.value_or(QString());
         if (message->pinType)
-            m_selected = message->pinType->id;
+            setSelected(message->pinType->id);
         else if (edit)
-            m_selected.reset();
+            setSelected(std::nullopt);
     }
     emit draftChanged();
 }
@@ -56,14 +56,25 @@ QVariantList TribePinCubit::pinTypes() const
 
 int TribePinCubit::selectedIndex() const
 {
-    return pin_filter::indexOfType(types(), m_selected);
+    return pin_filter::indexOfType(types(), selectedPinType());
+}
+
+std::optional<QString> TribePinCubit::selectedPinType() const
+{
+    return m_room ? m_room->selectedPinType() : std::nullopt;
+}
+
+void TribePinCubit::setSelected(std::optional<QString> id)
+{
+    if (m_room)
+        m_room->setSelectedPinType(std::move(id));
 }
 
 void TribePinCubit::selectPinType(int index)
 {
     if (index < 0 || index >= types().size())
         return;
-    m_selected = types().at(index).id;
+    setSelected(types().at(index).id);
     emit draftChanged();
     emitNew<SelectPinType>();
 }
@@ -103,7 +114,7 @@ QCoro::Task<void> TribePinCubit::toggleMessagePin()
         co_return;
     emitNew<ToggleMessagePinLoading>();
     co_await settle<ToggleMessagePinSuccess, ToggleMessagePinFailure>(
-        m_gateway->toggleMessagePin(m_room->tribeId(), m_messageId, m_selected), "Toggle Message Pin Error");
+        m_gateway->toggleMessagePin(m_room->tribeId(), m_messageId, selectedPinType()), "Toggle Message Pin Error");
 }
 
 QCoro::Task<void> TribePinCubit::editPinnedMessage()
@@ -114,7 +125,7 @@ QCoro::Task<void> TribePinCubit::editPinnedMessage()
     const std::optional<QString> content = m_voice ? std::nullopt : std::optional<QString>(m_text);
     emitNew<EditPinnedMessageLoading>();
     co_await settle<EditPinnedMessageSuccess, EditPinnedMessageFailure>(
-        m_gateway->editPinnedMessage(m_room->tribeId(), m_messageId, m_selected, content), "Edit Pinned Message Error");
+        m_gateway->editPinnedMessage(m_room->tribeId(), m_messageId, selectedPinType(), content), "Edit Pinned Message Error");
 }
 
 } // namespace tamsel

@@ -56,7 +56,8 @@ public:
 
     QVariantList pinTypes() const;
     int selectedIndex() const;
-    const std::optional<QString> &selectedPinType() const { return m_selected; }
+    // Held by the room: the next pin starts with it, and the options menu's unpin sends it.
+    std::optional<QString> selectedPinType() const;
     QString text() const { return m_text; }
     void setText(const QString &text);
     bool editMode() const { return m_edit; }
@@ -71,7 +72,7 @@ signals:
     void done();
 
 private:
-    const QList<MessagePinType> &types() const;
+    const QList<TribesPinTypeModel> &types() const;
     // Awaits a pin or an edit (settleTribeCall) and emits its Success or Failure state.
     template <class Success, class Failure>
     QCoro::Task<void> settle(QCoro::Task<NetworkResult<GeneralResponseModel>> call, const char *logText);
@@ -79,8 +80,9 @@ private:
     std::shared_ptr<TribeRoomGateway> m_gateway;
     std::shared_ptr<SingleTribeCubit> m_room;
     std::shared_ptr<ToastService> m_toasts;
+    void setSelected(std::optional<QString> id);
+
     QString m_messageId;
-    std::optional<QString> m_selected;
     QString m_text;
     bool m_edit = false;
     bool m_voice = false;

@@ -36,7 +36,7 @@ void TribePinnedMessagesCubit::open()
 void TribePinnedMessagesCubit::takeTypes()
 {
     m_types.clear();
-    for (const MessagePinType &type : m_room ? m_room->pinTypes() : QList<MessagePinType>{}) {
+    for (const TribesPinTypeModel &type : m_room ? m_room->pinTypes() : QList<TribesPinTypeModel>{}) {
         if (type.id) // a type without an id could never match a pin
             m_types.append(type);
     }

@@ -60,7 +60,7 @@ private:
 
     std::shared_ptr<TribeRoomGateway> m_gateway;
     std::shared_ptr<SingleTribeCubit> m_room;
-    QList<MessagePinType> m_types; // those with an id
+    QList<TribesPinTypeModel> m_types; // those with an id
     std::optional<QString> m_filter;
     std::unique_ptr<PagedListModel<TribeMessageModel>> m_pins;
 };

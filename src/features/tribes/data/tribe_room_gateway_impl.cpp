@@ -11,28 +11,6 @@ namespace tamsel {
 
 namespace {
 
-TribePinTypesResponse pinTypesOf(const TribesPinTypesResponse &answer)
-{
-    TribePinTypesResponse out;
-    if (answer.data) {
-        QList<MessagePinType> list;
-        for (const TribesPinTypeModel &p : *answer.data)
-            list.append({p.id, p.name});
-        out.data = list;
-    }
-    return out;
-}
-
-// Awaits a repository call and hands its answer on as the room's own record.
-template <class Out, class In>
-QCoro::Task<NetworkResult<Out>> roomRecordOf(QCoro::Task<NetworkResult<In>> call, Out (*read)(const In &))
-{
-    const NetworkResult<In> result = co_await std::move(call);
-    if (result.isFailure())
-        co_return NetworkResult<Out>(Failure{result.error()});
-    co_return NetworkResult<Out>(Success<Out>{read(result.data())});
-}
-
 HttpFormData messageFormOf(const TribeMessageForm &form)
 {
     HttpFormData data;
@@ -98,9 +76,9 @@ public:
                                                                            {QStringLiteral("pin_type_id"), json::orNull(pinTypeId)},
                                                                            {QStringLiteral("content"), json::orNull(content)}});
     }
-    QCoro::Task<NetworkResult<TribePinTypesResponse>> getPinTypes() override
+    QCoro::Task<NetworkResult<TribesPinTypesResponse>> getPinTypes() override
     {
-        return roomRecordOf(m_repository->getPinTypes(), &pinTypesOf);
+        return m_repository->getPinTypes();
     }
     QCoro::Task<NetworkResult<GeneralResponseModel>> acceptJoinRequest(QString requestId) override
     {
