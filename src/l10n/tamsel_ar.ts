@@ -2453,33 +2453,6 @@ Stay tuned daily to top the list of Tamsel Heroes</source>
     </message>
 </context>
 <context>
-    <name>date_picker_dialog</name>
-    <message>
-        <source>Select date</source>
-        <translation type="unfinished">اختر التاريخ</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished">إلغاء</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation type="unfinished">حسنا</translation>
-    </message>
-    <message>
-        <source>Day</source>
-        <translation type="unfinished">اليوم</translation>
-    </message>
-    <message>
-        <source>Month</source>
-        <translation type="unfinished">الشهر</translation>
-    </message>
-    <message>
-        <source>Year</source>
-        <translation type="unfinished">السنة</translation>
-    </message>
-</context>
-<context>
     <name>day_page_slider</name>
     <message>
         <source>Page %1</source>
@@ -2507,6 +2480,14 @@ Stay tuned daily to top the list of Tamsel Heroes</source>
     <message>
         <source>Year</source>
         <translation>السنة</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">إلغاء</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">حسنا</translation>
     </message>
 </context>
 <context>
@@ -2680,11 +2661,18 @@ Stay tuned daily to top the list of Tamsel Heroes</source>
     </message>
 </context>
 <context>
-    <name>edit_comment_sheet</name>
+    <name>edit_comment_button</name>
+    <message>
+        <source>Edit</source>
+        <translation>تعديل</translation>
+    </message>
     <message>
         <source>Back</source>
         <translation>رجوع</translation>
     </message>
+</context>
+<context>
+    <name>edit_comment_sheet</name>
     <message>
         <source>Edit</source>
         <translation>تعديل</translation>
@@ -4725,22 +4713,32 @@ We are proud of you and every step you’ve taken toward healing and achievement
     </message>
 </context>
 <context>
-    <name>report_comment_sheet</name>
-    <message>
-        <source>Back</source>
-        <translation>رجوع</translation>
-    </message>
-    <message>
-        <source>Help us provide a safe environment by reporting rule violators. False or baseless reports may result in a ban!</source>
-        <translation>ساهم معنا بتوفير بيئة آمنة عبر الإبلاغ عن مخالفي القواعد، قد يعرضك الإبلاغ الكاذب وبدون سبب للحظر!</translation>
-    </message>
+    <name>report_comment_button</name>
     <message>
         <source>Report</source>
         <translation>إبلاغ</translation>
     </message>
     <message>
+        <source>Back</source>
+        <translation>رجوع</translation>
+    </message>
+</context>
+<context>
+    <name>report_comment_sheet</name>
+    <message>
         <source>Why are you reporting this comment?</source>
         <translation>لماذا تبلغ عن هذا التعليق؟ </translation>
+    </message>
+</context>
+<context>
+    <name>report_comment_sheet_header</name>
+    <message>
+        <source>Why are you reporting this comment?</source>
+        <translation>لماذا تبلغ عن هذا التعليق؟ </translation>
+    </message>
+    <message>
+        <source>Help us provide a safe environment by reporting rule violators. False or baseless reports may result in a ban!</source>
+        <translation>ساهم معنا بتوفير بيئة آمنة عبر الإبلاغ عن مخالفي القواعد، قد يعرضك الإبلاغ الكاذب وبدون سبب للحظر!</translation>
     </message>
 </context>
 <context>

@@ -5,7 +5,7 @@ import Tamsel
 import TamselTest
 
 // The forum page as a member and as a moderator sees it: the categories grid, a category's
-// feed of post cards, a like shown at once and put back when refused, a hashtag's feed, the
+// feed of post cards, a like shown at once in every card of the post and put back when refused, a hashtag's feed, the
 // post menu by the user's rights, a short first page that asks for the next, and a first page
 // that failed.
 Item {
@@ -104,25 +104,49 @@ Item {
             verify(!visibleNamed("forumPendingPosts"), "members have no pending posts button")
         }
 
-        function test_aLikeShowsAtOnceAndGoesBackWhenRefused() {
-            TestBackend.reply("GET", "/api/v2/posts", 200, posts([post(5)], false))
-            TestBackend.reply("POST", "/api/v2/posts/5/like", 500, { success: false, message: "Try again later" })
+        // Regression: the like lived in the tapped card alone, so a card bound to the post again
+        // showed the post as loaded, and a second tap undid the server's like. The post's one
+        // copy holds the like: shown at once, then the server's count, put back when refused.
+        function test_aLikeShowsAtOnceInEveryCardOfThePostAndGoesBackWhenRefused() {
+            const many = []
+            for (let id = 40; id > 0; --id)
+                many.push(post(id))
+            TestBackend.reply("GET", "/api/v2/posts", 200, posts(many, false))
+            TestBackend.reply("POST", "/api/v2/posts/40/like", 500, { success: false, message: "Try again later" })
             open()
             page.cubit.chooseCategory(-2)
+            const list = findChild(page, "forumPostsList")
+            const shownCount = () => findChild(list.itemAtIndex(0), "postLikeCount").text
             const card = firstCard()
-            const count = findChild(card, "postLikeCount")
-            compare(count.text, "3")
+            compare(shownCount(), "3")
             mouseClick(findChild(card, "postLike"))
-            compare(count.text, "4", "at once, before the server answers")
-            tryCompare(count, "text", "3")
+            compare(shownCount(), "4", "at once, before the server answers")
+            tryVerify(() => shownCount() === "3")
             tryVerify(() => ViewTestSession.toasts().indexOf("Try again later") >= 0)
 
-            TestBackend.reply("POST", "/api/v2/posts/5/like", 200, { success: true, message: "", data: { liked: true, likes_count: 9 } })
+            TestBackend.reply("POST", "/api/v2/posts/40/like", 200, { success: true, message: "", data: { liked: true, likes_count: 9 } })
             mouseClick(findChild(card, "postLike"))
-            tryVerify(() => TestBackend.requestCount("POST", "/api/v2/posts/5/like") === 2)
+            compare(shownCount(), "4")
+            tryVerify(() => shownCount() === "9", 2000, "the server's count")
+            compare(page.cubit.posts.value(0, "liked"), true)
+
+            // The card goes to later posts and the post comes back in a card: still liked.
+            list.contentY += 6000
             wait(50)
-            compare(count.text, "4", "the button keeps its own count, not the answer's")
-            compare(page.cubit.posts.value(0, "liked"), false, "the feed keeps the post as loaded")
+            verify(list.itemAtIndex(0) === null || list.itemAtIndex(0).postId !== 40 || !list.itemAtIndex(0).visible)
+            list.positionViewAtBeginning()
+            tryVerify(() => list.itemAtIndex(0) !== null && list.itemAtIndex(0).postId === 40)
+            compare(shownCount(), "9")
+            compare(findChild(list.itemAtIndex(0), "postLike").Accessible.name, "Unlike 9")
+
+            // A second tap takes the like back, from the server's count.
+            TestBackend.reply("POST", "/api/v2/posts/40/like", 200, { success: true, message: "", data: { liked: false, likes_count: 8 } })
+            mouseClick(findChild(list.itemAtIndex(0), "postLike"))
+            compare(shownCount(), "8")
+            tryVerify(() => TestBackend.requestCount("POST", "/api/v2/posts/40/like") === 3)
+            wait(50)
+            compare(shownCount(), "8")
+            compare(page.cubit.posts.value(0, "liked"), false)
         }
 
         function test_aHashtagShowsItsPostsUntilItsHeaderIsClosed() {
@@ -405,6 +429,32 @@ Item {
             tryVerify(() => findChild(video, "postVideoError") !== null && findChild(video, "postVideoError").visible)
             verify(!findChild(video, "postVideoLoading").visible)
             verify(!findChild(video, "postVideoControls").visible, "no controls before a tap")
+        }
+
+        // A feed of pictures and videos scrolled down and back, its cards bound to post after
+        // post, warns nothing (a binding loop on a card's media height was met in the feed).
+        function test_aFeedOfPicturesScrolledDownAndBackWarnsNothing() {
+            const many = []
+            for (let id = 40; id > 0; --id)
+                many.push(post(id, id % 4 === 0 ? { attachement: "file:///nowhere/" + id + ".mp4", attachement_type: "video" }
+                                 : id % 4 === 2 ? {} : { attachement: "https://example.org/p" + (id % 3) + ".jpg", attachement_type: "image" }))
+            TestBackend.reply("GET", "/api/v2/posts", 200, posts(many, false))
+            open()
+            page.cubit.chooseCategory(-2)
+            const list = findChild(page, "forumPostsList")
+            tryVerify(() => list.count === 40 && list.itemAtIndex(0) !== null)
+            for (let round = 0; round < 2; ++round) {
+                for (let step = 0; step < 40 && !list.atYEnd; ++step) {
+                    list.contentY += 250
+                    wait(10)
+                }
+                for (let step = 0; step < 40 && !list.atYBeginning; ++step) {
+                    list.contentY = Math.max(list.originY, list.contentY - 250)
+                    wait(10)
+                }
+            }
+            list.positionViewAtBeginning()
+            tryVerify(() => list.itemAtIndex(0) !== null && list.itemAtIndex(0).postId === 40)
         }
 
         // A long press on a post's text says "Text Copied!" in the snack bar, with no toast.

@@ -43,12 +43,19 @@ Item {
         Accessible.name: qsTr("Post picture")
         // Taken at the next turn of the event loop: a picture the cache holds is ready as soon
         // as a new height asks for it, and taking its proportions then would set that height
-        // again while the first change is still being made (a card bound to another post).
+        // again while the first change is still being made (a card bound to another post). A
+        // timer of the media's own, since a call left for later (Qt.callLater) still ran after
+        // the card had gone and ended the application.
         function takeAspect() {
             if (status === Image.Ready && root.pictureAspect === 0 && pictureSize.width > 0)
                 root.pictureAspect = pictureSize.height / pictureSize.width
         }
-        onStatusChanged: if (status === Image.Ready) Qt.callLater(takeAspect)
+        onStatusChanged: if (status === Image.Ready) aspectLater.restart()
+    }
+    Timer {
+        id: aspectLater
+        interval: 0
+        onTriggered: picture.takeAspect()
     }
 
     Loader {

@@ -16,6 +16,7 @@
 #include "features/forum/presentation/forum_cubit.h"
 #include "features/forum/presentation/forum_page_state.h"
 #include "features/forum/presentation/forum_user_cubit.h"
+#include "features/forum/presentation/text_block_list.h"
 #include "shared/community/post_roles.h"
 // The single post, the composers, pending posts and the rules.
 #include "core/controllers/voice_note_recorder.h"
@@ -66,6 +67,8 @@ TAMSEL_DI_MODULE(di_order::Features, forum_members)
         page.setSharedFeed([&getIt] { return getIt.get<ForumCubit>().get(); });
         page.setOutsideLinks(getIt.get<OutsideLinks>());
     });
+    // A post's or comment's text, which a long press copies.
+    ViewWiring::add<TextBlockList>([&getIt](TextBlockList &text) { text.setClipboard(getIt.get<ClipboardCopy>()); });
 }
 
 // ---- The single post and its comments, the post composer, pending posts, the member page's

@@ -74,9 +74,8 @@ PostListModel::Roles postRoles()
         {"contentTruncated", [](P p) { return QVariant(p.content && long_text::preview(*p.content).truncated); }},
         {"hashtags", [](P p) { return QVariant(p.hashtags); }},
         {"attachment", [text](P p) { return text(p.attachement); }},
-        {"attachmentIsVideo", [](P p) {
-             return QVariant(p.attachementType == QStringLiteral("video") || (p.attachement && Utils::isVideo(*p.attachement)));
-         }},
+        // A video only when the post says so: any other kind, or none, is a picture.
+        {"attachmentIsVideo", [](P p) { return QVariant(p.attachementType == QStringLiteral("video")); }},
         {"attachmentMime", [text](P p) { return text(p.attachementMime); }},
         {"link", [text](P p) { return text(p.link); }},
         {"linkTitle", [text](P p) { return text(p.linkTitle); }},

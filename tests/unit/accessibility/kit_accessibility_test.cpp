@@ -536,8 +536,8 @@ Window {
         categoryColor: "#333333", categoryId: 1 })
     Column {
         width: 360
-        PostCard { objectName: "feedCard"; post: sample; onTapped: presses++ }
-        PostCard { objectName: "pageCard"; post: sample; fullText: true }
+        PostWidget { objectName: "feedCard"; post: sample; onTapped: presses++ }
+        PostWidget { objectName: "pageCard"; post: sample; inList: false }
         LinkifiedTextWidget { objectName: "comment"; text: "Keep going https://example.org/x" }
         // A long comment opened in place, with a run of empty lines as long as a block.
         MemberLongText {

@@ -1,6 +1,6 @@
 // The forum feed holder against recorded answers: paging from 1 with the end flag, one page
-// request per feed at a time, a new category's feed never taking the old one's page, like and
-// save shown at once and put back on failure, the categories' offline copy, delete and pin,
+// request per feed at a time, a new category's feed never taking the old one's page, like shown at
+// once in the post's one copy and put back on failure, save left as loaded, the categories' offline copy, delete and pin,
 // and the post menu's entries by the current user's rights.
 #include "core/di/injection.h"
 #include "core/helpers/secure_storage_helper.h"
@@ -13,6 +13,7 @@
 #include "core/utilities/app_date_formatter.h"
 #include "features/forum/presentation/forum_cubit.h"
 #include "features/forum/presentation/forum_user_cubit.h"
+#include "features/forum/presentation/text_block_list.h"
 #include "shared/account/current_user.h"
 #include "support/session_language.h"
 #include "support/doubles/clipboard_double.h"
@@ -176,40 +177,54 @@ TEST_F(ForumCubitTest, ALikeOrAScrollDuringAPageLoadStartsNoSecondPage)
     EXPECT_EQ(ids(*cubit), (QList<int>{1, 2, 3, 4}));
 }
 
-TEST_F(ForumCubitTest, ALikeOrASaveLeavesTheFeedAsLoadedAndARefusedLikeIsTold)
+// Regression: a like lived only in the card that was tapped, so a card bound to the post again,
+// the post's own page and the member's page showed the like as loaded, and a second tap undid
+// the server's like. The tap flips the post's one copy at once; the server's answer settles it
+// there, and a like that fails puts back what the post showed before the tap.
+TEST_F(ForumCubitTest, RegressionALikeIsWrittenIntoThePostsOneCopy)
 {
     network().on("GET", "/api/v2/posts").reply(200, page({1}, false));
     runTask(cubit->selectCategory(1));
+    // Another page that shows the post (its own page, the member's page).
+    auto elsewhere = std::make_unique<PostListModel>(posts, postRoles());
+    elsewhere->resetItems({PostModel::fromJson(post(1))}, false);
+    auto shown = [&](const PostModel &p) { return std::pair(p.liked.value_or(false), p.likesCount.value_or(-1)); };
 
     struct Case {
         const char *what;
         int status;
         QJsonObject answer;
         const char *state;
+        std::pair<bool, int> after;
     };
     const Case cases[] = {
-        {"accepted", 200, QJsonObject{{"success", true}, {"data", QJsonObject{{"liked", true}, {"likes_count", 9}}}}, "LikePostSuccess"},
-        {"refused", 200, QJsonObject{{"success", false}, {"message", "no"}}, "LikePostError"},
-        {"failed", 500, QJsonObject{{"message", "down"}}, "LikePostError"},
-        {"wrong shape", 200, QJsonObject{{"success", true}, {"data", QJsonObject{{"likes_count", "9"}}}}, "LikePostError"},
+        {"refused", 200, QJsonObject{{"success", false}, {"message", "no"}}, "LikePostError", {false, 3}},
+        {"failed", 500, QJsonObject{{"message", "down"}}, "LikePostError", {false, 3}},
+        {"wrong shape", 200, QJsonObject{{"success", true}, {"data", QJsonObject{{"likes_count", "9"}}}}, "LikePostError", {false, 3}},
+        {"accepted", 200, QJsonObject{{"success", true}, {"data", QJsonObject{{"liked", true}, {"likes_count", 9}}}}, "LikePostSuccess", {true, 9}},
     };
     for (const Case &c : cases) {
-        QList<int> refused;
-        const auto link = QObject::connect(cubit.get(), &ForumCubit::likeRefused, [&refused](int id) { refused << id; });
         StateRecorder states(*cubit);
         network().on("POST", "/api/v2/posts/1/like").reply(c.status, c.answer).after(50ms);
-        QCoro::Task<void> liking = cubit->likePost(1);
+        cubit->toggleLike(1);
         EXPECT_TRUE(cubit->isLiking(1)) << c.what;
-        runTask(cubit->likePost(1)); // a second tap while the first is on its way: ignored
-        runTask(std::move(liking));
+        EXPECT_EQ(shown(cubit->posts().first()), std::pair(true, 4)) << c.what << ": at once";
+        EXPECT_EQ(shown(*elsewhere->find(1)), std::pair(true, 4)) << c.what << ": on every page";
+        cubit->toggleLike(1); // a second tap while the first is on its way: ignored
+        EXPECT_EQ(shown(cubit->posts().first()), std::pair(true, 4)) << c.what;
+        QTRY_VERIFY(!cubit->isLiking(1));
         EXPECT_EQ(states.names.last(), c.state) << c.what;
-        EXPECT_EQ(refused, QString(c.state) == "LikePostError" ? QList<int>{1} : QList<int>{}) << c.what;
-        EXPECT_EQ(cubit->posts().first().liked, false) << c.what;
-        EXPECT_EQ(cubit->posts().first().likesCount, 3) << c.what;
+        EXPECT_EQ(shown(cubit->posts().first()), c.after) << c.what;
+        EXPECT_EQ(shown(*elsewhere->find(1)), c.after) << c.what;
         EXPECT_EQ(network().requestsTo("POST", "/api/v2/posts/1/like").size(), 1) << c.what;
         network().clearRequests();
-        QObject::disconnect(link);
     }
+    // A tap on the liked post takes the like back, from the server's count.
+    network().on("POST", "/api/v2/posts/1/like").reply(200, QJsonObject{{"success", true}, {"data", QJsonObject{{"liked", false}, {"likes_count", 8}}}});
+    cubit->toggleLike(1);
+    EXPECT_EQ(shown(*elsewhere->find(1)), std::pair(false, 8));
+    QTRY_VERIFY(!cubit->isLiking(1));
+    EXPECT_EQ(shown(cubit->posts().first()), std::pair(false, 8));
 
     network().on("POST", "/api/v2/posts/1/bookmark").reply(200, QJsonObject{{"success", true}, {"message", "Saved"}, {"data", QJsonObject{{"bookmarked", true}}}});
     runTask(cubit->bookmarkPost(1));
@@ -336,11 +351,12 @@ TEST_F(ForumCubitTest, APostShownOutsideTheFeedTakesTheCardsActions)
     QAbstractItemModelTester elsewhereTester(elsewhere.get(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     elsewhere->resetItems({PostModel::fromJson(post(1)), PostModel::fromJson(post(50, {{"user_id", 12}}))}, false);
 
-    // A like of a post only the other list shows goes out; no list is changed by it.
+    // A like of a post only the other list shows goes out, and that list shows the answer.
     network().on("POST", "/api/v2/posts/50/like").reply(200, QJsonObject{{"success", true}, {"data", QJsonObject{{"liked", true}, {"likes_count", 4}}}});
     runTask(cubit->likePost(50));
     EXPECT_EQ(network().requestsTo("POST", "/api/v2/posts/50/like").size(), 1);
-    EXPECT_EQ(elsewhere->find(50)->likesCount, 3);
+    EXPECT_EQ(elsewhere->find(50)->likesCount, 4);
+    EXPECT_EQ(elsewhere->find(50)->liked, true);
 
     // The menu and the moderator's action know a post that only the other list shows.
     user->admin = true;
@@ -394,7 +410,10 @@ TEST_F(ForumCubitTest, RegressionCopyingAPostOrItsLinkShowsOneToast)
 
     // A long press on the text copies it too; the card says so in its snack bar, not a toast.
     clipboard.content.clear();
-    feed->copyPressedText(5);
+    TextBlockList text;
+    text.wireByModule();
+    text.setText(QStringLiteral("post 5"));
+    text.copyText();
     EXPECT_EQ(clipboard.content, "post 5");
     EXPECT_EQ(queue->pendingCount(), 0);
 }

@@ -219,13 +219,25 @@ QCoro::Task<void> ForumCubit::likePost(int id)
     emitNew<LikePostLoading>(id);
     const auto result = co_await m_repository->likePost(id);
     m_liking.remove(id);
-    // The list keeps the post as loaded: the like button shows its own change.
+    const std::optional<LikeShown> before = m_likeBefore.contains(id) ? std::optional(m_likeBefore.take(id)) : std::nullopt;
     if (result.isSuccess() && result.data().success && result.data().data) {
+        // The server's word on the like, in the one copy every card reads.
+        const LikePostData server = *result.data().data;
+        m_store->update(id, [&server](PostModel &p) {
+            p.liked = server.liked;
+            p.likesCount = server.likesCount;
+        });
         emitNew<LikePostSuccess>(id);
         co_return;
     }
+    // The tap's change goes back: the post shows what it showed before it.
+    if (before) {
+        m_store->update(id, [&before](PostModel &p) {
+            p.liked = before->liked;
+            p.likesCount = before->likesCount;
+        });
+    }
     emitNew<LikePostError>(id, result.isFailure() ? failureText(result) : result.data().message);
-    emit likeRefused(id);
 }
 
 QCoro::Task<void> ForumCubit::bookmarkPost(int id)
@@ -418,6 +430,16 @@ void ForumCubit::pull(qreal position)
 
 void ForumCubit::toggleLike(int id)
 {
+    if (m_liking.contains(id))
+        return; // the button waits for the like on its way
+    if (const PostModel *post = findPost(id)) {
+        m_likeBefore.insert(id, LikeShown{post->liked, post->likesCount});
+        m_store->update(id, [](PostModel &p) {
+            const bool liked = !p.liked.value_or(false);
+            p.liked = liked;
+            p.likesCount = qMax(0, p.likesCount.value_or(0) + (liked ? 1 : -1));
+        });
+    }
     runDetached(likePost(id), "forum like");
 }
 
@@ -540,12 +562,6 @@ void ForumCubit::copyText(int postId)
 {
     const PostModel *post = findPost(postId);
     m_clipboard->copyText(post ? post->content.value_or(QString()) : QString());
-}
-
-void ForumCubit::copyPressedText(int postId)
-{
-    const PostModel *post = findPost(postId);
-    m_clipboard->copyQuietly(post ? post->content.value_or(QStringLiteral(" ")) : QString());
 }
 
 bool ForumCubit::ownsPost(int postId) const

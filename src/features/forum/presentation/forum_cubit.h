@@ -7,6 +7,7 @@
 #include "shared/community/post_roles.h"
 
 #include <QCoroTask>
+#include <QHash>
 #include <QSet>
 #include <QStringList>
 #include <QVariantList>
@@ -82,10 +83,13 @@ TAMSEL_SIMPLE_STATE(GetForumRulesError)
 // after page, and what a post card does to a post (like, save, pin, close comments, delete,
 // report, download, act on the author). Every forum page is given this one holder.
 //
-// Likes, saves, pins and the comments switch leave the posts as loaded: the like button keeps
-// its own count, and the pages reload what they show after a pin. The feed pages itself (its
-// list asks for the next page when its view stands at the end); a new category or hashtag
-// starts it over, and a page asked for before that never lands in the new feed.
+// A like is written into the post's one copy (the forum's store), so every card and page that
+// shows the post follows it: flipped at once by the tap, then the server's answer, or put back
+// when the like fails. Saves, pins and the comments switch leave the posts as loaded: the save
+// entry keeps its label until the post loads again, and the pages reload what they show after
+// a pin. The feed pages itself (its list asks for the next page when its view stands at the
+// end); a new category or hashtag starts it over, and a page asked for before that never lands
+// in the new feed.
 class ForumCubit : public Cubit {
     Q_OBJECT
     QML_ELEMENT
@@ -157,9 +161,11 @@ public:
     Q_INVOKABLE void closeHashtag();
     Q_INVOKABLE void refresh();
     Q_INVOKABLE void pull(qreal position);
+    // A tap on a post's like button: ignored while a like of the post is on its way; else the
+    // post's like and count flip at once in its one copy and `likePost` goes out.
     Q_INVOKABLE void toggleLike(int id);
-    // Whether a like of this post is on its way (a tap on its button then does nothing).
-    Q_INVOKABLE bool isLiking(int id) const { return m_liking.contains(id); }
+    // Whether a like of this post is on its way.
+    bool isLiking(int id) const { return m_liking.contains(id); }
     Q_INVOKABLE void toggleBookmark(int id);
     Q_INVOKABLE void togglePin(int id);
     Q_INVOKABLE void toggleComments(int id);
@@ -176,8 +182,6 @@ public:
     // A menu entry chosen (the entries that open a sheet or a dialog are the view's).
     Q_INVOKABLE void copyLink(int postId);
     Q_INVOKABLE void copyText(int postId);
-    // A long press on a post's text: the whole text to the clipboard (the card shows its snack bar).
-    Q_INVOKABLE void copyPressedText(int postId);
     // Whether the author page of a post opens as anonymous (members only see who wrote
     // anonymous posts as anonymous; administrators see the author).
     Q_INVOKABLE bool opensAuthorAnonymously(int postId) const;
@@ -218,8 +222,6 @@ public:
     LoadStatus rulesStatus() const { return m_rulesStatus; }
 
 signals:
-    // A like of this post was refused or failed: its button puts back what it showed.
-    void likeRefused(int postId);
     void categoriesStatusChanged();
     void tabsChanged();
     void selectionChanged();
@@ -252,6 +254,12 @@ private:
     std::optional<QString> m_selectedHashtag;
     LoadStatus m_categoriesStatus = LoadStatus::Idle;
     QSet<int> m_liking;
+    // What a post showed before the tap whose like is on its way: put back if the like fails.
+    struct LikeShown {
+        std::optional<bool> liked;
+        std::optional<int> likesCount;
+    };
+    QHash<int, LikeShown> m_likeBefore;
     QSet<int> m_bookmarking;
     QSet<QString> m_downloading;
     bool m_pinning = false;

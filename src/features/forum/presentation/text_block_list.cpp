@@ -1,5 +1,7 @@
 #include "features/forum/presentation/text_block_list.h"
 
+#include "core/platform/clipboard/clipboard_copy.h"
+
 #include <algorithm>
 
 namespace tamsel {
@@ -32,6 +34,12 @@ void TextBlockList::reached(qreal remaining)
     m_shown += more;
     endInsertRows();
     emit countChanged();
+}
+
+void TextBlockList::copyText() const
+{
+    if (m_clipboard)
+        m_clipboard->copyQuietly(m_text);
 }
 
 int TextBlockList::rowCount(const QModelIndex &parent) const

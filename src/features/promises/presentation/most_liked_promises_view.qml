@@ -2,5 +2,5 @@ import Tamsel
 
 // The feed's tab of the most liked promises.
 PromisesList {
-    kind: PromisesCubit.MostLiked
+    kind: 1
 }

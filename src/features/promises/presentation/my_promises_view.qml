@@ -2,5 +2,5 @@ import Tamsel
 
 // The feed's tab of the member's own promises.
 PromisesList {
-    kind: PromisesCubit.Mine
+    kind: 2
 }

@@ -5,20 +5,15 @@ import Tamsel
 WarContentCardWithTitle {
     id: root
     property var tasks: []
-    // Which tasks are done, for as long as the card lives.
-    readonly property WarChoices doneTasks: WarChoices { items: root.tasks }
 
     Repeater {
-        model: root.doneTasks
+        model: root.tasks
         CompetitionTaskWidget {
-            required property var item
-            required property bool chosen
+            required property string modelData
             required property int index
             width: parent.width
-            text: item
+            text: modelData
             number: index
-            done: chosen
-            onFlipped: root.doneTasks.flip(index)
         }
     }
 }

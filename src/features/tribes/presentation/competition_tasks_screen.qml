@@ -2,8 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Tamsel
 
-// "/members-competition": a duel of two sample members and the tasks each ticks off. The
-// screen has no bar; the desktop, which has no system back, gets the tribes' back arrow alone.
+// "/members-competition": a duel of two sample members and the tasks each ticks off.
 Page {
     id: page
     title: qsTr("Required Tasks")
@@ -12,18 +11,7 @@ Page {
     WarSample { id: sample }
 
     background: Rectangle { color: Colours.warBackground }
-    header: Item {
-        width: page.width
-        height: back.height + 8
-        YellowBackArrow {
-            id: back
-            objectName: "tasksBack"
-            anchors.left: parent.left
-            anchors.leftMargin: 8
-            y: 8
-            onTapped: Context.popRoute()
-        }
-    }
+    header: WarAppBar { title: page.title }
 
     Flickable {
         anchors.fill: parent

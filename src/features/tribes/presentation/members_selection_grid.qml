@@ -6,9 +6,17 @@ import Tamsel
 Column {
     id: root
     property var members: []
-    // The selection, for as long as the grid lives.
-    readonly property WarChoices selection: WarChoices { items: root.members }
+    property var selected: ({})
     spacing: 12
+
+    function flip(memberId) {
+        const next = Object.assign({}, selected)
+        if (next[memberId] === true)
+            delete next[memberId]
+        else
+            next[memberId] = true
+        selected = next
+    }
 
     Text {
         id: heading
@@ -23,23 +31,20 @@ Column {
         cellWidth: width / 3
         cellHeight: cellWidth / 0.7
         clip: true
-        model: root.selection
+        model: root.members
         delegate: Item {
-            id: cell
-            required property var item
-            required property bool chosen
-            required property int index
+            required property var modelData
             width: GridView.view.cellWidth
             height: GridView.view.cellHeight
             MemberSelectionCard {
-                objectName: "warMember" + cell.item.id
+                objectName: "warMember" + modelData.id
                 anchors.fill: parent
                 anchors.margins: 6
-                memberId: cell.item.id
-                name: cell.item.name
-                photo: cell.item.photo
-                chosen: cell.chosen
-                onFlipped: root.selection.flip(cell.index)
+                memberId: modelData.id
+                name: modelData.name
+                photo: modelData.photo
+                chosen: root.selected[modelData.id] === true
+                onFlipped: root.flip(memberId)
             }
         }
     }

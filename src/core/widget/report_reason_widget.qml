@@ -2,6 +2,7 @@ import QtQuick
 import Tamsel
 
 // A report reason: its radio mark (teal, filled when chosen) and its label. A tap chooses it.
+// The report sheets of the forum and of the tribe chats lay it out in their grids.
 Item {
     id: root
     property string reason

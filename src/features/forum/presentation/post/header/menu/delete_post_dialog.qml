@@ -42,13 +42,10 @@ Dialog {
                 textStyle: Theme.textTheme.bodyMedium
                 onTap: root.close()
             }
-            CustomButton {
-                objectName: "deletePostConfirm"
+            DeletePostButton {
                 width: (parent.width - 12) / 2
-                text: qsTr("Delete")
-                fillColor: Colours.destructive
-                isLoading: root.cubit !== null && root.cubit.deleting
-                onTap: root.cubit.remove(root.postId)
+                cubit: root.cubit
+                postId: root.postId
             }
         }
     }
