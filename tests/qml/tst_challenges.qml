@@ -395,6 +395,18 @@ Item {
             compare(list.itemAtIndex(6).divider, false)
         }
 
+        // A first page with no users: the viewer's card and the podium's card, no empty notice.
+        function test_championsWithNoUsersShowTheCardAndThePodium() {
+            TestBackend.reply("GET", "/api/v2/challenges/champions", 200,
+                              { success: true, data: { items: [], paginate: { hasMore: false } } })
+            open("/challenges-champions", { hasUser: true, name: "Ahmad", picture: "", cups: 7, ranking: "12", roundEndAt: "" })
+            tryVerify(() => page.cubit.status === LoadStatus.Loaded, 5000)
+            tryVerify(() => findChild(page, "myRankCard") !== null && findChild(page, "myRankCard").visible, 3000)
+            verify(findChild(page, "championsList").visible)
+            verify(!findChild(page, "championsEmpty").visible)
+            verify(findChild(page, "podiumPlace1") === null)
+        }
+
         // Regression: in Arabic a name or task in Latin script, and the viewer's cups, stood at the
         // far edge of their box, away from the picture and the done circle.
         function test_textsInLatinScriptStartAtTheReadingEdgeInArabic() {

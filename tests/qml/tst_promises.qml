@@ -84,6 +84,23 @@ Item {
             compare(findChild(list.itemAtIndex(0), "promiseContent").textFormat, Text.PlainText)
         }
 
+        // An author without a name reads "User Name" in both languages, as the forum's cards do.
+        function test_anAuthorWithoutANameReadsUserName_data() {
+            return [{ tag: "ar", language: "ar" }, { tag: "en", language: "en" }]
+        }
+        function test_anAuthorWithoutANameReadsUserName(data) {
+            TestBackend.setLanguage(data.language)
+            WidgetKit.language = data.language
+            const nameless = promise(1, false)
+            delete nameless.user.name
+            TestBackend.reply("GET", "/api/v2/stories", 200, feed([nameless]))
+            open("/promises")
+            tryCompare(page.cubit.latest, "count", 1, 5000)
+            const list = findChild(page, "promises0List")
+            tryVerify(() => list.itemAtIndex(0) !== null, 3000)
+            compare(findChild(list.itemAtIndex(0), "authorName").text, "User Name")
+        }
+
         // An author who is no administrator shows the picture of his last shield; an
         // administrator reaches Pin through the card's "more" menu, and his long press lights the
         // text up and, let go, tells of the copy in the snack bar.

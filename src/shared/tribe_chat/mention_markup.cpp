@@ -195,6 +195,19 @@ QString styledText(const QString &text)
     return member_text::paragraph(text, out);
 }
 
+ViewText viewText(const QString &styled, bool oneLine, const QString &colour)
+{
+    if (!styled.contains(QLatin1String("<a ")))
+        return {styled, false};
+    if (!oneLine)
+        return {QStringLiteral("<style>a{color:%1;text-decoration:none}</style>").arg(colour) + styled, true};
+    static const QRegularExpression linkStart(QStringLiteral("<a href=\"[^\"]*\">"));
+    QString line = styled;
+    line.replace(linkStart, QStringLiteral("<b><font color=\"%1\">").arg(colour));
+    line.replace(QLatin1String("</a>"), QLatin1String("</font></b>"));
+    return {line, false};
+}
+
 EditValue keepCaretOutside(const EditValue &value)
 {
     const QList<Range> ranges = find(value.text);

@@ -65,6 +65,18 @@ QString shownText(const QString &text);
 // markup.
 QString styledText(const QString &text);
 
+// A styled text (styledText) as a view lays it out, its mentions in `colour`. A text with a
+// mention is rich text whose links take the mention's look (the colour, not underlined, the
+// weight of 600): styled text underlines every link and knows no weight of 600. Cut to one
+// line it stays styled text, which alone cuts and elides, and each mention is drawn in the
+// colour in bold without being a link. A text without a mention is the styled text as it is.
+struct ViewText {
+    QString text;
+    bool rich = false;
+    bool operator==(const ViewText &) const = default;
+};
+ViewText viewText(const QString &styled, bool oneLine, const QString &colour);
+
 // The editing rules of the message field, which keep a mention whole.
 struct EditValue {
     QString text;

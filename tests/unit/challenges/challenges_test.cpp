@@ -423,6 +423,29 @@ TEST_F(ChampionsCubitTest, ShortFirstPageStandsOnThePodiumAndStillAsksForMoreAtT
     EXPECT_EQ(pageRequests(2), 1);
 }
 
+// A first page with no users still lists the viewer's card and the (empty) podium; while no
+// champion is listed, a page on its way or one that failed shows no list.
+TEST_F(ChampionsCubitTest, AFirstPageWithNoUsersListsTheCardAndThePodium)
+{
+    EXPECT_EQ(cubit->shownRows(), 0);
+    network().on("GET", "/api/v2/challenges/champions").reply(200, QJsonObject{{"success", false}, {"message", "down"}});
+    runTask(cubit->getChampions());
+    EXPECT_EQ(cubit->shownRows(), 0) << "the error shows";
+    network().on("GET", "/api/v2/challenges/champions").reply(200, championsAnswer(1, 0, false));
+    runTask(cubit->getChampions());
+    EXPECT_EQ(cubit->shownRows(), 1);
+    EXPECT_TRUE(cubit->topRanked().isEmpty());
+}
+
+// The podium in reading order: the second before the first, the third after it.
+TEST(ChampionsPodium, ReadsSecondFirstThirdOfThoseWhoStand)
+{
+    EXPECT_EQ(ChampionsCubit::podiumOrder(0), QList<int>{});
+    EXPECT_EQ(ChampionsCubit::podiumOrder(1), QList<int>{0});
+    EXPECT_EQ(ChampionsCubit::podiumOrder(2), (QList<int>{1, 0}));
+    EXPECT_EQ(ChampionsCubit::podiumOrder(3), (QList<int>{1, 0, 2}));
+}
+
 // While the round runs the results lie hidden: the list's view at its end asks for no more
 // until they show.
 TEST_F(ChampionsCubitTest, HiddenResultsAskForNoFurtherPageUntilTheyShow)

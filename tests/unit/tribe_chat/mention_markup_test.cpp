@@ -111,3 +111,25 @@ TEST(MentionMarkupTest, KeepsMentionsWholeWhileEditing)
 }
 
 } // namespace
+
+// What a message's text view lays out: a mention in the view's colour, a link in a full text
+// (rich text) and no link on one line (styled text, which cuts); a text that only looks like a
+// link stays text.
+TEST(MentionMarkupTest, TheViewsTextDrawsMentionsInItsColourAndLinksThemOnlyInFull)
+{
+    const QString styled = mention::styledText(QStringLiteral("Hi #*Sara!!@sara_m*# <a href=\"x\">y</a>"));
+    const mention::ViewText full = mention::viewText(styled, false, QStringLiteral("#1bc5cf"));
+    EXPECT_TRUE(full.rich);
+    EXPECT_TRUE(full.text.startsWith(QStringLiteral("<style>a{color:#1bc5cf;text-decoration:none}</style>")));
+    EXPECT_EQ(full.text.count(QStringLiteral("<a href=\"member:sara_m:Sara\">")), 1);
+
+    const mention::ViewText line = mention::viewText(styled, true, QStringLiteral("#1bc5cf"));
+    EXPECT_FALSE(line.rich);
+    EXPECT_FALSE(line.text.contains(QStringLiteral("<a ")));
+    EXPECT_FALSE(line.text.contains(QStringLiteral("</a>")));
+    EXPECT_EQ(line.text.count(QStringLiteral("<b><font color=\"#1bc5cf\">")), 1);
+    EXPECT_TRUE(line.text.contains(QStringLiteral("&lt;a href=&quot;x&quot;&gt;y&lt;/a&gt;"))) << line.text.toStdString();
+
+    const QString plain = mention::styledText(QStringLiteral("no mention <a href=\"x\">"));
+    EXPECT_EQ(mention::viewText(plain, false, QStringLiteral("#1bc5cf")), (mention::ViewText{plain, false}));
+}

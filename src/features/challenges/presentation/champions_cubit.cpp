@@ -6,6 +6,8 @@
 
 #include <QVariantMap>
 
+#include <algorithm>
+
 namespace tamsel {
 
 using namespace challenges;
@@ -44,6 +46,8 @@ ChampionsCubit::ChampionsCubit(std::shared_ptr<ChallengesRepo> repository)
 {
     connect(m_list, &PagedListModelBase::countChanged, this, &ChampionsCubit::countChanged);
     connect(m_list, &PagedListModelBase::statusChanged, this, &ChampionsCubit::statusChanged);
+    connect(m_list, &PagedListModelBase::countChanged, this, &ChampionsCubit::shownRowsChanged);
+    connect(m_list, &PagedListModelBase::statusChanged, this, &ChampionsCubit::shownRowsChanged);
     // Later pages come as the list's view reaches its end, once the results show; a first
     // page that stood all on the podium still asks for the next.
     m_feed.moreWhen([this] { return m_available && (count() > 0 || !m_podium.isEmpty()); });
@@ -129,11 +133,36 @@ void ChampionsCubit::setAvailable(bool available)
     emit availableChanged();
 }
 
+int ChampionsCubit::shownRows() const
+{
+    if (count() == 0 && status() != LoadStatus::Loaded)
+        return 0;
+    return 1 + count();
+}
+
+QList<int> ChampionsCubit::podiumOrder(int standing)
+{
+    // The first in the middle: the second before it (when there is one), the third after it.
+    switch (std::clamp(standing, 0, kPodium)) {
+    case 1:
+        return {0};
+    case 2:
+        return {1, 0};
+    case 3:
+        return {1, 0, 2};
+    default:
+        return {};
+    }
+}
+
 QVariantList ChampionsCubit::topRanked() const
 {
     QVariantList list;
-    for (const ChallengeUserModel &u : m_podium)
-        list << rowOf(u);
+    for (const int at : podiumOrder(int(m_podium.size()))) {
+        QVariantMap row = rowOf(m_podium.at(at));
+        row.insert(QStringLiteral("place"), at + 1);
+        list << row;
+    }
     return list;
 }
 

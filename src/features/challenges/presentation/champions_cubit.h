@@ -49,6 +49,13 @@ class ChampionsCubit : public Cubit {
     QML_UNCREATABLE("Taken from the registry")
     Q_PROPERTY(PagedListModelBase *champions READ championsList CONSTANT)
     Q_PROPERTY(int count READ count NOTIFY countChanged)
+    // The rows of the page's list: the viewer's card and the podium as one, then the champions
+    // below it; none while no champion is listed and a page loads or failed (the page shows
+    // the loader or the error then), so a first page with no users shows the card and the
+    // empty podium.
+    Q_PROPERTY(int shownRows READ shownRows NOTIFY shownRowsChanged)
+    // The podium in reading order (second, first, third; as many as stand on it), each row
+    // with its place (1 to 3).
     Q_PROPERTY(QVariantList topRanked READ topRanked NOTIFY topRankedChanged)
     Q_PROPERTY(tamsel::LoadStatusQml::Value status READ status NOTIFY statusChanged)
     Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY statusChanged)
@@ -74,7 +81,10 @@ public:
     PagedListModelBase *championsList() const { return m_list; }
     const ChampionsListModel &list() const { return *m_list; }
     int count() const { return m_list->rowCount(); }
+    int shownRows() const;
     QVariantList topRanked() const;
+    // Which of the podium's `standing` users (by their place, from 0) show, in reading order.
+    static QList<int> podiumOrder(int standing);
     const QList<ChallengeUserModel> &podium() const { return m_podium; }
     LoadStatus status() const { return m_list->status(); }
     QString errorMessage() const { return m_list->errorMessage(); }
@@ -86,6 +96,7 @@ public:
 
 signals:
     void countChanged();
+    void shownRowsChanged();
     void topRankedChanged();
     void statusChanged();
     void availableChanged();

@@ -37,7 +37,7 @@ Page {
         id: list
         anchors.fill: parent
         namePrefix: "champions"
-        count: page.cubit ? page.cubit.count + page.cubit.topRanked.length : 0
+        count: page.cubit ? page.cubit.shownRows : 0
         loading: page.loading
         failed: page.failed
         errorMessage: page.cubit ? page.cubit.errorMessage : ""

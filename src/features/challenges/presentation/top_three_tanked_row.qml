@@ -1,10 +1,11 @@
 import QtQuick
 import Tamsel
 
-// The podium card: its heading, then the second, the first and the third in reading order
-// (the first in the middle, raised); the row follows the text direction.
+// The podium card: its heading, then the users in the order given (the first in the middle,
+// raised); the row follows the text direction.
 Rectangle {
     id: root
+    // The podium in reading order (ChampionsCubit.topRanked).
     property var users: []
     // A fixed height: the list's header does not grow (and the list scroll) as the podium fills.
     implicitHeight: 212
@@ -46,14 +47,14 @@ Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: 4
             Repeater {
-                // Reading order: second (when there is one), first, third (when there is one).
-                model: root.users.length >= 2 ? (root.users.length >= 3 ? [1, 0, 2] : [1, 0]) : (root.users.length === 1 ? [0] : [])
+                // In reading order, each with its place.
+                model: root.users
                 delegate: TopRankedUser {
-                    required property int modelData
-                    objectName: "podiumPlace" + (modelData + 1)
-                    user: root.users[modelData]
-                    place: modelData + 1
-                    topPadding: modelData === 0 ? 0 : 24
+                    required property var modelData
+                    objectName: "podiumPlace" + modelData.place
+                    user: modelData
+                    place: modelData.place
+                    topPadding: place === 1 ? 0 : 24
                 }
             }
         }

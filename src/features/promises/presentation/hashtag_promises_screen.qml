@@ -72,7 +72,7 @@ Page {
         anchors.fill: parent
         anchors.topMargin: heading.height + 20
         cubit: page.cubit
-        kind: 4
+        kind: PromisesCubit.Hashtag
         pageState: feedState
         onShareRequested: (card) => shareDialog.capture(card)
     }

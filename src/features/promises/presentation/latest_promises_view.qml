@@ -2,5 +2,5 @@ import Tamsel
 
 // The feed's tab of the latest promises, newest first.
 PromisesList {
-    kind: 0
+    kind: PromisesCubit.Latest
 }

@@ -2,5 +2,5 @@ import Tamsel
 
 // The feed's tab of the promises the member saved.
 PromisesList {
-    kind: 3
+    kind: PromisesCubit.Bookmarked
 }

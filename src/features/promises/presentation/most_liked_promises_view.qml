@@ -2,5 +2,5 @@ import Tamsel
 
 // The feed's tab of the most liked promises.
 PromisesList {
-    kind: 1
+    kind: PromisesCubit.MostLiked
 }

@@ -2,5 +2,5 @@ import Tamsel
 
 // The feed's tab of the member's own promises.
 PromisesList {
-    kind: 2
+    kind: PromisesCubit.Mine
 }

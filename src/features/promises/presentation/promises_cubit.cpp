@@ -9,6 +9,8 @@
 #include "features/promises/data/repo/promises_repository.h"
 #include "shared/account/current_user.h"
 
+#include <QJSEngine>
+
 namespace tamsel {
 
 using namespace promises;
@@ -54,6 +56,17 @@ QString shieldPictureOf(const std::optional<PromisingUserModel> &user)
     return shieldPictureAt(user->lastShieldShown);
 }
 
+// The name a card shows under the author's picture: nothing for an anonymous promise (the card
+// says "Anonymous"), "User Name" for an author without a name, in every language, as the
+// forum's cards write it.
+QString shownAuthorName(const PromiseModel &p)
+{
+    if (p.anonymous)
+        return {};
+    const QString name = p.authorName();
+    return name.isEmpty() ? QStringLiteral("User Name") : member_text::paragraph(name);
+}
+
 PromisesListModel::Roles promisesListRoles()
 {
     return {{"promiseId", [](const PromiseModel &p) { return p.id; }},
@@ -65,7 +78,7 @@ PromisesListModel::Roles promisesListRoles()
             {"bookmarked", [](const PromiseModel &p) { return p.bookmarked; }},
             {"pinned", [](const PromiseModel &p) { return p.pinned; }},
             {"anonymous", [](const PromiseModel &p) { return p.anonymous; }},
-            {"authorName", [](const PromiseModel &p) { return member_text::paragraph(p.authorName()); }},
+            {"authorName", [](const PromiseModel &p) { return shownAuthorName(p); }},
             {"authorPicture", [](const PromiseModel &p) { return p.authorPicture(); }},
             {"authorIsAdmin", [](const PromiseModel &p) { return !p.anonymous && p.user && p.user->isAdmin; }},
             {"authorIsMale", [](const PromiseModel &p) { return p.authorIsMale(); }},
@@ -298,6 +311,16 @@ void PromisesCubit::selectHashtag(const HashtagModel &hashtag)
     emit selectedHashtagChanged();
     emitNew<SelectHashtagState>();
     runDetached(refresh(Kind::Hashtag), "hashtag promises");
+}
+
+PagedListModelBase *PromisesCubit::listOf(Kind kind) const
+{
+    const int at = int(kind);
+    if (at < 0 || at >= kKinds)
+        return nullptr;
+    // Handed to a view: the holder keeps it.
+    QJSEngine::setObjectOwnership(m_lists[at], QJSEngine::CppOwnership);
+    return m_lists[at];
 }
 
 void PromisesCubit::showTab(int kind)

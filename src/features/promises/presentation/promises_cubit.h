@@ -116,6 +116,8 @@ public:
     // from its first page); a tab shown again keeps what it has, and further pages come from
     // its list's end.
     Q_INVOKABLE void showTab(int kind);
+    // The list of one kind, for a tab's view.
+    Q_INVOKABLE tamsel::PagedListModelBase *listOf(tamsel::PromisesCubit::Kind kind) const;
     Q_INVOKABLE void load(int kind);
     Q_INVOKABLE void refreshList(int kind);
     Q_INVOKABLE void pull(int kind, qreal position);

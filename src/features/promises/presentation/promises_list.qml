@@ -8,12 +8,12 @@ import Tamsel
 PagedListView {
     id: root
     property PromisesCubit cubit: null
-    property int kind: 0
+    // A PromisesCubit kind.
+    property int kind: PromisesCubit.Latest
     property PromisesPageState pageState: null
     signal shareRequested(Item card)
 
-    readonly property var listModel: cubit === null ? null
-        : [cubit.latest, cubit.mostLiked, cubit.mine, cubit.bookmarked, cubit.hashtagPromises][kind]
+    readonly property var listModel: cubit === null ? null : cubit.listOf(kind)
     readonly property bool listLoading: listModel !== null && listModel.loading
 
     namePrefix: "promises" + kind

@@ -14,15 +14,15 @@ Text {
     property string styledText
     signal mentionTapped(string link)
 
-    readonly property bool oneLine: maximumLineCount === 1
-    readonly property bool hasLinks: styledText.indexOf("<a ") >= 0
-    readonly property string linkStyle: "<style>a{color:" + Theme.primaryColor + ";text-decoration:none}</style>"
+    ChatMessageTextForm {
+        id: form
+        styledText: root.styledText
+        oneLine: root.maximumLineCount === 1
+        mentionColour: Theme.primaryColor
+    }
 
-    text: !hasLinks ? styledText
-          : oneLine ? styledText.replace(/<a href="[^"]*">/g, "<b><font color=\"" + Theme.primaryColor + "\">")
-                                .replace(/<\/a>/g, "</font></b>")
-          : linkStyle + styledText
-    textFormat: hasLinks && !oneLine ? Text.RichText : Text.StyledText
+    text: form.text
+    textFormat: form.rich ? Text.RichText : Text.StyledText
     linkColor: Theme.primaryColor
     wrapMode: Text.Wrap
     font.family: Theme.fontFamily

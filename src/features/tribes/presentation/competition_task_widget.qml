@@ -1,13 +1,14 @@
 import QtQuick
 import Tamsel
 
-// One task of the duel: its text, its points and a round check box that the task's own done
-// flag fills with the check mark.
+// One task of the duel: its text, its points and a round check box that the check mark fills
+// while the task is done; a tap asks to flip it.
 Rectangle {
     id: task
     property string text
     property int number
     property bool done: false
+    signal flipped()
 
     height: 52
     radius: 8
@@ -15,7 +16,7 @@ Rectangle {
     Accessible.role: Accessible.CheckBox
     Accessible.checked: done
     Accessible.name: text
-    Accessible.onPressAction: task.done = !task.done
+    Accessible.onPressAction: task.flipped()
     Row {
         anchors.fill: parent
         anchors.margins: 8
@@ -35,7 +36,7 @@ Rectangle {
             radius: 15
             color: Colours.onAccent
             Image { objectName: "taskCheckMark" + task.number; anchors.fill: parent; visible: task.done; source: "qrc:/assets/icons/check_mark.png"; fillMode: Image.PreserveAspectFit; mipmap: true }
-            MouseArea { anchors.fill: parent; onClicked: task.done = !task.done }
+            MouseArea { anchors.fill: parent; onClicked: task.flipped() }
         }
     }
 }

@@ -5,15 +5,20 @@ import Tamsel
 WarContentCardWithTitle {
     id: root
     property var tasks: []
+    // Which tasks are done, for as long as the card lives.
+    readonly property WarChoices doneTasks: WarChoices { items: root.tasks }
 
     Repeater {
-        model: root.tasks
+        model: root.doneTasks
         CompetitionTaskWidget {
-            required property string modelData
+            required property var item
+            required property bool chosen
             required property int index
             width: parent.width
-            text: modelData
+            text: item
             number: index
+            done: chosen
+            onFlipped: root.doneTasks.flip(index)
         }
     }
 }

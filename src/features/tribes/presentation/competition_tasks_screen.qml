@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import Tamsel
 
-// "/members-competition": a duel of two sample members and the tasks each ticks off.
+// "/members-competition": a duel of two sample members and the tasks each ticks off. The
+// screen has no bar; the desktop, which has no system back, gets the tribes' back arrow alone.
 Page {
     id: page
     title: qsTr("Required Tasks")
@@ -11,7 +12,18 @@ Page {
     WarSample { id: sample }
 
     background: Rectangle { color: Colours.warBackground }
-    header: WarAppBar { title: page.title }
+    header: Item {
+        width: page.width
+        height: back.height + 8
+        YellowBackArrow {
+            id: back
+            objectName: "tasksBack"
+            anchors.left: parent.left
+            anchors.leftMargin: 8
+            y: 8
+            onTapped: Context.popRoute()
+        }
+    }
 
     Flickable {
         anchors.fill: parent

@@ -6,17 +6,9 @@ import Tamsel
 Column {
     id: root
     property var members: []
-    property var selected: ({})
+    // The selection, for as long as the grid lives.
+    readonly property WarChoices selection: WarChoices { items: root.members }
     spacing: 12
-
-    function flip(memberId) {
-        const next = Object.assign({}, selected)
-        if (next[memberId] === true)
-            delete next[memberId]
-        else
-            next[memberId] = true
-        selected = next
-    }
 
     Text {
         id: heading
@@ -31,20 +23,23 @@ Column {
         cellWidth: width / 3
         cellHeight: cellWidth / 0.7
         clip: true
-        model: root.members
+        model: root.selection
         delegate: Item {
-            required property var modelData
+            id: cell
+            required property var item
+            required property bool chosen
+            required property int index
             width: GridView.view.cellWidth
             height: GridView.view.cellHeight
             MemberSelectionCard {
-                objectName: "warMember" + modelData.id
+                objectName: "warMember" + cell.item.id
                 anchors.fill: parent
                 anchors.margins: 6
-                memberId: modelData.id
-                name: modelData.name
-                photo: modelData.photo
-                chosen: root.selected[modelData.id] === true
-                onFlipped: root.flip(memberId)
+                memberId: cell.item.id
+                name: cell.item.name
+                photo: cell.item.photo
+                chosen: cell.chosen
+                onFlipped: root.selection.flip(cell.index)
             }
         }
     }
