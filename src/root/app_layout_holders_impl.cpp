@@ -34,11 +34,15 @@ public:
             C::sharedHolder<ProfileCubit>(QStringLiteral("profileCubit")),
             C::sharedHolder<CounterCubit>(QStringLiteral("counterCubit")),
             C::newHolder<ChallengesCubit>(QStringLiteral("challengesCubit")),
-            C::newHolder<ChallengesLayoutCubit>(QStringLiteral("challengesLayoutCubit")),
-            // One advertisement holder serves the whole window, whose pop-up host outlives the layout.
-            C::sharedHolder<AdvertisementCubit>(QStringLiteral("advertisementCubit")),
+            // The layout's own advertisement holder, which the home page's prompt then reaches.
+            PageHolder{QStringLiteral("advertisementCubit"), [] {
+                const auto cubit = getIt().get<AdvertisementCubit>();
+                getIt().get<LayoutAdvertisements>()->attach(cubit);
+                return std::static_pointer_cast<Cubit>(cubit);
+            }, true},
             C::newHolder<HomeCubit>(QStringLiteral("homeCubit")),
             C::newHolder<CommunityCubit>(QStringLiteral("communityCubit")),
+            C::newHolder<ChallengesLayoutCubit>(QStringLiteral("challengesLayoutCubit")),
             C::sharedHolder<ForumCubit>(QStringLiteral("forumCubit")),
             C::sharedHolder<PromisesCubit>(QStringLiteral("promisesCubit")),
             C::sharedHolder<ArticlesCubit>(QStringLiteral("articlesCubit")),

@@ -132,22 +132,6 @@ ApplicationWindow {
         }
     }
 
-    // The advertisement pop-up: its file is loaded, and the pop-up built, by the first
-    // advertisement to show.
-    Loader {
-        id: advertisementPopup
-        active: false
-        source: "advertisement_popup_host.qml"
-    }
-    Connections {
-        target: Advertisements
-        function onShowRequested() {
-            advertisementPopup.active = true
-            advertisementPopup.item.dialog.advertisement = Advertisements.advertisement
-            advertisementPopup.item.dialog.open()
-        }
-    }
-
     Component.onCompleted: {
         // The language's direction is said here and nowhere below: the pages, and the popups
         // in the window's overlay (outside the pages' tree), inherit it; a row or an alignment

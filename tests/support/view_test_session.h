@@ -45,6 +45,8 @@ public:
     Q_INVOKABLE int googleSignInCount() const;
     // Ends a session a test started: no token in the session or the store.
     Q_INVOKABLE void signOut();
+    // The session token the sockets and the advertisement pop-up read ("" when signed out).
+    Q_INVOKABLE void setSessionToken(const QString &token) { session().sessionToken = token; }
     // Makes `user` (a profile under its wire keys, over an ordinary member's required keys)
     // the signed-in user at once, as a profile load would, whatever an earlier test file
     // left: call it in `init` where a page reads the user's identity or rights. False when

@@ -14,8 +14,6 @@
 #include "features/advertisements/presentation/admin_advertisements_cubit.h"
 #include "features/advertisements/presentation/advertisement_cubit.h"
 
-#include <QJSEngine>
-
 namespace tamsel {
 
 TAMSEL_DI_MODULE(di_order::Features, advertisements)
@@ -25,13 +23,13 @@ TAMSEL_DI_MODULE(di_order::Features, advertisements)
     });
     getIt.registerFactory<AdvertisementRepository>(
         [&getIt] { return std::make_shared<AdvertisementRepository>(getIt.get<AdvertisementService>()); });
-    // One holder for the signed-in layout: it remembers which advertisements it has shown.
-    getIt.registerLazySingleton<AdvertisementCubit>(
+    // A new holder for each main layout, which its route hands out.
+    getIt.registerFactory<AdvertisementCubit>(
         [&getIt] { return std::make_shared<AdvertisementCubit>(getIt.get<AdvertisementRepository>(), getIt.get<OutsideLinks>()); });
     // The home page asks through this for the advertisement after each profile load.
-    getIt.registerLazySingleton<AdvertisementPrompt>([&getIt] {
-        return std::shared_ptr<AdvertisementPrompt>(getIt.get<AdvertisementCubit>());
-    });
+    getIt.registerLazySingleton<LayoutAdvertisements>([] { return std::make_shared<LayoutAdvertisements>(); });
+    getIt.registerLazySingleton<AdvertisementPrompt>(
+        [&getIt] { return std::shared_ptr<AdvertisementPrompt>(getIt.get<LayoutAdvertisements>()); });
 
     getIt.registerFactory<AdminAdvertisementsService>([&getIt] {
         return AdminAdvertisementsService::create(getIt.get<DioFactory>()->getDio(), AppConfig::instance().mainApiBase());
@@ -49,14 +47,6 @@ TAMSEL_DI_MODULE(di_order::Features, advertisements)
         return std::make_shared<CreateAdvertisementCubit>(getIt.get<AdminAdvertisementsRepo>(),
                                                           getIt.get<ToastService>(), getIt.get<AdvertisementsChanged>());
     });
-}
-
-// The root window's pop-up reads the registry's holder, never an instance of the engine's own.
-AdvertisementCubit *AdvertisementCubit::create(QQmlEngine *, QJSEngine *)
-{
-    AdvertisementCubit *cubit = getIt().get<AdvertisementCubit>().get();
-    QJSEngine::setObjectOwnership(cubit, QJSEngine::CppOwnership);
-    return cubit;
 }
 
 TAMSEL_ROUTES(advertisements)

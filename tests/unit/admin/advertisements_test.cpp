@@ -38,11 +38,31 @@ protected:
 
 } // namespace
 
-TEST_F(AdvertisementTest, TheHomePagesPromptIsTheAdvertisementHolder)
+TEST_F(AdvertisementTest, EachLayoutHasANewHolderWhichTheHomePagesPromptReaches)
 {
-    ASSERT_TRUE(getIt().isRegistered<AdvertisementPrompt>());
-    EXPECT_EQ(dynamic_cast<AdvertisementCubit *>(getIt().get<AdvertisementPrompt>().get()),
-              getIt().get<AdvertisementCubit>().get());
+    EXPECT_NE(getIt().get<AdvertisementCubit>(), getIt().get<AdvertisementCubit>());
+    network().on("GET", "/api/v2/ads").reply(200, QJsonObject{{"success", true}, {"data", QJsonArray{ad("a1", false)}}});
+    const std::shared_ptr<AdvertisementPrompt> prompt = getIt().get<AdvertisementPrompt>();
+
+    prompt->getAdvertisement(); // no layout yet: nobody asks
+    network().waitUntilIdle();
+    EXPECT_TRUE(network().requestsTo("GET", "/api/v2/ads").isEmpty());
+
+    auto first = getIt().get<AdvertisementCubit>();
+    getIt().get<LayoutAdvertisements>()->attach(first);
+    QSignalSpy shownByFirst(first.get(), &AdvertisementCubit::showRequested);
+    prompt->getAdvertisement();
+    ASSERT_TRUE(shownByFirst.wait(5000));
+
+    // The next layout's holder starts afresh; the first one, closed, hears nothing more.
+    first->close();
+    auto second = getIt().get<AdvertisementCubit>();
+    EXPECT_TRUE(second->advertisement().isEmpty());
+    getIt().get<LayoutAdvertisements>()->attach(second);
+    QSignalSpy shownBySecond(second.get(), &AdvertisementCubit::showRequested);
+    prompt->getAdvertisement();
+    ASSERT_TRUE(shownBySecond.wait(5000));
+    EXPECT_EQ(shownByFirst.count(), 1);
 }
 
 TEST_F(AdvertisementTest, TheLastUnseenAdvertisementShowsOnceAndIsMarkedSeen)

@@ -6,12 +6,8 @@
 
 #include <QCoroTask>
 #include <QVariantMap>
-#include <QtQml/qqmlregistration.h>
 
 #include <memory>
-
-class QQmlEngine;
-class QJSEngine;
 
 namespace tamsel {
 
@@ -28,15 +24,12 @@ struct GetAdvertisementSuccess final : ::tamsel::BlocState {
 TAMSEL_MESSAGE_STATE(GetAdvertisementError)
 } // namespace advertisements
 
-// The advertisement a user sees once as a pop-up: the home page asks for it (as the
-// registry's AdvertisementPrompt) after each profile load; an advertisement the server does
-// not yet count as seen, and that this run has not shown to the account signed in, is
-// offered to the root window's pop-up (`advertisement`, `showRequested`) and marked seen on
-// the server.
-class AdvertisementCubit : public Cubit, public AdvertisementPrompt {
+// The current advertisement of one main layout (each layout has a new one): the home page
+// asks for it after each profile load; an advertisement the server does not yet count as
+// seen is offered to the layout's pop-up (`advertisement`, `showRequested`) while a session
+// is open, and marked seen on the server.
+class AdvertisementCubit : public Cubit {
     Q_OBJECT
-    QML_NAMED_ELEMENT(Advertisements)
-    QML_SINGLETON
     // {id, title, content, btn, url} of the advertisement to show; empty when none.
     Q_PROPERTY(QVariantMap advertisement READ advertisement NOTIFY showRequested)
 
@@ -44,15 +37,11 @@ public:
     AdvertisementCubit(std::shared_ptr<AdvertisementRepository> repository, std::shared_ptr<OutsideLinks> links);
     ~AdvertisementCubit() override;
 
-    // The registry's instance, for the root window; defined with the registrations
-    // (advertisements_module.cpp), which make it.
-    static AdvertisementCubit *create(QQmlEngine *, QJSEngine *);
-
     QCoro::Task<void> fetchAdvertisement();
     QCoro::Task<void> readAdvertisement(QString id);
 
-    // AdvertisementPrompt
-    void getAdvertisement() override;
+    // Asks for the current advertisement; never fails towards its caller.
+    Q_INVOKABLE void getAdvertisement();
 
     // The pop-up's button: the advertisement's link (http or https only).
     Q_INVOKABLE void openLink();
@@ -69,6 +58,21 @@ private:
     std::shared_ptr<AdvertisementRepository> m_repository;
     std::shared_ptr<OutsideLinks> m_links;
     std::optional<AdvertisementModel> m_shown;
+};
+
+// The home page's prompt: it reaches the advertisement holder of the main layout that is
+// open (the layout's route attaches its new holder); with no layout open, nothing is asked.
+class LayoutAdvertisements final : public AdvertisementPrompt {
+public:
+    void attach(const std::shared_ptr<AdvertisementCubit> &cubit) { m_current = cubit; }
+    void getAdvertisement() override
+    {
+        if (const std::shared_ptr<AdvertisementCubit> cubit = m_current.lock(); cubit && !cubit->isClosed())
+            cubit->getAdvertisement();
+    }
+
+private:
+    std::weak_ptr<AdvertisementCubit> m_current;
 };
 
 } // namespace tamsel

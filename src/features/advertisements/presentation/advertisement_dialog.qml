@@ -9,6 +9,8 @@ Popup {
     id: root
     PopupAccessibleName { popup: root; name: qsTr("Advertisement") }
     property var advertisement: ({})
+    // The layout's advertisement holder, which opens the link.
+    property var cubit: null
 
     parent: Overlay.overlay
     modal: true
@@ -56,7 +58,7 @@ Popup {
                     objectName: "advertisementButton"
                     width: parent.width
                     text: root.advertisement.btn || ""
-                    onTap: Advertisements.openLink()
+                    onTap: if (root.cubit) root.cubit.openLink()
                 }
             }
         }

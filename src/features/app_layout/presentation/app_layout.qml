@@ -26,15 +26,23 @@ Item {
         color: Theme.scaffoldBackground
     }
 
-    AppLayoutBody {
-        id: body
-        objectName: "appLayoutBody"
+    // The advertisement controller around the page view; it comes with the advertisements.
+    Loader {
+        id: advertisementController
+        objectName: "layoutAdvertisementController"
         anchors { left: parent.left; right: parent.right; top: parent.top; bottom: bottomBar.top }
-        pages: layoutState.pages
-        route: page.route
-        currentIndex: page.layoutCubit ? page.layoutCubit.currentIndex : 0
-        onBackRequested: layoutState.backPressed()
-        onMenuRequested: drawer.open()
+        Component.onCompleted: setSource(layoutState.advertisementController, { route: page.route })
+
+        AppLayoutBody {
+            id: body
+            objectName: "appLayoutBody"
+            anchors.fill: parent
+            pages: layoutState.pages
+            route: page.route
+            currentIndex: page.layoutCubit ? page.layoutCubit.currentIndex : 0
+            onBackRequested: layoutState.backPressed()
+            onMenuRequested: drawer.open()
+        }
     }
 
     BottomNavBar {

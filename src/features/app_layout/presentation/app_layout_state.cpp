@@ -35,6 +35,11 @@ const PageInfo kPages[] = {
 
 } // namespace
 
+QString AppLayoutState::advertisementController()
+{
+    return QStringLiteral("qrc:/qt/qml/Tamsel/features/advertisements/presentation/layout_advertisement_controller.qml");
+}
+
 AppLayoutState::AppLayoutState(QObject *parent) : QObject(parent), m_exit([](int code) { QCoreApplication::exit(code); }) {}
 
 AppLayoutState::~AppLayoutState()

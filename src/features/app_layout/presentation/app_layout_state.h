@@ -25,6 +25,8 @@ class AppLayoutState : public QObject {
     Q_PROPERTY(bool isJustSignedIn READ isJustSignedIn WRITE setIsJustSignedIn NOTIFY isJustSignedInChanged)
     Q_PROPERTY(QVariantList pages READ pages NOTIFY pagesChanged)
     Q_PROPERTY(bool armed READ armed NOTIFY armedChanged)
+    // The view of the advertisement controller that holds the page view.
+    Q_PROPERTY(QString advertisementController READ advertisementController CONSTANT)
 
 public:
     // Two back presses less than this apart leave the application.
@@ -46,6 +48,7 @@ public:
     // The five bottom-bar pages: title (current language), icon, colour and the view of
     // the page (empty while the page's feature is not part of the application yet).
     QVariantList pages() const;
+    static QString advertisementController();
 
     // Called once the layout exists: starts the profile load and re-applies the colour.
     Q_INVOKABLE void start();
