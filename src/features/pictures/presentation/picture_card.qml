@@ -1,5 +1,4 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Tamsel
 
 // One picture: a rounded, clipped card with two soft shadows, the picture filling it and
@@ -22,33 +21,33 @@ Item {
         root.opened()
     }
 
-    // The two soft shadows, 20 % black, one to each side.
-    Rectangle {
-        id: shape
-        anchors.fill: card
-        radius: root.radius
-        color: Theme.colors.shimmerBase
-        visible: false
-    }
-    DropShadow {
-        anchors.fill: shape
-        source: shape
-        horizontalOffset: 1
-        verticalOffset: 1
-        radius: 4
-        samples: 9
-        transparentBorder: true
-        color: Colours.pictureCardShade
-    }
-    DropShadow {
-        anchors.fill: shape
-        source: shape
-        horizontalOffset: -1
-        verticalOffset: -1
-        radius: 4
-        samples: 9
-        transparentBorder: true
-        color: Colours.pictureCardShade
+    // The two soft shadows, 20 % black, one to each side: each a few rounded rings that fade
+    // outwards as a blur of radius 4 would, drawn as plain rectangles. A grabbed blur keeps a
+    // copy of the card's whole size in memory for every shadow; the grid shows many cards.
+    Repeater {
+        model: [1, -1]
+        delegate: Item {
+            id: shade
+            required property int modelData
+            x: shade.modelData
+            y: shade.modelData
+            width: root.width
+            height: root.height
+            Repeater {
+                // How far each ring reaches past the card, and its share of the shadow's colour.
+                model: [[4, 0.04], [3, 0.06], [2, 0.13], [1, 0.18], [0, 0.5]]
+                delegate: Rectangle {
+                    required property var modelData
+                    x: -modelData[0]
+                    y: -modelData[0]
+                    width: shade.width + 2 * modelData[0]
+                    height: shade.height + 2 * modelData[0]
+                    radius: root.radius + modelData[0]
+                    color: Colours.pictureCardShade
+                    opacity: modelData[1]
+                }
+            }
+        }
     }
     Item {
         id: card
