@@ -3,14 +3,12 @@
 #include "core/di/injection.h"
 #include "core/utilities/toast_presenter.h"
 #include "core/utilities/app_session.h"
-#include "core/utilities/shown_error.h"
 
 namespace tamsel {
 
 void ToastService::show(const QString &message, ToastStates state)
 {
-    // A failure whose answer carried no readable message still says something.
-    m_queue.append(Toast{shownErrorMessage(message), state});
+    m_queue.append(Toast{message, state});
     emit queueChanged();
     emit toastQueued();
 }

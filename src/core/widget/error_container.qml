@@ -5,27 +5,26 @@ import Tamsel
 Item {
     id: root
     property string message
-    implicitWidth: column.implicitWidth + 32
-    implicitHeight: column.implicitHeight + 32
+    implicitWidth: column.implicitWidth + 2 * ScreenUtil.w(16)
+    implicitHeight: column.implicitHeight + 2 * ScreenUtil.h(16)
     width: parent ? parent.width : implicitWidth
 
     Column {
         id: column
         anchors.centerIn: parent
-        width: parent.width - 32
-        spacing: 16
+        width: parent.width - 2 * ScreenUtil.w(16)
+        spacing: ScreenUtil.h(16)
         AppSVGImage {
             objectName: "errorPicture"
             anchors.horizontalCenter: parent.horizontalCenter
-            width: 128
-            height: 128
+            width: ScreenUtil.w(128)
+            height: ScreenUtil.h(128)
             source: "qrc:/assets/icons/error.svg"
         }
         Text {
             objectName: "errorMessage"
             width: parent.width
-            // Never a blank sentence: a failure without a readable message says so generically.
-            text: WidgetKit.errorMessage(root.message, WidgetKit.isEnglish)
+            text: root.message
             textFormat: Text.PlainText
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap

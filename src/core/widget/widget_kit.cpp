@@ -4,7 +4,6 @@
 #include "core/widget/dropdown_model.h"
 
 #include "core/utilities/app_session.h"
-#include "core/utilities/shown_error.h"
 #include "core/utilities/web_address.h"
 #include "l10n/translated_into.h"
 
@@ -40,15 +39,6 @@ void WidgetKit::setLanguage(const QString &language)
         return;
     m_language = language;
     emit languageChanged();
-}
-
-QString WidgetKit::errorMessage(const QString &message, bool english)
-{
-    if (!message.trimmed().isEmpty())
-        return shownErrorMessage(message);
-    // The generic text of shownErrorMessage(), in the language the view shows.
-    return l10n::translatedInto(english ? QStringLiteral("en") : QStringLiteral("ar"), "ShownError",
-                                QT_TRANSLATE_NOOP("ShownError", "Something went wrong"));
 }
 
 QUrl WidgetKit::playableFromServer(const QString &address)

@@ -67,10 +67,6 @@ public:
     Q_INVOKABLE static QPointF menuPosition(const QRectF &anchor, const QSizeF &menu, const QSizeF &window,
                                             bool mirrored, qreal margin);
 
-    // The text an error view shows for a failure's `message`: the message, or the generic
-    // error text that toasts show too when it has nothing readable, in the view's language.
-    Q_INVOKABLE static QString errorMessage(const QString &message, bool english);
-
     // How long the feedback pieces stay: the snack bar at the bottom and the banner at the top.
     static constexpr int kSnackBarMs = 2000;
     static constexpr int kTopFlushBarMs = 3000;

@@ -283,21 +283,20 @@ TEST_F(HomeTest, RefusedOrFailedTipsLeaveTheCardEmpty)
     }
 }
 
-// A failed tips load keeps the failure's text (or the generic one for a refusal without a
-// text), and the next load asks for the tips alone.
+// A failed tips load keeps the failure's text (empty for a refusal without one), and the next
+// load asks for the tips alone.
 TEST_F(HomeTest, AFailedTipsLoadKeepsItsTextAndTheNextLoadAsksForTheTipsAgain)
 {
     auto cubit = getIt().get<HomeCubit>();
     network().on("GET", kTips).reply(200, tipsAnswer(3, false));
     runTask(cubit->getTips());
     EXPECT_TRUE(cubit->failed());
-    EXPECT_EQ(cubit->errorMessage(), "Something went wrong");
+    EXPECT_EQ(cubit->errorMessage(), "");
 
     network().on("GET", kTips).reply(500, QJsonObject{{"success", false}, {"message", "Server busy"}});
     runTask(cubit->getTips());
     EXPECT_TRUE(cubit->failed());
     const QString failure = cubit->errorMessage();
-    EXPECT_NE(failure, "Something went wrong");
     EXPECT_FALSE(failure.trimmed().isEmpty());
 
     network().clearRequests();

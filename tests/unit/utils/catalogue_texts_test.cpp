@@ -1,6 +1,5 @@
 #include "core/controllers/notifications/models/download_notification_model.h"
 #include "core/utilities/app_date_formatter.h"
-#include "core/utilities/shown_error.h"
 #include "core/widget/form_kit.h"
 #include "core/widget/widget_kit.h"
 #include "features/battle/data/models/battle_challenge_model.h"
@@ -35,7 +34,6 @@ struct Place {
 const Place kPlaces[] = {
     {"form rule", [] { return PasswordFormRules::emailError(QStringLiteral("x"), std::nullopt); },
      "Please enter a valid email", "البريد الإليكتروني غير صحيح"},
-    {"generic failure", [] { return shownErrorMessage(QStringLiteral("  ")); }, "Something went wrong", "حدث خطأ ما"},
     {"QObject class", [] { return FormKit::requiredError(QString()); }, "field required", "الحقل مطلوب"},
     {"post report reason", [] { return post_rules::reportReasons().at(1); }, "Impersonation", "انتحال شخصية"},
     {"tribe report reason", [] { return tribe_rules::reportReasons().last(); }, "Inciting arguments",

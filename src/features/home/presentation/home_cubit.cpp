@@ -2,7 +2,6 @@
 
 #include "core/background_service/background_services.h"
 #include "core/controllers/home_widgets_service.h"
-#include "core/utilities/shown_error.h"
 #include "features/home/data/repo/home_repository.h"
 
 #include <QRandomGenerator>
@@ -57,7 +56,7 @@ QCoro::Task<void> HomeCubit::getTips()
 
 QString HomeCubit::errorMessage() const
 {
-    return shownErrorMessage(m_errorMessage);
+    return m_errorMessage;
 }
 
 void HomeCubit::getRandomTip()

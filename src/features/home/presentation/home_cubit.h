@@ -54,7 +54,7 @@ public:
     bool tipVisible() const { return m_status == LoadStatus::Loaded && m_tip.has_value(); }
     QString tipText() const { return m_tip ? m_tip->description.value_or(QString()) : QString(); }
     bool failed() const { return m_status == LoadStatus::Failed; }
-    // The failure's text, or "Something went wrong" for an answer refused without one.
+    // The failure's text, empty for an answer refused without one.
     QString errorMessage() const;
 
     QCoro::Task<void> getTips();

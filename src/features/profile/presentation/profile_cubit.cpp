@@ -186,9 +186,7 @@ QCoro::Task<void> ProfileCubit::getProfile(bool justSignedIn)
 
 QString ProfileCubit::profileLoadError() const
 {
-    if (!m_loadError.isEmpty())
-        return m_loadError;
-    return tr("Something went wrong");
+    return m_loadError;
 }
 
 void ProfileCubit::startGetProfile(bool justSignedIn)
