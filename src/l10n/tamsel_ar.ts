@@ -2483,11 +2483,11 @@ Stay tuned daily to top the list of Tamsel Heroes</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">إلغاء</translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">حسنا</translation>
+        <translation>حسنا</translation>
     </message>
 </context>
 <context>

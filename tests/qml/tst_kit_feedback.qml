@@ -101,7 +101,8 @@ Item {
             compare(sheet.height, window)
         }
 
-        function test_datePickerOpensAtTheBottomAndCancelLeavesTheValue() {
+        // The wheel has no buttons: however it closes, it answers the day the wheels show.
+        function test_dateWheelOpensAtTheBottomAndAnswersTheShownDayWhenItCloses() {
             const field = createTemporaryObject(dateFieldComponent, page)
             spy.clear(); spy.signalName = ""; spy.target = field; spy.signalName = "picked"
             mouseClick(findChild(field, "dateFieldArea"))
@@ -110,27 +111,28 @@ Item {
             compare(picker.height, ScreenUtil.h(300))
             compare(picker.width, page.Window.window.width)
             verify(Math.abs(bottomOf(picker) - page.Window.window.height) < 1, "a pop-up at the bottom")
+            compare(picker.background.color, Qt.color("#FFFFFF"))
+            verify(!findChild(picker.contentItem, "dateCancelButton").visible
+                   && !findChild(picker.contentItem, "dateOkButton").visible, "no bar, no buttons")
             const days = findChild(picker.contentItem, "dayTumbler")
             const months = findChild(picker.contentItem, "monthTumbler")
             compare(days.currentIndex, 4)
             compare(months.currentIndex, 2)
-            // The picker's "Cancel": red text at 16, weight 300; the bar on the light tint.
-            const cancel = findChild(picker.contentItem, "dateCancelButton")
-            compare(cancel.color, Qt.color("#F44336"))
-            compare(picker.background.color, Qt.color("#FFFFFF"))
             days.currentIndex = 9
-            mouseClick(cancel)
+            compare(spy.count, 0, "nothing is answered while the wheel turns")
+            keyClick(Qt.Key_Escape)
             tryCompare(picker, "visible", false)
-            compare(spy.count, 0)
-            compare(field.dateText, "2024-03-05")
-            // "OK" answers the day the wheels show.
+            compare(spy.count, 1)
+            let day = spy.signalArguments[0][0]
+            compare([day.getFullYear(), day.getMonth(), day.getDate()], [2024, 2, 10])
+            // Closed by a tap outside without a turn: the day it opened on.
             mouseClick(findChild(field, "dateFieldArea"))
             tryCompare(picker, "opened", true)
-            findChild(picker.contentItem, "dayTumbler").currentIndex = 9
-            mouseClick(findChild(picker.contentItem, "dateOkButton"))
-            compare(spy.count, 1)
-            const day = spy.signalArguments[0][0]
-            compare([day.getFullYear(), day.getMonth(), day.getDate()], [2024, 2, 10])
+            mouseClick(page, 5, 5)
+            tryCompare(picker, "visible", false)
+            compare(spy.count, 2)
+            day = spy.signalArguments[1][0]
+            compare([day.getFullYear(), day.getMonth(), day.getDate()], [2024, 2, 5])
         }
 
         function test_timePickerWearsThePickerStyles() {

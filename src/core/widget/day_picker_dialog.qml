@@ -2,14 +2,16 @@ import QtQuick
 import QtQuick.Controls
 import Tamsel
 
-// The date wheel: a pop-up at the bottom of the window, 300 design units high, with three
-// wheels (day, month, year) under a bar holding "Cancel" and "OK". The day is kept to its
-// month and to the allowed range by FormKit. `picked` only for "OK"; "Cancel", a tap outside
-// or Escape leave the value as it was.
+// The date wheel: a pop-up at the bottom of the window, 300 design units high, holding the
+// wheels (day, month, year). The day is kept to its month and to the allowed range by FormKit.
+// However it closes (a tap outside, Escape), it answers the day the wheels show with `picked`.
+// `withButtons` makes it the platform's date picker of the counter's start instead: a bar with
+// "Cancel" and "OK" above the wheels, `picked` only for "OK".
 Popup {
     id: root
     PopupAccessibleName { popup: root; name: qsTr("Select date") }
     property var earliest: undefined
+    property bool withButtons: false
     readonly property int firstYear: FormKit.firstYear(earliest === undefined ? new Date(NaN) : earliest)
     readonly property real rowHeight: 40
     signal picked(date day)
@@ -27,6 +29,8 @@ Popup {
 
     parent: Overlay.overlay
     modal: true
+    // Takes the keyboard, so that Esc closes it as the close policy says.
+    focus: true
     padding: 0
     x: 0
     width: parent ? parent.width : 360
@@ -34,12 +38,14 @@ Popup {
     y: parent ? parent.height - height : 0
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     background: Rectangle { objectName: "datePickerBackground"; color: Colours.pickerBackground }
+    onClosed: if (!root.withButtons) root.picked(root.chosen())
 
     contentItem: Column {
         Rectangle {
             id: bar
+            visible: root.withButtons
             width: parent.width
-            height: 48
+            height: visible ? 48 : 0
             color: Colours.pickerBar
             PickerTextButton {
                 objectName: "dateCancelButton"

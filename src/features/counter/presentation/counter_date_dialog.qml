@@ -28,6 +28,8 @@ Item {
     DayPickerDialog {
         id: datePicker
         objectName: "counterDatePicker"
+        // The platform's date picker: "OK" gives the day, any other close none.
+        withButtons: true
         earliest: root.counter ? root.counter.earliestStartDate : undefined
         onPicked: (day) => {
             root.dayChosen = true
