@@ -190,18 +190,12 @@ QString format(const QDateTime &dt, const QString &rawPattern, const DateLanguag
 
 // ---- Relative times ----
 
-// Whole calendar days from `from` to `to`, truncated toward zero: the largest n for which
-// `from` moved by n days on the wall clock has not passed `to`. Unlike 24-hour spans, a
-// day that is 23 or 25 hours long (a daylight-saving change) still counts as one day.
-qint64 wholeDaysBetween(const QDateTime &from, const QDateTime &toAnySpec)
+// Whole days from `from` to `to`: whole spans of 24 hours of elapsed time, truncated toward
+// zero (negative when `to` is earlier).
+qint64 wholeDaysBetween(const QDateTime &from, const QDateTime &to)
 {
-    const QDateTime to = toAnySpec.toTimeSpec(from.timeSpec());
-    qint64 n = from.date().daysTo(to.date());
-    if (n > 0 && from.addDays(n) > to)
-        --n;
-    else if (n < 0 && from.addDays(n) < to)
-        ++n;
-    return n;
+    constexpr qint64 msecsPerDay = 24LL * 60 * 60 * 1000;
+    return from.msecsTo(to) / msecsPerDay;
 }
 
 QString daysText(qint64 n, const QDateTime &date)

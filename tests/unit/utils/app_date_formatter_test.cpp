@@ -68,21 +68,37 @@ TEST_F(DateFormatter, PostDatesCountHoursAllDayAndApplyTheProfileOffset)
     EXPECT_EQ(AppDateFormatter::getPostDateString("2024-05-11 22:00:00"), "12/05/2024");
 }
 
-TEST_F(DateFormatter, DaysAreCalendarDaysAcrossDaylightSavingChanges)
+// Days are whole spans of 24 hours, not calendar days, across the night and across the
+// daylight-saving changes alike.
+TEST_F(DateFormatter, DaysAreWhole24HourSpans)
 {
     setEnglish(true);
-    // Spring forward: 30 March 12:00 to 31 March 12:00 is one day but only 23 hours.
-    clock->setNow(local(2024, 3, 31, 12, 0));
-    EXPECT_EQ(AppDateFormatter::dateStringToTimeAgo("2024-03-30 12:00:00"), "A day ago");
-    EXPECT_EQ(AppDateFormatter::getPostDateString("2024-03-30 12:00:00"), "A day ago");
-    EXPECT_EQ(AppDateFormatter::getPostDateString("2024-03-30 12:30:00"), "22 ago");
-    EXPECT_EQ(AppDateFormatter::dateStringToTimeAgo("2024-03-29 12:00:00"), "2 days ago");
-
-    // Fall back: 26 October 12:30 to 27 October 12:00 is 24.5 hours, not yet a day.
-    clock->setNow(local(2024, 10, 27, 12, 0));
-    EXPECT_EQ(AppDateFormatter::dateStringToTimeAgo("2024-10-26 12:30:00"), "Today");
-    EXPECT_EQ(AppDateFormatter::getPostDateString("2024-10-26 12:30:00"), "Today");
-    EXPECT_EQ(AppDateFormatter::dateStringToTimeAgo("2024-10-26 12:00:00"), "A day ago");
+    struct Case {
+        QDateTime now;
+        const char *text;
+        const char *timeAgo;
+        const char *postDate;
+    };
+    const Case cases[] = {
+        // Yesterday 23:00 seen at 00:30 is 90 minutes, not a day.
+        {local(2024, 5, 15, 0, 30), "2024-05-14 23:00:00", "one hour ago", "one hour ago"},
+        // 47 hours over two calendar days: one whole day.
+        {local(2024, 5, 15, 23, 0), "2024-05-14 00:00:00", "A day ago", "A day ago"},
+        {local(2024, 5, 15, 12, 0), "2024-05-13 12:00:01", "A day ago", "A day ago"},
+        {local(2024, 5, 15, 12, 0), "2024-05-13 12:00:00", "2 days ago", "2 days ago"},
+        // Spring forward: 30 March 12:00 to 31 March 12:00 is only 23 hours.
+        {local(2024, 3, 31, 12, 0), "2024-03-30 12:00:00", "Today", "23 ago"},
+        {local(2024, 3, 31, 12, 0), "2024-03-30 11:00:00", "A day ago", "A day ago"},
+        // Fall back: 26 October 12:30 to 27 October 12:00 is 24.5 hours.
+        {local(2024, 10, 27, 12, 0), "2024-10-26 12:30:00", "A day ago", "A day ago"},
+        // A day and a bit ahead: a negative whole day shows the date.
+        {local(2024, 5, 15, 12, 0), "2024-05-16 13:00:00", "16/05/2024", "16/05/2024"},
+    };
+    for (const Case &c : cases) {
+        clock->setNow(c.now);
+        EXPECT_EQ(AppDateFormatter::dateStringToTimeAgo(c.text), c.timeAgo) << c.text;
+        EXPECT_EQ(AppDateFormatter::getPostDateString(c.text), c.postDate) << c.text;
+    }
 }
 
 TEST_F(DateFormatter, FormatsPatternsInBothLanguages)
