@@ -149,7 +149,13 @@ TEST_F(RecoveryTest, AnswersWithSuccessFalseEndLoadingWithTheirMessage)
                                            "ResetPasswordCheckLoading", "ResetPasswordCheckError",
                                            "ResetPasswordLoading", "ResetPasswordError"}));
     EXPECT_EQ(cubit->stateData().value("message").toString(), "Reset refused");
-    // The refusal's field error shows under the password fields.
+    // A refusal gives only its message: its field errors are not kept under the fields.
+    EXPECT_TRUE(cubit->validateNewPasswordForm());
+    EXPECT_TRUE(cubit->fieldErrors().value("password").toString().isEmpty());
+
+    // A failed call (422) keeps the server's field errors for the fields.
+    network().on("POST", kReset).reply(422, answer(false, "Invalid", {{"password", QJsonArray{"Too weak"}}}));
+    runTask(cubit->resetPassword());
     EXPECT_FALSE(cubit->validateNewPasswordForm());
     EXPECT_EQ(cubit->fieldErrors().value("password").toString(), "Too weak");
 }

@@ -145,7 +145,7 @@ QCoro::Task<void> ForgetPasswordCubit::resetPassword()
         if (answer.status)
             emitNew<ResetPasswordSuccess>(answer.message);
         else
-            refused<ResetPasswordError>(answer);
+            emitNew<ResetPasswordError>(answer.message); // a refusal keeps no field errors
     } else {
         keepValidation(NetworkExceptions::getValidation(result.error()));
         emitNew<ResetPasswordError>(NetworkExceptions::getErrorMessage(result.error()));

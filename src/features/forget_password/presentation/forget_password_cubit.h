@@ -107,14 +107,6 @@ signals:
 
 private:
     void keepValidation(std::optional<ValidationModel> validation);
-    // An answer with `success` false: its field errors are kept and the error state shows
-    // its message.
-    template <class ErrorState> void refused(const GeneralResponseModel &answer)
-    {
-        if (answer.errors)
-            m_validation = answer.errors;
-        emitNew<ErrorState>(answer.message);
-    }
     void setFieldErrors(QVariantMap errors);
 
     std::shared_ptr<ForgetPasswordRepository> m_repository;
