@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtTest
 import Tamsel
 import TamselTest
@@ -122,19 +123,41 @@ TestCase {
         verify(!findChild(findChild(drawer.contentItem, "drawerTile_ads"), "drawerBadge").visible,
                "no count, no badge")
 
-        // The band shows the member's own picture, and follows a new one.
+        // The band shows the member's own picture, circular and covering its box, and follows
+        // a new one; the placeholder without one.
         const avatar = findChild(drawer.contentItem, "drawerAvatar")
+        const image = findChild(avatar, "profileImage")
+        ViewTestSession.setProfilePicture("")
+        tryVerify(() => findChild(avatar, "profileImagePlaceholder") !== null)
         const picture = "qrc:/assets/images/rating_image.png"
         ViewTestSession.setProfilePicture(picture)
-        let shown = false
-        for (let i = 0; i < avatar.children.length; ++i)
-            shown = shown || (avatar.children[i].visible && avatar.children[i].imageUrl === picture)
-        verify(shown, "the profile's picture is shown")
+        compare(image.imageUrl, picture)
+        verify(image.circle)
+        compare(image.fit, Image.PreserveAspectCrop)
+        compare([avatar.width, avatar.height], [ScreenUtil.w(40), ScreenUtil.h(40)])
 
         // "Home" only closes the drawer.
         mouseClick(findChild(drawer.contentItem, "drawerTile_home"))
         tryCompare(drawer, "visible", false)
         compare(Router.location, "/app-layout")
+    }
+
+    // The advertisement pop-up belongs to the layout: the layout's own new holder offers it,
+    // and the layout's end takes an open pop-up with it.
+    function test_advertisementPopUpGoesWithTheLayout() {
+        TestBackend.reply("GET", "/api/v2/ads", 200, { success: true, data: [
+            { id: "a1", title: "Title", content: "Content", url: "https://x.test", seen_by_current_user: false }] })
+        ViewTestSession.setSessionToken("token")
+        const layout = open("/app-layout", "app_layout.qml")
+        const cubit = Router.top.holder("advertisementCubit")
+        verify(cubit !== null)
+        const dialog = findChild(layout, "advertisementDialog")
+        verify(dialog !== null)
+        cubit.getAdvertisement()
+        tryCompare(dialog, "opened", true, 5000)
+        verify(findChild(root.Overlay.overlay, "advertisementBox") !== null)
+        layout.destroy()
+        tryVerify(() => findChild(root.Overlay.overlay, "advertisementBox") === null, 5000)
     }
 
     function test_languagePageSwitchesTheLanguage() {

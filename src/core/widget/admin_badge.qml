@@ -9,19 +9,19 @@ Rectangle {
     property string badgeName
     readonly property string title: WidgetKit.adminBadgeTitle(isMale, isBadged, badgeName, WidgetKit.language)
 
-    implicitWidth: row.implicitWidth + 16
-    implicitHeight: row.implicitHeight + 8
-    radius: 16
+    implicitWidth: row.implicitWidth + 2 * ScreenUtil.w(8)
+    implicitHeight: row.implicitHeight + 2 * ScreenUtil.h(4)
+    radius: ScreenUtil.r(16)
     color: Colours.badgeBackground
 
     Row {
         id: row
         anchors.centerIn: parent
-        spacing: 4
+        spacing: ScreenUtil.w(4)
         AppSVGImage {
             anchors.verticalCenter: parent.verticalCenter
-            width: 10
-            height: 10
+            width: ScreenUtil.w(10)
+            height: ScreenUtil.h(10)
             source: "qrc:/assets/icons/admin.svg"
             tint: Theme.primaryColor
         }
@@ -29,7 +29,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             text: root.title
             textFormat: Text.PlainText
-            font: Theme.font(10, 100)
+            font: Theme.font(ScreenUtil.sp(10), 100)
             color: Theme.primaryColor
         }
     }

@@ -21,11 +21,11 @@ Item {
     Row {
         id: row
         anchors.verticalCenter: parent.verticalCenter
-        spacing: 8
+        spacing: ScreenUtil.w(8)
         AppSVGImage {
             anchors.verticalCenter: parent.verticalCenter
-            width: 20
-            height: 20
+            width: ScreenUtil.w(20)
+            height: ScreenUtil.h(20)
             source: root.icon
             tint: root.iconColor
         }
@@ -33,7 +33,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             text: root.label
             textFormat: Text.PlainText
-            font: Theme.font(12, 400)
+            font: Theme.font(ScreenUtil.sp(12), 400)
             color: root.textColor
         }
     }

@@ -54,8 +54,8 @@ Column {
         visible: root.title.length > 0
         text: root.title
         textFormat: Text.PlainText
-        bottomPadding: 8
-        font: Theme.font(14, 500)
+        bottomPadding: ScreenUtil.h(8)
+        font: Theme.font(ScreenUtil.sp(14), 500)
         color: Theme.textTheme.titleLarge.color
         wrapMode: Text.Wrap
     }
@@ -74,7 +74,7 @@ Column {
         Rectangle {
             id: box
             anchors.fill: parent
-            radius: root.borderRadius
+            radius: ScreenUtil.r(root.borderRadius)
             color: Theme.cardColor
             border.width: !root.hasError && (root.textField.activeFocus || areaLoader.focused) && root.showFocusBorder ? 1 : 0
             border.color: root.focusedBorderColor
@@ -83,15 +83,15 @@ Column {
             objectName: "errorBorder"
             anchors.fill: parent
             visible: root.hasError
-            radius: 10
+            radius: ScreenUtil.r(10)
             color: "transparent"
             border.width: 1
             border.color: Theme.colorScheme.error
         }
         Row {
             anchors.fill: parent
-            anchors.leftMargin: 16
-            anchors.rightMargin: 16
+            anchors.leftMargin: ScreenUtil.w(16)
+            anchors.rightMargin: ScreenUtil.w(16)
             spacing: 8
             Loader {
                 id: prefixLoader
@@ -114,7 +114,7 @@ Column {
                 readOnly: root.readOnly
                 enabled: root.enabled
                 inputMethodHints: root.keyboardType
-                font: Theme.font(14, 500)
+                font: Theme.font(ScreenUtil.sp(14), 500)
                 color: Theme.textTheme.bodyMedium.color
                 topPadding: ScreenUtil.h(13.5)
                 bottomPadding: ScreenUtil.h(13.5)
@@ -162,7 +162,7 @@ Column {
                         readOnly: root.readOnly
                         enabled: root.enabled
                         inputMethodHints: root.keyboardType
-                        font: Theme.font(14, 500)
+                        font: Theme.font(ScreenUtil.sp(14), 500)
                         color: Theme.textTheme.bodyMedium.color
                         topPadding: ScreenUtil.h(13.5)
                         bottomPadding: ScreenUtil.h(13.5)
@@ -196,11 +196,11 @@ Column {
         width: parent.width
         visible: root.hasError
         topPadding: 4
-        leftPadding: 16
-        rightPadding: 16
+        leftPadding: ScreenUtil.w(16)
+        rightPadding: ScreenUtil.w(16)
         text: root.errorText
         textFormat: Text.PlainText
-        font: Theme.font(10, 500)
+        font: Theme.font(ScreenUtil.sp(10), 500)
         color: Colours.errorText
         wrapMode: Text.Wrap
     }

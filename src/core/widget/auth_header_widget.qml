@@ -7,7 +7,7 @@ Column {
     property string title
     property string subtitle
     width: parent ? parent.width : 300
-    spacing: 16
+    spacing: ScreenUtil.h(16)
     Text {
         width: parent.width
         text: root.title

@@ -11,9 +11,9 @@ Dialog {
     signal answered(bool result)
 
     modal: true
-    padding: 20
-    x: 15
-    width: parent ? parent.width - 30 : 330
+    padding: ScreenUtil.w(20)
+    x: ScreenUtil.w(15)
+    width: parent ? parent.width - 2 * ScreenUtil.w(15) : 330
     y: parent ? (parent.height - height) / 2 : 25
     closePolicy: Popup.CloseOnEscape
     onRejected: answered(false)
@@ -31,16 +31,16 @@ Dialog {
         }
         Row {
             width: parent.width
-            spacing: 10
+            spacing: ScreenUtil.w(10)
             CustomButton {
                 objectName: "noButton"
-                width: (parent.width - 10) / 2
+                width: (parent.width - parent.spacing) / 2
                 text: qsTr("No")
                 onTap: { root.close(); root.answered(false) }
             }
             CustomButton {
                 objectName: "yesButton"
-                width: (parent.width - 10) / 2
+                width: (parent.width - parent.spacing) / 2
                 fillColor: Colours.error
                 text: qsTr("Yes")
                 onTap: { root.close(); root.answered(true) }

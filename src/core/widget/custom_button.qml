@@ -25,10 +25,10 @@ Rectangle {
     signal tap()
 
     implicitWidth: parent ? parent.width : 200
-    implicitHeight: WidgetKit.isTablet(Window.width) ? 30 : 42
+    implicitHeight: ScreenUtil.w(WidgetKit.isTablet(Window.width) ? 30 : 42)
     width: implicitWidth
     height: circle ? width : implicitHeight
-    radius: circle ? width / 2 : 8
+    radius: circle ? width / 2 : ScreenUtil.r(8)
     color: isEnabled ? fillColor : Colours.disabledButton
     activeFocusOnTab: true
 

@@ -22,20 +22,20 @@ Item {
     Row {
         id: row
         anchors.verticalCenter: parent.verticalCenter
-        spacing: 8
+        spacing: ScreenUtil.w(8)
         Rectangle {
             visible: root.icon.toString().length > 0
-            width: 26
-            height: 26
-            radius: 5
+            width: ScreenUtil.w(18) + 2 * ScreenUtil.w(4)
+            height: ScreenUtil.h(18) + 2 * ScreenUtil.h(4)
+            radius: ScreenUtil.r(5)
             color: root.iconBackground
-            AppSVGImage { anchors.centerIn: parent; width: 18; height: 18; source: root.icon; tint: root.iconColor }
+            AppSVGImage { anchors.centerIn: parent; width: ScreenUtil.w(18); height: ScreenUtil.h(18); source: root.icon; tint: root.iconColor }
         }
         Text {
             anchors.verticalCenter: parent.verticalCenter
             text: root.label
             textFormat: Text.PlainText
-            font: Theme.font(12, 400)
+            font: Theme.font(ScreenUtil.sp(12), 400)
             color: root.textColor
         }
     }

@@ -21,8 +21,8 @@ Item {
     DirectionalIcon {
         objectName: "backArrow"
         anchors.centerIn: parent
-        width: root.size
-        height: root.size
+        width: ScreenUtil.r(root.size)
+        height: ScreenUtil.r(root.size)
         back: true
         tint: root.color
     }

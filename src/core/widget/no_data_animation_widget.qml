@@ -10,20 +10,20 @@ Item {
     property url animation
     // The same, under the name the library's pages knew it by.
     property alias image: root.animation
-    implicitWidth: column.implicitWidth + 40
-    implicitHeight: column.implicitHeight + 40
+    implicitWidth: column.implicitWidth + 2 * ScreenUtil.w(20)
+    implicitHeight: column.implicitHeight + 2 * ScreenUtil.h(20)
     width: parent ? parent.width : implicitWidth
 
     Column {
         id: column
         anchors.centerIn: parent
-        width: parent.width - 40
+        width: parent.width - 2 * ScreenUtil.w(20)
         spacing: 16
         AppLottie {
             id: picture
             objectName: "emptyAnimation"
             anchors.horizontalCenter: parent.horizontalCenter
-            height: 120
+            height: ScreenUtil.h(120)
             width: implicitHeight > 0 ? height * implicitWidth / implicitHeight : height
             source: root.animation
             loops: LottieAnimation.Infinite

@@ -16,11 +16,11 @@ Item {
         id: column
         anchors.centerIn: parent
         width: parent.width
-        spacing: root.gap
+        spacing: ScreenUtil.h(root.gap)
         AppSVGImage {
             anchors.horizontalCenter: parent.horizontalCenter
-            width: root.imageSize
-            height: root.imageSize
+            width: ScreenUtil.w(root.imageSize)
+            height: ScreenUtil.h(root.imageSize)
             source: root.image
             fit: Image.PreserveAspectCrop
         }
@@ -30,7 +30,7 @@ Item {
             textFormat: Text.PlainText
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            font: Theme.font(14, 700)
+            font: Theme.font(ScreenUtil.sp(14), 700)
             color: Theme.textTheme.bodyMedium.color
         }
     }

@@ -10,19 +10,19 @@ Item {
     property real size: 34
     readonly property bool showsPlaceholder: isAnonymous || imageUrl.length === 0
 
-    implicitWidth: size
-    implicitHeight: size
+    implicitWidth: ScreenUtil.h(size)
+    implicitHeight: ScreenUtil.h(size)
 
     CachedImage {
         anchors.fill: parent
         visible: !root.showsPlaceholder
         imageUrl: root.showsPlaceholder ? "" : root.imageUrl
-        borderRadius: 8
+        borderRadius: ScreenUtil.r(8)
     }
     Rectangle {
         id: placeholderMask
         anchors.fill: parent
-        radius: 8
+        radius: ScreenUtil.r(8)
         visible: root.showsPlaceholder
         color: "transparent"
         Image {

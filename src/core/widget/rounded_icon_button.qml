@@ -19,7 +19,7 @@ Rectangle {
 
     implicitWidth: row.implicitWidth + 24
     implicitHeight: row.implicitHeight + 16
-    radius: 12
+    radius: ScreenUtil.r(12)
     color: "transparent"
     border.width: 2
     border.color: borderColor
@@ -27,12 +27,12 @@ Rectangle {
     Row {
         id: row
         anchors.centerIn: parent
-        spacing: 5
+        spacing: ScreenUtil.w(5)
         AppSVGImage {
             objectName: "roundedButtonIcon"
             anchors.verticalCenter: parent.verticalCenter
-            width: 22
-            height: 22
+            width: ScreenUtil.w(22)
+            height: ScreenUtil.h(22)
             source: root.icon
             tint: root.iconTint
         }
@@ -40,7 +40,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             text: root.label
             textFormat: Text.PlainText
-            font: Theme.font(14, 500)
+            font: Theme.font(ScreenUtil.sp(14), 500)
             color: root.contentColor
         }
     }

@@ -12,15 +12,16 @@ Item {
     property real radius: 8
     readonly property bool across: orientation === ListView.Horizontal
 
-    implicitWidth: across ? 4 * itemWidth + 3 * 10 : 320
-    implicitHeight: across ? itemHeight : 4 * itemHeight + 3 * 10
+    implicitWidth: across ? 4 * itemWidth + 3 * grid.spacing : 320
+    implicitHeight: across ? itemHeight : 4 * itemHeight + 3 * grid.spacing
     Accessible.role: Accessible.Animation
     Accessible.name: qsTr("Loading")
 
     Grid {
+        id: grid
         objectName: "shimmerRows"
         columns: root.across ? 4 : 1
-        spacing: 10
+        spacing: root.across ? ScreenUtil.w(10) : ScreenUtil.h(10)
         Repeater {
             model: 4
             ShimmerWidget {

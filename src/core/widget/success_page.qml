@@ -20,20 +20,20 @@ Rectangle {
         AuthHeaderWidget { width: parent.width; title: root.title; subtitle: root.message }
         Item {
             anchors.horizontalCenter: parent.horizontalCenter
-            width: 192 + 2 * 32
-            height: 192 + 2 * 32
+            width: ScreenUtil.w(192) + 2 * ScreenUtil.w(32)
+            height: ScreenUtil.h(192) + 2 * ScreenUtil.h(32)
             AppLottie {
                 objectName: "successAnimation"
                 anchors.centerIn: parent
-                width: 192
-                height: 192
+                width: ScreenUtil.w(192)
+                height: ScreenUtil.h(192)
                 source: "qrc:/assets/lottie/success.json"
                 loops: LottieAnimation.Infinite
             }
         }
         CustomButton {
             width: parent.width
-            radius: 4
+            radius: ScreenUtil.r(4)
             text: qsTr("Ok")
             onTap: root.done()
         }

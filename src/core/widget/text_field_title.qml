@@ -5,12 +5,12 @@ import Tamsel
 Item {
     property alias text: label.text
     implicitWidth: label.implicitWidth
-    implicitHeight: label.implicitHeight + 8
+    implicitHeight: label.implicitHeight + ScreenUtil.h(8)
     Text {
         id: label
         width: parent.width
         textFormat: Text.PlainText
-        font: Theme.font(14, 400)
+        font: Theme.font(ScreenUtil.sp(14), 400)
         color: Theme.textTheme.titleLarge.color
         wrapMode: Text.Wrap
     }

@@ -44,7 +44,7 @@ Item {
                     textFormat: Text.PlainText
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap
-                    font: Theme.font(14, 500)
+                    font: Theme.font(ScreenUtil.sp(14), 500)
                     color: Colours.onAccent
                 }
             }

@@ -24,6 +24,7 @@
 #include "shared/account/account_store.h"
 #include "shared/account/current_user.h"
 #include "shared/account/profile_reloader.h"
+#include "shared/account/profile_tracker_feed.h"
 
 namespace tamsel {
 
@@ -180,7 +181,7 @@ TAMSEL_DI_MODULE(di_order::Features, layout_views)
     ViewWiring::add<DrawerState>([&getIt](DrawerState &drawer) {
         drawer.setOutsideLinks(getIt.get<OutsideLinks>());
         drawer.setShareSheet(getIt.get<ShareSheet>());
-        drawer.followProfile(getIt.get<CurrentUser>());
+        drawer.followProfile(getIt.get<ProfileTrackerFeed>());
     });
 }
 

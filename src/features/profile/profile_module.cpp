@@ -163,6 +163,11 @@ public:
     {
         return QObject::connect(holder(), &ProfileCubit::changed, context, [changed] { changed(); });
     }
+    QMetaObject::Connection watchStates(QObject *context, std::function<void(const QString &state)> state) override
+    {
+        return QObject::connect(holder(), &Cubit::stateChanged, context,
+                                [state](const QString &, const QString &current) { state(current); });
+    }
     bool loadFailed() const override { return holder()->profileLoadFailed(); }
     QString loadError() const override { return holder()->profileLoadError(); }
 

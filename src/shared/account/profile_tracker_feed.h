@@ -25,7 +25,10 @@ public:
     // Calls `changed` whenever the profile holder changes (a load starts, ends or fails; the
     // experience points move after a victory or a slip), while `context` lives.
     virtual QMetaObject::Connection watchProfile(QObject *context, std::function<void()> changed) = 0;
-    // The last profile load failed (until the next one starts); its message, never empty.
+    // Calls `state` with the name of each new state of the profile holder
+    // ("DecreasePendingReportsNumber", ...), while `context` lives.
+    virtual QMetaObject::Connection watchStates(QObject *context, std::function<void(const QString &state)> state) = 0;
+    // The last profile load failed (until the next one starts); its message, as it came.
     virtual bool loadFailed() const = 0;
     virtual QString loadError() const = 0;
 };

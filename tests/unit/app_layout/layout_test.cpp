@@ -305,15 +305,55 @@ TEST_F(LayoutTest, DrawerSectionsFollowTheUserAndTheirRights)
     EXPECT_EQ(reports.value("badgeColor").toString(), "#BB2727");
     EXPECT_EQ(reports.value("title").toString(), "الإبلاغات");
 
-    // A change of the profile or of its pending counts builds the entries again by itself.
+}
+
+// While the drawer stands, each state of the profile holder builds the pending-posts,
+// announcements and advertisements entries again; the reports entry only when a pending
+// report was handled, the verification entry's count only when a request was.
+TEST_F(LayoutTest, DrawerAdminEntriesFollowOnlyTheirOwnProfileStates)
+{
+    test::changeProfile([](ProfileModel &p) { p.isAdmin = true; });
+    DrawerProfile profile;
+    profile.canEditPosts = true;
+    profile.canViewReports = true;
+    profile.pendingReports = 12;
+    layoutHooks().drawerProfile = [&] { return std::optional<DrawerProfile>(profile); };
+    DrawerState drawer;
     drawer.wireByModule();
+    const auto count = [&drawer](const char *key) {
+        for (const QVariant &e : drawer.adminEntries())
+            if (e.toMap().value("key").toString() == QLatin1String(key))
+                return e.toMap().value("count").toInt();
+        return -1;
+    };
+
     profile.canViewAnnouncements = true;
     profile.pendingPosts = 3;
+    profile.pendingReports = 11;
+    profile.canManageVerifications = true;
+    profile.verificationRequests = 5;
+    drawer.profileStateChanged("GetProfileSuccess");
+    EXPECT_EQ(keys(drawer.adminEntries()), (QStringList{"adminPosts", "reports", "announcements"}))
+        << "the verification entry is decided when the list is built";
+    EXPECT_EQ(count("adminPosts"), 3);
+    EXPECT_EQ(count("reports"), 12);
+    drawer.profileStateChanged("DecreasePendingReportsNumber");
+    EXPECT_EQ(count("reports"), 11);
+
+    drawer.refresh(); // the drawer opens again
+    EXPECT_EQ(count("verifications"), 5);
+    profile.verificationRequests = 4;
+    profile.pendingReports = 10;
+    drawer.profileStateChanged("DecreasePendingReportsNumber");
+    EXPECT_EQ(count("verifications"), 5);
+    drawer.profileStateChanged("DecreasePendingVerificationRequests");
+    EXPECT_EQ(count("verifications"), 4);
+    EXPECT_EQ(count("reports"), 10);
+
+    // The holder's states reach the drawer; a change of the profile's values alone does not.
+    profile.pendingPosts = 1;
     test::changeProfile([](ProfileModel &p) { p.name = QStringLiteral("Renamed"); });
-    EXPECT_EQ(keys(drawer.adminEntries()), (QStringList{"adminPosts", "reports", "announcements", "ads"}));
-    profile.pendingPosts = 2;
-    test::setCups(9);
-    EXPECT_EQ(drawer.adminEntries().at(0).toMap().value("count").toInt(), 2);
+    EXPECT_EQ(count("adminPosts"), 3);
 }
 
 TEST_F(LayoutTest, DrawerEntriesNavigateAndHomeOnlyCloses)

@@ -32,27 +32,30 @@ Item {
     Rectangle {
         id: box
         anchors.fill: parent
-        implicitHeight: row.implicitHeight + 16
-        radius: 10
+        implicitHeight: row.implicitHeight + 2 * ScreenUtil.h(8)
+        radius: ScreenUtil.r(10)
         color: Theme.cardColor
     }
     Row {
         id: row
         anchors.fill: parent
-        anchors.margins: 8
+        anchors.leftMargin: ScreenUtil.w(8)
+        anchors.rightMargin: ScreenUtil.w(8)
+        anchors.topMargin: ScreenUtil.h(8)
+        anchors.bottomMargin: ScreenUtil.h(8)
         spacing: 6
 
         AbstractButton {
             id: playButton
             objectName: "audioPlayButton"
-            width: 28
-            height: 28
+            width: ScreenUtil.r(28)
+            height: ScreenUtil.r(28)
             anchors.verticalCenter: parent.verticalCenter
             onClicked: player.togglePlay()
             Accessible.name: player.playing ? qsTr("Pause") : qsTr("Play")
             contentItem: AppSVGImage {
-                width: 24
-                height: 24
+                width: ScreenUtil.r(24)
+                height: ScreenUtil.r(24)
                 source: player.playing ? "qrc:/assets/icons/outlined_pause.svg" : "qrc:/assets/icons/play.svg"
                 tint: Colours.audioControl
             }
@@ -64,7 +67,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             text: player.positionText + " / " + player.durationText
             textFormat: Text.PlainText
-            font: Theme.font(14, 400)
+            font: Theme.font(ScreenUtil.sp(14), 400)
             color: Colours.audioControl
         }
         Slider {
@@ -106,14 +109,14 @@ Item {
         AbstractButton {
             id: muteButton
             objectName: "audioMuteButton"
-            width: 28
-            height: 28
+            width: ScreenUtil.r(28)
+            height: ScreenUtil.r(28)
             anchors.verticalCenter: parent.verticalCenter
             onClicked: player.toggleMute()
             Accessible.name: player.muted ? qsTr("Unmute") : qsTr("Mute")
             contentItem: AppSVGImage {
-                width: 24
-                height: 24
+                width: ScreenUtil.r(24)
+                height: ScreenUtil.r(24)
                 source: player.muted ? "qrc:/assets/icons/volume_off.svg" : "qrc:/assets/icons/volume_up.svg"
                 tint: Colours.audioControl
             }

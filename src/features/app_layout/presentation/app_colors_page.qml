@@ -48,14 +48,14 @@ Rectangle {
 
             Rectangle {
                 anchors.fill: parent
-                anchors.margins: 8 // 16 between cells
-                radius: 8
+                anchors.margins: ScreenUtil.w(8) // 16 between cells
+                radius: ScreenUtil.r(8)
                 color: cell.modelData
                 AppSVGImage {
                     objectName: "colorCheck"
                     anchors.centerIn: parent
-                    width: parent.width - 64
-                    height: parent.height - 64
+                    width: parent.width - 2 * ScreenUtil.w(32)
+                    height: parent.height - 2 * ScreenUtil.w(32)
                     source: "qrc:/assets/icons/check_blue.svg"
                     tint: cell.selected ? Colours.onAccent : "transparent"
                     opacity: cell.selected ? 1 : 0

@@ -9,7 +9,7 @@
 #include "core/platform/share/share_sheet.h"
 #include "core/platform/url_launcher/outside_links.h"
 #include "l10n/translated_into.h"
-#include "shared/account/current_user.h"
+#include "shared/account/profile_tracker_feed.h"
 
 #include <QVariantMap>
 
@@ -61,6 +61,9 @@ const Entry kAdmin[] = {
     {"ads", QT_TRANSLATE_NOOP("tamsel::DrawerState", "Advertisements"), "advertisements_drawer_icon.svg", "/admin-advertisements"},
 };
 
+// The administrators' entries' places in kAdmin.
+enum AdminSlotIndex { kPostsSlot, kReportsSlot, kVerificationsSlot, kAnnouncementsSlot, kAdsSlot };
+
 const Entry *findEntry(const QString &key)
 {
     if (key == QLatin1String(kHome.key))
@@ -106,18 +109,45 @@ void DrawerState::refresh()
         m_entries << tile(kDonate);
 
     m_showAdmin = layoutHooks().isAdmin();
-    m_adminEntries.clear();
-    if (m_showAdmin && profile) {
-        const bool allowed[] = {profile->canEditPosts, profile->canViewReports, profile->canManageVerifications,
-                                profile->canViewAnnouncements, profile->canViewAds};
-        const int counts[] = {profile->pendingPosts, profile->pendingReports, profile->verificationRequests, 0, 0};
-        const char *colors[] = {"#1AC5CF", "#BB2727", "#FFBB2F", "", ""};
-        static_assert(std::size(allowed) == std::size(kAdmin));
-        for (int i = 0; i < int(std::size(kAdmin)); ++i)
-            if (allowed[i])
-                m_adminEntries << tile(kAdmin[i], counts[i], QString::fromLatin1(colors[i]));
+    for (AdminSlot &slot : m_adminSlots)
+        slot = {};
+    if (profile) {
+        m_adminSlots[kPostsSlot] = {profile->canEditPosts, profile->pendingPosts};
+        m_adminSlots[kReportsSlot] = {profile->canViewReports, profile->pendingReports};
+        m_adminSlots[kVerificationsSlot] = {profile->canManageVerifications, profile->verificationRequests};
+        m_adminSlots[kAnnouncementsSlot] = {profile->canViewAnnouncements, 0};
+        m_adminSlots[kAdsSlot] = {profile->canViewAds, 0};
     }
+    buildAdminEntries();
     emit changed();
+}
+
+void DrawerState::profileStateChanged(const QString &state)
+{
+    const std::optional<DrawerProfile> profile = layoutHooks().drawerProfile();
+    // A missing profile counts as not allowed.
+    m_adminSlots[kPostsSlot] = {profile && profile->canEditPosts, profile ? profile->pendingPosts : 0};
+    m_adminSlots[kAnnouncementsSlot] = {profile && profile->canViewAnnouncements, 0};
+    m_adminSlots[kAdsSlot] = {profile && profile->canViewAds, 0};
+    if (state == QLatin1String("DecreasePendingReportsNumber"))
+        m_adminSlots[kReportsSlot] = {profile && profile->canViewReports, profile ? profile->pendingReports : 0};
+    // Whether the entry is shown was decided when the list was built; its count follows.
+    if (state == QLatin1String("DecreasePendingVerificationRequests"))
+        m_adminSlots[kVerificationsSlot].count = profile ? profile->verificationRequests : 0;
+    buildAdminEntries();
+    emit changed();
+}
+
+void DrawerState::buildAdminEntries()
+{
+    m_adminEntries.clear();
+    if (!m_showAdmin)
+        return;
+    const char *colors[] = {"#1AC5CF", "#BB2727", "#FFBB2F", "", ""};
+    static_assert(std::size(colors) == std::size(kAdmin));
+    for (int i = 0; i < int(std::size(kAdmin)); ++i)
+        if (m_adminSlots[i].shown)
+            m_adminEntries << tile(kAdmin[i], m_adminSlots[i].count, QString::fromLatin1(colors[i]));
 }
 
 void DrawerState::activate(const QString &key)
@@ -148,12 +178,11 @@ void DrawerState::share() const
     }
 }
 
-void DrawerState::followProfile(const std::shared_ptr<CurrentUser> &user)
+void DrawerState::followProfile(const std::shared_ptr<ProfileTrackerFeed> &profile)
 {
-    if (!user)
+    if (!profile)
         return;
-    connect(user.get(), &CurrentUser::profileChanged, this, &DrawerState::refresh);
-    connect(user.get(), &CurrentUser::countersChanged, this, &DrawerState::refresh);
+    profile->watchStates(this, [this](const QString &state) { profileStateChanged(state); });
 }
 
 QVariantList DrawerState::socialLinks() const

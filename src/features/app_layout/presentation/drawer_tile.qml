@@ -34,14 +34,14 @@ Item {
             Layout.fillWidth: true
             text: tile.entry.title || ""
             textFormat: Text.PlainText
-            font: Theme.font(16, Theme.textTheme.labelMedium.weight)
+            font: Theme.font(ScreenUtil.sp(16), Theme.textTheme.labelMedium.weight)
             color: Colours.text
             elide: Text.ElideRight
         }
         Rectangle {
             objectName: "drawerBadge"
             visible: (tile.entry.count || 0) !== 0
-            Layout.preferredWidth: Math.max(badgeText.implicitWidth, badgeText.implicitHeight) + 16
+            Layout.preferredWidth: Math.max(badgeText.implicitWidth, badgeText.implicitHeight) + 2 * ScreenUtil.r(8)
             Layout.preferredHeight: Layout.preferredWidth
             radius: width / 2
             color: tile.entry.badgeColor || "transparent"

@@ -6,20 +6,21 @@ import Tamsel
 Rectangle {
     id: band
 
-    property string pictureUrl: ""
-
     color: Theme.primaryColor
-    implicitHeight: row.implicitHeight + 32
+    implicitHeight: row.implicitHeight + 2 * ScreenUtil.h(16)
 
     RowLayout {
         id: row
         anchors.fill: parent
-        anchors.margins: 16
+        anchors.leftMargin: ScreenUtil.w(16)
+        anchors.rightMargin: ScreenUtil.w(16)
+        anchors.topMargin: ScreenUtil.h(16)
+        anchors.bottomMargin: ScreenUtil.h(16)
 
         Image {
             objectName: "drawerLogo"
-            Layout.preferredWidth: 80
-            Layout.preferredHeight: 40
+            Layout.preferredWidth: ScreenUtil.w(80)
+            Layout.preferredHeight: ScreenUtil.h(40)
             source: "qrc:/assets/images/tamsel_logo_wide.png"
             sourceSize: Qt.size(160, 80)
             fillMode: Image.PreserveAspectFit
@@ -27,23 +28,11 @@ Rectangle {
         Item { Layout.fillWidth: true }
         ColumnLayout {
             spacing: 0
-            Item {
-                Layout.preferredWidth: ScreenUtil.w(40)
-                Layout.preferredHeight: ScreenUtil.h(40)
+            ProfileImageHeader {
                 objectName: "drawerAvatar"
-                CachedImage {
-                    anchors.fill: parent
-                    localPicture: "qrc:/assets/images/profile_place_holder.png"
-                    circle: true
-                    visible: picture.status !== Image.Ready
-                }
-                CachedImage {
-                    id: picture
-                    anchors.fill: parent
-                    imageUrl: band.pictureUrl
-                    circle: true
-                    visible: band.pictureUrl !== ""
-                }
+                size: 40
+                Layout.preferredWidth: implicitWidth
+                Layout.preferredHeight: implicitHeight
             }
             Item { Layout.preferredHeight: ScreenUtil.h(30) }
         }

@@ -12,9 +12,9 @@ Drawer {
     height: parent ? parent.height : 0
     edge: Localization.rightToLeft ? Qt.RightEdge : Qt.LeftEdge
 
-    // The entries are built again each time the drawer opens and whenever the profile or its
-    // pending counts change; its content is built the first time (nothing of it is needed
-    // before).
+    // The entries are built again each time the drawer opens, the administrators' ones also
+    // on the profile holder's states (DrawerState); its content is built the first time
+    // (nothing of it is needed before).
     onAboutToShow: {
         content.active = true
         drawerState.refresh()
@@ -30,9 +30,9 @@ Drawer {
 
     component DrawerDivider: Rectangle {
         Layout.fillWidth: true
-        Layout.leftMargin: 8
-        Layout.rightMargin: 8
-        implicitHeight: 0.5
+        Layout.leftMargin: ScreenUtil.w(8)
+        Layout.rightMargin: ScreenUtil.w(8)
+        implicitHeight: ScreenUtil.h(0.5)
         color: Colours.selectedOption
     }
 
@@ -46,7 +46,6 @@ Drawer {
 
                 DrawerTitle {
                     Layout.fillWidth: true
-                    pictureUrl: CurrentUser.picture
                 }
                 Item { implicitHeight: ScreenUtil.h(32) }
 
@@ -98,7 +97,7 @@ Drawer {
                             }
                         }
 
-                        DrawerDivider { Layout.bottomMargin: 8 }
+                        DrawerDivider { Layout.bottomMargin: ScreenUtil.h(8) }
 
                         SocialLinksRow {
                             Layout.fillWidth: true

@@ -25,8 +25,8 @@ Item {
         anchors.fill: parent
         spacing: ScreenUtil.w(16)
         Image {
-            Layout.preferredWidth: 32
-            Layout.preferredHeight: 32
+            Layout.preferredWidth: ScreenUtil.w(32)
+            Layout.preferredHeight: ScreenUtil.h(32)
             source: tile.flag
             sourceSize: Qt.size(64, 64)
         }

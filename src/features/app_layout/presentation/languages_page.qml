@@ -21,7 +21,9 @@ Rectangle {
     ColumnLayout {
         objectName: "languagesBody"
         anchors { left: parent.left; right: parent.right; top: appBar.bottom }
-        anchors.margins: 24
+        anchors.leftMargin: ScreenUtil.w(24)
+        anchors.rightMargin: ScreenUtil.w(24)
+        anchors.topMargin: ScreenUtil.h(24)
         spacing: ScreenUtil.h(8)
 
         LanguageTile {

@@ -21,7 +21,7 @@ Column {
         wrapMode: Text.Wrap
         maximumLineCount: root.expanded ? 100000 : root.maxLines
         elide: Text.ElideRight
-        font: Theme.font(12, 400)
+        font: Theme.font(ScreenUtil.sp(12), 400)
         color: root.textColor
     }
     Text {
@@ -31,7 +31,7 @@ Column {
         text: root.expanded ? qsTr("...Show Less")
                             : qsTr("...Show More")
         textFormat: Text.PlainText
-        font: Theme.font(12, 400)
+        font: Theme.font(ScreenUtil.sp(12), 400)
         color: Theme.primaryColor
         Accessible.role: Accessible.Button
         Accessible.name: text
