@@ -109,7 +109,11 @@ Item {
             compare(errorUnder(current), "كلمة المرور يجب أن تكون 6 حروف على الأقل")
             compare(errorUnder(next), "يرجى إدخال كلمة المرور")
             compare(errorUnder(confirmation), "يرجى إدخال كلمة المرور")
-            compare(findChild(page, "resetPasswordHeader").title, "تغيير كلمة المرور الحالية")
+            // The two texts, then the picture 48 below them.
+            const header = findChild(page, "resetPasswordHeader")
+            compare(header.title, "تغيير كلمة المرور الحالية")
+            const picture = findChild(page, "resetPasswordPicture")
+            compare(picture.y, header.y + header.height + ScreenUtil.h(48))
         }
     }
 }

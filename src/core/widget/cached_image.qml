@@ -2,7 +2,7 @@ import QtQuick
 import Tamsel
 
 // A picture from the network, with a shimmer while it loads and the application icon (or
-// `errorWidget`) when it cannot be had. `isSvg` draws the address as SVG. `imageUrl` is an
+// `errorWidget`) when it cannot be had or the address is empty. `isSvg` draws the address as SVG. `imageUrl` is an
 // address a server gave: only an http or https one is fetched, any other shows the icon.
 // `localPicture`, a picture the application holds itself (one of its resources, a file it
 // keeps or one the person picked), is shown instead when given. A network picture
@@ -46,21 +46,12 @@ Item {
             radius: root.circle ? width / 2 : root.borderRadius
         }
     }
+    // A picture that cannot be had, an empty address among them: the error widget, or the
+    // application icon.
     Loader {
         anchors.fill: parent
-        active: image.status === Image.Error || (image.status === Image.Null && root.imageUrl.length > 0)
+        active: image.status === Image.Error || image.status === Image.Null
         sourceComponent: root.errorWidget !== null ? root.errorWidget : appIcon
-    }
-    // An empty address shows the placeholder picture.
-    Loader {
-        anchors.fill: parent
-        active: root.imageUrl.length === 0 && root.localPicture.length === 0
-        sourceComponent: Image {
-            objectName: "cachedImageEmpty"
-            source: PictureEffects.picture("", "qrc:/assets/images/profile_place_holder.png", root.circle, root.borderRadius,
-                                           root.width, root.height, Screen.devicePixelRatio, root.fit, root.topCornersOnly)
-            fillMode: root.fit
-        }
     }
     Component {
         id: appIcon

@@ -6,6 +6,7 @@
 #include "core/platform/url_launcher/outside_links.h"
 #include "core/widget/audio_player/custom_audio_player_controller.h"
 #include "core/widget/default_back_action.h"
+#include "core/widget/linkified_text.h"
 #include "core/widget/safe_html.h"
 #include "core/widget/share_image.h"
 
@@ -20,6 +21,7 @@ TAMSEL_DI_MODULE(di_order::Core, core_views)
     });
     ViewWiring::add<CustomAudioPlayerController>(
         [&getIt](CustomAudioPlayerController &controller) { controller.wire(getIt.get<AudioPlayer>()); });
+    ViewWiring::add<LinkifiedText>([&getIt](LinkifiedText &text) { text.setOutsideLinks(getIt.get<OutsideLinks>()); });
     ViewWiring::add<DefaultBackAction>([&getIt](DefaultBackAction &action) {
         action.wire(getIt.isRegistered<MainLayoutTabs>() ? getIt.get<MainLayoutTabs>() : nullptr);
     });

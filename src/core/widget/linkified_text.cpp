@@ -1,5 +1,7 @@
 #include "core/widget/linkified_text.h"
 
+#include "core/platform/url_launcher/outside_links.h"
+#include "core/router/post_links.h"
 #include "core/utilities/member_text.h"
 
 #include <QClipboard>
@@ -55,7 +57,7 @@ QString LinkifiedText::escape(const QString &text)
     return out;
 }
 
-LinkifiedText::Result LinkifiedText::linkify(const QString &text, const QColor &linkColor)
+LinkifiedText::Result LinkifiedText::linkify(const QString &text, const QColor &linkColor, bool hashtags)
 {
     Result result;
     QString body;
@@ -81,6 +83,8 @@ LinkifiedText::Result LinkifiedText::linkify(const QString &text, const QColor &
             QString email = m.captured(QStringLiteral("email"));
             link = {Kind::Email, QStringLiteral("mailto:") + email, email};
         } else {
+            if (!hashtags)
+                continue; // left in the text as it stands
             const QString tag = m.captured(QStringLiteral("tag"));
             link = {Kind::Hashtag, QStringLiteral("hashtag:") + QString::fromLatin1(QUrl::toPercentEncoding(tag)),
                     QLatin1Char('#') + tag};
@@ -121,11 +125,20 @@ void LinkifiedText::setLinkColor(const QColor &color)
     emit textChanged();
 }
 
+void LinkifiedText::setHashtags(bool hashtags)
+{
+    if (hashtags == m_hashtags)
+        return;
+    m_hashtags = hashtags;
+    relink();
+    emit textChanged();
+}
+
 void LinkifiedText::relink()
 {
     // A member's text: its direction controls end inside it, and it reads in the direction
     // of its own first strong character.
-    m_result = linkify(member_text::balanced(m_text), m_linkColor);
+    m_result = linkify(member_text::balanced(m_text), m_linkColor, m_hashtags);
     m_html = member_text::paragraph(m_text, m_result.html);
 }
 
@@ -139,6 +152,13 @@ QVariantList LinkifiedText::links() const
                                 {QStringLiteral("display"), link.display}});
     }
     return list;
+}
+
+void LinkifiedText::openLink(const QString &href) const
+{
+    if (href.isEmpty() || !hashtagOf(href).isEmpty() || !m_links)
+        return;
+    PostLinks::launchPostUrl(href, *m_links);
 }
 
 void LinkifiedText::copyToClipboard() const

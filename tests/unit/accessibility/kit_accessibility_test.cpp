@@ -4,11 +4,13 @@
 #include "core/di/injection.h"
 #include "core/helpers/secure_storage_helper.h"
 #include "core/helpers/shared_pref_helper.h"
+#include "core/platform/url_launcher/url_launcher.h"
 #include "core/utilities/app_session.h"
 #include "core/widget/masked_text_accessibility.h"
 #include "core/widget/screen_reader_support.h"
 #include "core/widget/widget_kit.h"
 #include "l10n/localization_helper.h"
+#include "support/doubles/url_launcher_double.h"
 
 #include <QAccessible>
 #include <QLocale>
@@ -35,7 +37,6 @@ import Tamsel
 Window {
     width: 360; height: 900; visible: true
     property int presses: 0
-    property string lastLink
     property bool expanded: longText.expanded
     Column {
         width: 360
@@ -45,7 +46,7 @@ Window {
         RoundedIconButton { objectName: "roundedButton"; label: "Videos"; onTap: presses++ }
         DefaultBackButton { objectName: "backButton"; action: function() { presses++ } }
         PasswordEye { objectName: "passwordEye"; onTap: presses++ }
-        LinkifiedTextWidget { objectName: "linkified"; text: "Read https://tamsel.app/guide."; onLinkActivated: (href) => lastLink = href }
+        LinkifiedTextWidget { objectName: "linkified"; text: "Read https://tamsel.app/guide." }
         ExpandableTextWidget { id: longText; objectName: "expandable"; width: 200; maxLines: 1; text: "word ".repeat(200) }
         AppFormField { objectName: "titledField"; title: "E-mail"; hint: "name@example.com" }
         AppFormField { objectName: "hintedField"; hint: "Your name" }
@@ -327,8 +328,11 @@ TEST_F(KitAccessibilityTest, TheLinksOfARichTextAreLinkElements)
     collect(item("linkified"));
     ASSERT_EQ(links.size(), 1);
     EXPECT_EQ(links[0]->text(QAccessible::Name), "tamsel.app/guide");
+    auto launcher = std::dynamic_pointer_cast<FakeUrlLauncher>(getIt().get<UrlLauncher>());
+    ASSERT_TRUE(launcher);
+    launcher->openedUrls.clear();
     links[0]->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    EXPECT_EQ(window->property("lastLink").toString(), "https://tamsel.app/guide");
+    EXPECT_EQ(launcher->openedUrls, (QList<QUrl>{QUrl("https://tamsel.app/guide")}));
 }
 
 namespace {

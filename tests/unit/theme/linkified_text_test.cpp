@@ -82,6 +82,13 @@ TEST(LinkifiedTextObject, ExposesLinksAndHashtags)
     EXPECT_EQ(links[0].toMap().value(QStringLiteral("kind")).toString(), QStringLiteral("hashtag"));
     EXPECT_EQ(LinkifiedText::hashtagOf(links[0].toMap().value(QStringLiteral("href")).toString()), QStringLiteral("صبر"));
     EXPECT_EQ(LinkifiedText::hashtagOf(QStringLiteral("https://tamsel.app")), QString());
+
+    // Without hashtags (the kit's text with links), a tag stays in the text as it stands.
+    text.setHashtags(false);
+    ASSERT_EQ(text.links().size(), 1);
+    EXPECT_EQ(text.links()[0].toMap().value(QStringLiteral("kind")).toString(), QStringLiteral("url"));
+    EXPECT_TRUE(text.html().contains(QStringLiteral("#صبر")));
+    EXPECT_FALSE(text.html().contains(QStringLiteral("hashtag:")));
 }
 
 TEST(WidgetRules, FormFieldBadgeAndButton)

@@ -26,7 +26,8 @@ Rectangle {
     Accessible.description: body
     Accessible.onPressAction: root.tapped()
 
-    LinkifiedText { id: linkified; text: root.body; linkColor: Theme.primaryColor }
+    // Addresses are links; hashtags stay plain text.
+    LinkifiedText { id: linkified; text: root.body; linkColor: Theme.primaryColor; hashtags: false }
 
     MouseArea {
         anchors.fill: parent

@@ -1,20 +1,20 @@
 import QtQuick
 import Tamsel
 
-// The header of the password forms: the picture 48 below the top, a title and a subtitle.
+// The header of the password forms: a title and a subtitle, then the picture 48 below them.
 Column {
     width: parent ? parent.width : 300
-    topPadding: 48
-    spacing: 16
-    AppSVGImage {
-        anchors.horizontalCenter: parent.horizontalCenter
-        source: "qrc:/assets/icons/forget_password.svg"
-        width: 160
-        height: 160
-    }
     AuthHeaderWidget {
         objectName: "resetPasswordHeader"
         title: qsTr("Change Current Password")
         subtitle: qsTr("Now you can change your current password easily")
+    }
+    Item { width: 1; height: ScreenUtil.h(48) }
+    AppSVGImage {
+        objectName: "resetPasswordPicture"
+        anchors.horizontalCenter: parent.horizontalCenter
+        source: "qrc:/assets/icons/forget_password.svg"
+        width: ScreenUtil.w(160)
+        height: ScreenUtil.h(160)
     }
 }

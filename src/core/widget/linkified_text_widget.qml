@@ -1,9 +1,9 @@
 import QtQuick
 import Tamsel
 
-// Post and message text with its addresses, e-mail addresses and hashtags as links. The rich
-// text comes escaped from LinkifiedText. A tap on a link emits `linkActivated(href)` (hashtags
-// read "hashtag:<tag>"); a long press copies the text and says so.
+// Post and message text with its web and e-mail addresses as links (hashtags stay plain
+// text). The rich text comes escaped from LinkifiedText. A tap on a link opens it; a long
+// press copies the text and says so.
 Item {
     id: root
     property alias text: linkified.text
@@ -11,7 +11,6 @@ Item {
     readonly property alias html: linkified.html
     property bool highlighted: false
 
-    signal linkActivated(string href)
     signal copied()
 
     implicitHeight: label.implicitHeight
@@ -20,7 +19,7 @@ Item {
     // A screen reader reads the shown text once, as the text item itself (named by what it
     // shows), and reaches each link on its own (AccessibleLinks).
 
-    LinkifiedText { id: linkified; linkColor: Theme.primaryColor }
+    LinkifiedText { id: linkified; linkColor: Theme.primaryColor; hashtags: false }
 
     Rectangle {
         anchors.fill: parent
@@ -35,9 +34,9 @@ Item {
         text: linkified.html
         textFormat: Text.RichText
         wrapMode: Text.Wrap
-        font: Theme.font(14, 400)
+        font: Theme.font(ScreenUtil.sp(14), 400)
         color: Colours.secondaryText
-        onLinkActivated: (href) => root.linkActivated(href)
+        onLinkActivated: (href) => linkified.openLink(href)
     }
     MouseArea {
         anchors.fill: parent
@@ -60,12 +59,12 @@ Item {
         onClicked: (mouse) => {
             const href = label.linkAt(mouse.x, mouse.y)
             if (href.length > 0)
-                root.linkActivated(href)
+                linkified.openLink(href)
         }
     }
     AccessibleLinks {
         links: linkified.links
-        onActivated: (href) => root.linkActivated(href)
+        onActivated: (href) => linkified.openLink(href)
     }
     SnackBar { id: snack }
 }
