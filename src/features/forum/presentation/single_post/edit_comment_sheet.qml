@@ -35,61 +35,19 @@ Drawer {
             color: Theme.textTheme.bodyMedium.color
         }
         Rectangle { width: parent.width; height: 1; color: Theme.dividerColor }
-        // The picture: the one picked, else the comment's own.
-        Loader {
-            objectName: "editCommentAttachment"
-            readonly property string picture: root.cubit ? root.cubit.editedPicture : ""
-            active: root.visible && picture.length > 0
-            visible: active
+        EditCommentAttachmentWidget {
             width: parent.width
-            sourceComponent: root.cubit !== null && root.cubit.editedPictureIsFile ? pickedPicture : commentPicture
+            cubit: root.cubit
+            shown: root.visible
         }
-        Component {
-            id: pickedPicture
-            CachedImage {
-                width: column.width
-                height: Math.min(width * 0.75, 320)
-                localPicture: root.cubit ? root.cubit.editedPicture : ""
-                borderRadius: 12
-            }
-        }
-        Component {
-            id: commentPicture
-            PostMedia { width: column.width; url: root.cubit ? root.cubit.editedPicture : "" }
-        }
-        Row {
+        EditCommentField {
             width: parent.width
-            spacing: 8
-            ForumPostUserImage {
-                anchors.verticalCenter: parent.verticalCenter
-                imageUrl: CurrentUser.picture
-                size: 34
-            }
-            CommentFormField {
-                width: parent.width - 42
-                cubit: root.cubit
-            }
+            cubit: root.cubit
         }
-        Row {
+        EditCommentButton {
             width: parent.width
-            spacing: 12
-            CustomButton {
-                objectName: "editSave"
-                width: (parent.width - 12) / 2
-                text: qsTr("Edit")
-                isLoading: root.cubit !== null && root.cubit.editing
-                onTap: {
-                    Qt.inputMethod.hide()
-                    root.cubit.saveEdit()
-                }
-            }
-            CustomButton {
-                objectName: "editBack"
-                width: (parent.width - 12) / 2
-                text: qsTr("Back")
-                fillColor: Colours.dismissButton
-                onTap: root.close()
-            }
+            cubit: root.cubit
+            onBackTapped: root.close()
         }
     }
 }

@@ -27,31 +27,7 @@ Drawer {
         y: 16
         width: parent.width - 32
         spacing: 12
-        AppSVGImage {
-            objectName: "reportCommentIcon"
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: 40
-            height: 40
-            source: "qrc:/assets/icons/report_post.svg"
-            tint: Colours.warning
-        }
-        Text {
-            width: parent.width
-            text: qsTr("Why are you reporting this comment?")
-            textFormat: Text.PlainText
-            horizontalAlignment: Text.AlignHCenter
-            font: Theme.font(16, 700)
-            color: Theme.textTheme.bodyMedium.color
-        }
-        Text {
-            width: parent.width
-            text: qsTr("Help us provide a safe environment by reporting rule violators. False or baseless reports may result in a ban!")
-            textFormat: Text.PlainText
-            wrapMode: Text.Wrap
-            horizontalAlignment: Text.AlignHCenter
-            font: Theme.font(12, 400)
-            color: Theme.hintColor
-        }
+        ReportCommentSheetHeader { width: parent.width }
         Rectangle { width: parent.width; height: 1; color: Theme.dividerColor }
         Grid {
             objectName: "reportReasons"
@@ -108,24 +84,11 @@ Drawer {
                 }
             }
         }
-        Row {
+        ReportCommentButton {
             width: parent.width
-            spacing: 12
-            CustomButton {
-                objectName: "reportSend"
-                width: (parent.width - 12) / 2
-                text: qsTr("Report")
-                fillColor: Colours.warning
-                isLoading: root.cubit !== null && root.cubit.reporting
-                onTap: root.cubit.report(root.commentId)
-            }
-            CustomButton {
-                objectName: "reportBack"
-                width: (parent.width - 12) / 2
-                text: qsTr("Back")
-                fillColor: Colours.dismissButton
-                onTap: root.close()
-            }
+            cubit: root.cubit
+            commentId: root.commentId
+            onBackTapped: root.close()
         }
     }
 }
