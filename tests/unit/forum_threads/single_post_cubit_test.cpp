@@ -6,6 +6,8 @@
 #include "core/platform/clipboard/clipboard.h"
 #include "core/platform/clipboard/clipboard_copy.h"
 #include "core/platform/image_picker/image_picker.h"
+#include "core/utilities/app_date_formatter.h"
+#include "core/utilities/clock.h"
 #include "core/utilities/toast_service.h"
 #include "features/forum/data/repo/forum_repository.h"
 #include "features/forum/presentation/forum_cubit.h"
@@ -439,3 +441,20 @@ TEST_F(SinglePostCubitTest, AFailedReloadKeepsThePost)
 }
 
 } // namespace
+
+// Only an attachment that says it is a picture is drawn as one; any other plays as a voice
+// comment. A comment without a date reads as just written, as a post does.
+TEST_F(SinglePostCubitTest, AnUntypedAttachmentIsAVoiceCommentAndAnUndatedCommentIsNew)
+{
+    open(postAnswer({commentJson(1, 2, "picture", {{"attachement", "a.jpg"}, {"attachement_type", "image"}}),
+                     commentJson(2, 2, "untyped", {{"attachement", "v.m4a"}}),
+                     commentJson(3, 2, "voice", {{"attachement", "v.m4a"}, {"attachement_type", "audio"}}),
+                     commentJson(4, 2, "undated", {{"created_at", QJsonValue::Null}})}));
+    const auto isImage = [this](int id) { return cubit->thread()->value(cubit->thread()->indexOf(id), "isImage").toBool(); };
+    EXPECT_TRUE(isImage(1));
+    EXPECT_FALSE(isImage(2));
+    EXPECT_FALSE(isImage(3));
+    const QString undated = cubit->thread()->value(cubit->thread()->indexOf(4), "createdAt").toString();
+    EXPECT_FALSE(undated.isEmpty());
+    EXPECT_EQ(undated, AppDateFormatter::getPostDateString(clockNow().toUTC().toString(Qt::ISODate)));
+}
