@@ -118,6 +118,11 @@ Item {
             tryVerify(() => findChild(page, "singlePostCard") !== null && findChild(page, "singlePostCard").visible)
             return findChild(page, "singlePostCard")
         }
+        // Waits until the sheet that holds `item` has come up (the item stays where it is).
+        function settled(item) {
+            let last = -1
+            tryVerify(() => { const y = item.mapToItem(null, 0, 0).y; const still = y === last; last = y; return still }, 2000)
+        }
         function moderator() {
             ViewTestSession.setAdministrator(true)
             signIn({ id: 7, user_name: "moderator", apple_version: "4.6", is_admin: true, scheduled_announcements: [],
@@ -172,6 +177,7 @@ Item {
             compare(page.forumCubit.menu(5).map(e => e.action),
                     ["pin", "bookmark", "copyLink", "copy", "mute", "ban", "partialBan", "comments", "delete"])
             tryVerify(() => findChild(sheet, "postMenu_partialBan") !== null)
+            settled(findChild(sheet, "postMenu_partialBan"))
             mouseClick(findChild(sheet, "postMenu_partialBan"))
             const confirm = findChild(root.Overlay.overlay, "memberActionConfirm")
             tryVerify(() => confirm !== null && confirm.visible)
@@ -206,6 +212,7 @@ Item {
             const sheet = findChild(root.Overlay.overlay, "postMenu")
             tryVerify(() => sheet !== null && sheet.count === 6)
             tryVerify(() => findChild(sheet, "postMenu_delete") !== null)
+            settled(findChild(sheet, "postMenu_delete"))
             mouseClick(findChild(sheet, "postMenu_delete"))
             const confirm = findChild(root.Overlay.overlay, "deletePostConfirm")
             tryVerify(() => confirm !== null && confirm.visible)
@@ -278,7 +285,7 @@ Item {
             open("/single-post", 5)
             const card = postCard()
             const body = findChild(card, "postBody")
-            verify(!findChild(card, "showMore").visible)
+            verify(findChild(card, "showMore") === null, "no \"more\" to press")
             tryVerify(() => body.shownBlocks > 0)
             const first = body.shownBlocks
             // About 540 blocks in all; the start is a handful, a few more on a slow machine.

@@ -28,23 +28,27 @@ Drawer {
 
     edge: Qt.BottomEdge
     width: parent ? parent.width : 360
-    height: Math.min(column.implicitHeight + 40, parent ? parent.height * 0.8 : 600)
+    // Each entry shown is 52 high.
+    readonly property real entriesHeight: entries.length * 52
+    height: Math.min(entriesHeight + 40, parent ? parent.height * 0.8 : 600)
     modal: true
     background: Rectangle { color: Theme.cardColor; radius: 16 }
 
     Flickable {
+        id: menu
         objectName: "postMenu"
         // How many entries it shows.
         readonly property int count: root.entries.length
         anchors.fill: parent
         anchors.topMargin: 20
         anchors.bottomMargin: 20
-        contentHeight: column.implicitHeight
+        contentWidth: width
+        contentHeight: root.entriesHeight
         interactive: contentHeight > height
         clip: true
         Column {
             id: column
-            width: parent.width
+            width: menu.width
             PinPostButton { sheet: root }
             PostMenuButton { sheet: root; action: "edit"; onTap: { root.close(); root.editRequested(root.postId) } }
             ReportPostMenuButton { sheet: root }
