@@ -10,7 +10,7 @@
 // Counters: pong_max_ms and pong_median_ms (from the ping's write to the pong's arrival),
 // peak_mib (the peak resident memory over the run, above the resident size before it) and
 // kept_mib (the resident size once the room has taken the burst, above the size before it).
-#include "features/tribe_chat/presentation/tribe_pins.h"
+#include "features/tribe_chat/presentation/pinned_messages/tribe_pins.h"
 #include "core/utilities/memory_trim.h"
 #include "shared/tribe_chat/chat_room.h"
 #include "support/flood_http_server.h"

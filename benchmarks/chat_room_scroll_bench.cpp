@@ -15,7 +15,7 @@
 #include "core/platform/clipboard/clipboard_copy.h"
 #include "core/utilities/toast_service.h"
 #include "core/theme/app_fonts.h"
-#include "features/tribe_chat/presentation/single_tribe_cubit.h"
+#include "features/tribe_chat/presentation/room/single_tribe_cubit.h"
 #include "shared/account/current_user.h"
 #include "support/run_task.h"
 
@@ -103,9 +103,9 @@ public:
     {
         return refused();
     }
-    QCoro::Task<NetworkResult<TribePinTypesResponse>> getPinTypes() override
+    QCoro::Task<NetworkResult<TribesPinTypesResponse>> getPinTypes() override
     {
-        co_return NetworkResult<TribePinTypesResponse>(Failure{NetworkExceptions::noInternetConnection()});
+        co_return NetworkResult<TribesPinTypesResponse>(Failure{NetworkExceptions::noInternetConnection()});
     }
     QCoro::Task<NetworkResult<GeneralResponseModel>> acceptJoinRequest(QString) override { return refused(); }
     QCoro::Task<NetworkResult<GeneralResponseModel>> rejectJoinRequest(QString) override { return refused(); }
@@ -174,7 +174,7 @@ int main(int argc, char **argv)
         plainList.setData(kPlainList, QUrl());
         view.setContent(QUrl(), &plainList, plainList.createWithInitialProperties({{QStringLiteral("rows"), messages}}));
     } else {
-        view.setSource(QUrl(QStringLiteral("qrc:/qt/qml/Tamsel/features/tribe_chat/presentation/tribe_events_list.qml")));
+        view.setSource(QUrl(QStringLiteral("qrc:/qt/qml/Tamsel/features/tribe_chat/presentation/room/tribe_events_list.qml")));
     }
     if (view.status() != QQuickView::Ready) {
         for (const QQmlError &e : view.errors())

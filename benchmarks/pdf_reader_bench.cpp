@@ -10,7 +10,7 @@
 #include "bench_pairs.h"
 
 #include "core/platform/pdf_document/pdf_document.h"
-#include "features/library/presentation/book_reader.h"
+#include "features/library/presentation/single_book/book_reader.h"
 
 #include <QElapsedTimer>
 #include <QFile>

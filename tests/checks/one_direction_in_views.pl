@@ -31,7 +31,7 @@ my %allowed = (
     'invite_friends/presentation/invite_friends_screen.qml' => [qr/LayoutMirroring\.enabled:\s*false/, 'an address reads left to right'],
     'app_layout/presentation/drawer_view.qml' => [qr/edge:\s*Localization\.rightToLeft/, 'a drawer\'s edge is the window\'s, which the mirroring does not turn'],
     'forum/presentation/single_post/record_wave_form.qml' => [qr/layoutDirection:\s*Qt\.RightToLeft/, 'the newest voice level stands beside the time'],
-    'tribe_chat/presentation/tribe_send_bar.qml' => [qr/layoutDirection:\s*Qt\.RightToLeft/, 'the newest voice level stands beside the time'],
+    'tribe_chat/presentation/room/tribe_send_bar.qml' => [qr/layoutDirection:\s*Qt\.RightToLeft/, 'the newest voice level stands beside the time'],
 );
 
 my @rules = (

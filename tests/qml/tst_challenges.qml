@@ -254,7 +254,7 @@ Item {
             open("/challenges")
             verify(findChild(page, "challengesTabBar") === null, "the bar belongs to the layout's tab")
             Router.goTo("/app-layout")
-            const component = Qt.createComponent("qrc:/qt/qml/Tamsel/features/challenges/presentation/challenges_layout.qml")
+            const component = Qt.createComponent("qrc:/qt/qml/Tamsel/features/challenges/presentation/layout/challenges_layout.qml")
             verify(component.status === Component.Ready, component.errorString())
             page = createTemporaryObject(component, root, { route: Router.top, width: root.width, height: root.height })
             tryVerify(() => findChild(page, "challengesContent").visible, 5000)

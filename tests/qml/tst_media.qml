@@ -413,7 +413,7 @@ Item {
         // Regression: the options button's tap reached the row too, which opened the session
         // (or the video) under the menu.
         function test_hTheOptionsButtonAlsoOpenedTheRow() {
-            const row = createTemporaryObject(Qt.createComponent("qrc:/qt/qml/Tamsel/features/media/presentation/record_widget.qml"),
+            const row = createTemporaryObject(Qt.createComponent("qrc:/qt/qml/Tamsel/features/media/presentation/records/record_widget.qml"),
                                               root, { width: root.width, session: { id: 5, title: "Five" } })
             verify(row !== null)
             let taps = 0

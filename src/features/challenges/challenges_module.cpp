@@ -11,11 +11,11 @@
 #include "core/utilities/toast_service.h"
 #include "features/challenges/data/repo/challenges_repo.h"
 #include "features/challenges/domain/challenges_service.h"
-#include "features/challenges/presentation/champions_cubit.h"
+#include "features/challenges/presentation/champions/champions_cubit.h"
 #include "features/challenges/presentation/challenges_cubit.h"
-#include "features/challenges/presentation/challenges_layout_cubit.h"
+#include "features/challenges/presentation/layout/challenges_layout_cubit.h"
 #include "features/challenges/presentation/challenges_page_state.h"
-#include "features/challenges/presentation/challenges_rules_cubit.h"
+#include "features/challenges/presentation/rules/challenges_rules_cubit.h"
 #include "shared/account/account_store.h"
 #include "shared/account/current_user.h"
 
@@ -55,13 +55,13 @@ TAMSEL_ROUTES(challenges)
                          {GoRouterConfig::newHolder<ChallengesCubit>(QStringLiteral("challengesCubit"))}};
     });
     routes.add(QStringLiteral("/challenges-rules"), [](const GoRouterState &) {
-        return RoutePage{GoRouterConfig::view(QStringLiteral("features/challenges/presentation/challenges_rules_screen.qml")),
+        return RoutePage{GoRouterConfig::view(QStringLiteral("features/challenges/presentation/rules/challenges_rules_screen.qml")),
                          {},
                          {GoRouterConfig::sharedHolder<ChallengesRulesCubit>(QStringLiteral("challengesRulesCubit"))}};
     });
     routes.add(QStringLiteral("/challenges-champions"), [](const GoRouterState &state) {
         const auto args = optionalArgument<ChampionsArgs>(state).value_or(ChampionsArgs{});
-        return RoutePage{GoRouterConfig::view(QStringLiteral("features/challenges/presentation/champions_screen.qml")),
+        return RoutePage{GoRouterConfig::view(QStringLiteral("features/challenges/presentation/champions/champions_screen.qml")),
                          {{QStringLiteral("args"), QVariant::fromValue(args)}},
                          {GoRouterConfig::newHolder<ChampionsCubit>(QStringLiteral("challengeChampionsCubit"))}};
     });

@@ -16,10 +16,10 @@
 #include "features/library/data/repo/library_local_service.h"
 #include "features/library/data/repo/library_repository.h"
 #include "features/library/domain/library_service.h"
-#include "features/library/presentation/bookmarks_cubit.h"
-#include "features/library/presentation/category_books_cubit.h"
+#include "features/library/presentation/bookmarks/bookmarks_cubit.h"
+#include "features/library/presentation/category_books/category_books_cubit.h"
 #include "features/library/presentation/library_cubit.h"
-#include "features/library/presentation/single_book_cubit.h"
+#include "features/library/presentation/single_book/single_book_cubit.h"
 
 namespace tamsel {
 
@@ -67,28 +67,28 @@ TAMSEL_ROUTES(library)
     // One category's books; the extra is the category's id.
     routes.add(QStringLiteral("/category-books"), [](const GoRouterState &state) {
         const int categoryId = requiredArgument<int>(state);
-        return RoutePage{GoRouterConfig::view(QStringLiteral("features/library/presentation/category_books_page.qml")),
+        return RoutePage{GoRouterConfig::view(QStringLiteral("features/library/presentation/category_books/category_books_page.qml")),
                          {{QStringLiteral("categoryId"), categoryId}},
                          {GoRouterConfig::sharedHolder<LibraryCubit>(QStringLiteral("libraryCubit")),
                           GoRouterConfig::newHolder<CategoryBooksCubit>(QStringLiteral("categoryBooksCubit"))}};
     });
     // The reader; the extra is the book (a map of BookModel's fields).
     routes.add(QStringLiteral("/single-book"), [](const GoRouterState &state) {
-        return RoutePage{GoRouterConfig::view(QStringLiteral("features/library/presentation/single_book_page.qml")),
+        return RoutePage{GoRouterConfig::view(QStringLiteral("features/library/presentation/single_book/single_book_page.qml")),
                          {{QStringLiteral("book"), state.extra}},
                          {GoRouterConfig::newHolder<SingleBookCubit>(QStringLiteral("singleBookCubit")),
                           GoRouterConfig::sharedHolder<BookmarksCubit>(QStringLiteral("bookmarksCubit"))}};
     });
     // Every book's bookmarks.
     routes.add(QStringLiteral("/in-library-bookmarks"), [](const GoRouterState &) {
-        return RoutePage{GoRouterConfig::view(QStringLiteral("features/library/presentation/bookmarks_page.qml")),
+        return RoutePage{GoRouterConfig::view(QStringLiteral("features/library/presentation/bookmarks/bookmarks_page.qml")),
                          {{QStringLiteral("bookId"), -1}, {QStringLiteral("fromBook"), false}},
                          {GoRouterConfig::sharedHolder<BookmarksCubit>(QStringLiteral("bookmarksCubit"))}};
     });
     // The open book's bookmarks; the extra is the book's id.
     routes.add(QStringLiteral("/in-book-bookmarks"), [](const GoRouterState &state) {
         const int bookId = requiredArgument<int>(state);
-        return RoutePage{GoRouterConfig::view(QStringLiteral("features/library/presentation/bookmarks_page.qml")),
+        return RoutePage{GoRouterConfig::view(QStringLiteral("features/library/presentation/bookmarks/bookmarks_page.qml")),
                          {{QStringLiteral("bookId"), bookId}, {QStringLiteral("fromBook"), true}},
                          {GoRouterConfig::sharedHolder<BookmarksCubit>(QStringLiteral("bookmarksCubit"))}};
     });

@@ -15,11 +15,11 @@
 #include "features/media/data/repo/media_local_service.h"
 #include "features/media/data/repo/media_repos.h"
 #include "features/media/domain/media_services.h"
-#include "features/media/presentation/favourites_cubit.h"
+#include "features/media/presentation/favourites/favourites_cubit.h"
 #include "features/media/presentation/media_cubit.h"
-#include "features/media/presentation/record_player_cubit.h"
-#include "features/media/presentation/records_cubit.h"
-#include "features/media/presentation/videos_cubit.h"
+#include "features/media/presentation/record_player/record_player_cubit.h"
+#include "features/media/presentation/records/records_cubit.h"
+#include "features/media/presentation/videos/videos_cubit.h"
 
 #include <QJSEngine>
 
@@ -139,23 +139,23 @@ TAMSEL_ROUTES(media)
     });
     // The extra is the playlist as the media page lists it ({categoryId, title, ...}).
     routes.add(QStringLiteral("/category-media"), [=](const GoRouterState &state) {
-        return RoutePage{GoRouterConfig::view(QStringLiteral("features/media/presentation/category_media_page.qml")),
+        return RoutePage{GoRouterConfig::view(QStringLiteral("features/media/presentation/category_media/category_media_page.qml")),
                          {{QStringLiteral("category"), state.extra.toMap()}},
                          {playlists(), videos()}};
     });
     routes.add(QStringLiteral("/records-player"), [=](const GoRouterState &) {
-        return RoutePage{GoRouterConfig::view(QStringLiteral("features/media/presentation/records_player_screen.qml")),
+        return RoutePage{GoRouterConfig::view(QStringLiteral("features/media/presentation/record_player/records_player_screen.qml")),
                          {},
                          {player(), records()}};
     });
     routes.add(QStringLiteral("/favourites"), [=](const GoRouterState &) {
-        return RoutePage{GoRouterConfig::view(QStringLiteral("features/media/presentation/favourites_page.qml")),
+        return RoutePage{GoRouterConfig::view(QStringLiteral("features/media/presentation/favourites/favourites_page.qml")),
                          {},
                          {GoRouterConfig::newHolder<FavouritesCubit>(QStringLiteral("favouritesCubit")), records(), player()}};
     });
     // The extra is the category as the sessions list holds it ({categoryId, title, ...}).
     routes.add(QStringLiteral("/category-records"), [=](const GoRouterState &state) {
-        return RoutePage{GoRouterConfig::view(QStringLiteral("features/media/presentation/category_records_screen.qml")),
+        return RoutePage{GoRouterConfig::view(QStringLiteral("features/media/presentation/category_media/category_records_screen.qml")),
                          {{QStringLiteral("category"), state.extra.toMap()}},
                          {records(), player()}};
     });

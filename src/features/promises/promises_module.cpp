@@ -13,10 +13,10 @@
 #include "features/promises/data/repo/promises_repository.h"
 #include "features/promises/domain/admin_promises_service.h"
 #include "features/promises/domain/promises_service.h"
-#include "features/promises/presentation/admin_promises_cubit.h"
-#include "features/promises/presentation/admin_promises_page_state.h"
-#include "features/promises/presentation/create_promise_cubit.h"
-#include "features/promises/presentation/create_promise_page_state.h"
+#include "features/promises/presentation/admin_promises/admin_promises_cubit.h"
+#include "features/promises/presentation/admin_promises/admin_promises_page_state.h"
+#include "features/promises/presentation/create_promise/create_promise_cubit.h"
+#include "features/promises/presentation/create_promise/create_promise_page_state.h"
 #include "features/promises/presentation/promises_cubit.h"
 #include "features/promises/presentation/promises_page_state.h"
 #include "shared/account/admin_route_guard.h"
@@ -79,19 +79,19 @@ TAMSEL_ROUTES(promises)
                          {GoRouterConfig::sharedHolder<PromisesCubit>(QStringLiteral("promisesCubit"))}};
     });
     routes.add(QStringLiteral("/create-promises"), [](const GoRouterState &) {
-        return RoutePage{GoRouterConfig::view(QStringLiteral("features/promises/presentation/create_promise_page.qml")),
+        return RoutePage{GoRouterConfig::view(QStringLiteral("features/promises/presentation/create_promise/create_promise_page.qml")),
                          {},
                          {GoRouterConfig::newHolder<CreatePromiseCubit>(QStringLiteral("createPromiseCubit")),
                           GoRouterConfig::sharedHolder<PromisesCubit>(QStringLiteral("promisesCubit"))}};
     });
     routes.add(QStringLiteral("/promises-admin"), [](const GoRouterState &) {
         requireRight(*getIt().get<CurrentUser>(), QStringLiteral("community_story"), {QStringLiteral("approve"), QStringLiteral("reject")});
-        return RoutePage{GoRouterConfig::view(QStringLiteral("features/promises/presentation/admin_promises_page.qml")),
+        return RoutePage{GoRouterConfig::view(QStringLiteral("features/promises/presentation/admin_promises/admin_promises_page.qml")),
                          {},
                          {GoRouterConfig::newHolder<AdminPromisesCubit>(QStringLiteral("adminPromisesCubit"))}};
     });
     routes.add(QStringLiteral("/promises-instructions"), [](const GoRouterState &) {
-        return RoutePage{GoRouterConfig::view(QStringLiteral("features/promises/presentation/promises_instructions_screen.qml")),
+        return RoutePage{GoRouterConfig::view(QStringLiteral("features/promises/presentation/instructions/promises_instructions_screen.qml")),
                          {},
                          {GoRouterConfig::sharedHolder<PromisesInstructionsCubit>(QStringLiteral("promisesInstructionsCubit"))}};
     });

@@ -12,14 +12,14 @@
 #include "core/router/go_router_config.h"
 #include "core/router/page_arguments.h"
 #include "core/utilities/toast_service.h"
-#include "features/tribe_chat/presentation/my_tribe_cubit.h"
-#include "features/tribe_chat/presentation/single_tribe_cubit.h"
-#include "features/tribe_chat/presentation/chat_room_page_state.h"
-#include "features/tribe_chat/presentation/tribe_message_reactions_cubit.h"
-#include "features/tribe_chat/presentation/tribe_pin_cubit.h"
-#include "features/tribe_chat/presentation/tribe_pinned_messages_cubit.h"
-#include "features/tribe_chat/presentation/universal_chat_cubit.h"
-#include "features/tribe_chat/presentation/voice_message_controller.h"
+#include "features/tribe_chat/presentation/my_tribe/my_tribe_cubit.h"
+#include "features/tribe_chat/presentation/room/single_tribe_cubit.h"
+#include "features/tribe_chat/presentation/room/chat_room_page_state.h"
+#include "features/tribe_chat/presentation/reactions/tribe_message_reactions_cubit.h"
+#include "features/tribe_chat/presentation/pinned_messages/tribe_pin_cubit.h"
+#include "features/tribe_chat/presentation/pinned_messages/tribe_pinned_messages_cubit.h"
+#include "features/tribe_chat/presentation/universal_chat/universal_chat_cubit.h"
+#include "features/tribe_chat/presentation/voice_message/voice_message_controller.h"
 #include "shared/account/current_user.h"
 #include "shared/tribe_chat/tribe_member_gateway.h"
 #include "shared/tribe_chat/tribe_room_gateway.h"
@@ -93,18 +93,18 @@ TAMSEL_ROUTES(tribe_chat)
     };
     routes.add(QStringLiteral("/single-tribe"), [room, memberSheets, pinDialog, reactionsSheet](const GoRouterState &state) {
         const QString tribeId = optionalArgument<QString>(state).value_or(QString());
-        return RoutePage{GoRouterConfig::view(QStringLiteral("features/tribe_chat/presentation/single_tribe_page.qml")),
+        return RoutePage{GoRouterConfig::view(QStringLiteral("features/tribe_chat/presentation/room/single_tribe_page.qml")),
                          {{QStringLiteral("tribeId"), tribeId}},
                          {room(), memberSheets(), pinDialog(), reactionsSheet()}};
     });
     // The universal chat: the room everyone belongs to, named by the user's profile.
     routes.add(QStringLiteral("/universalChat"), [](const GoRouterState &) {
-        return RoutePage{GoRouterConfig::view(QStringLiteral("features/tribe_chat/presentation/universal_chat_page.qml")),
+        return RoutePage{GoRouterConfig::view(QStringLiteral("features/tribe_chat/presentation/universal_chat/universal_chat_page.qml")),
                          {},
                          {GoRouterConfig::sharedHolder<UniversalChatCubit>(QStringLiteral("universalChatCubit"))}};
     });
     routes.add(QStringLiteral("/tribePinnedMessages"), [room, memberSheets, pinDialog, reactionsSheet](const GoRouterState &) {
-        return RoutePage{GoRouterConfig::view(QStringLiteral("features/tribe_chat/presentation/tribe_pinned_messages.qml")),
+        return RoutePage{GoRouterConfig::view(QStringLiteral("features/tribe_chat/presentation/pinned_messages/tribe_pinned_messages.qml")),
                          {},
                          {room(), GoRouterConfig::newHolder<TribePinnedMessagesCubit>(QStringLiteral("tribePinnedMessagesCubit")),
                           memberSheets(), pinDialog(), reactionsSheet()}};
@@ -112,7 +112,7 @@ TAMSEL_ROUTES(tribe_chat)
     // Argument: {userName, firstName} of the member.
     routes.add(QStringLiteral("/tribeUserMessages"), [room, memberSheets, pinDialog, reactionsSheet](const GoRouterState &state) {
         const QVariantMap args = optionalArgument<QVariantMap>(state).value_or(QVariantMap());
-        return RoutePage{GoRouterConfig::view(QStringLiteral("features/tribe_chat/presentation/tribe_user_messages_page.qml")),
+        return RoutePage{GoRouterConfig::view(QStringLiteral("features/tribe_chat/presentation/user_messages/tribe_user_messages_page.qml")),
                          {{QStringLiteral("userName"), args.value(QStringLiteral("userName")).toString()},
                           {QStringLiteral("firstName"), args.value(QStringLiteral("firstName")).toString()}},
                          {room(), memberSheets(), pinDialog(), reactionsSheet()}};

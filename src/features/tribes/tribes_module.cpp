@@ -81,11 +81,11 @@ TAMSEL_ROUTES(tribes)
             return RoutePage{GoRouterConfig::view(QString::fromLatin1(view)), {}, {}};
         };
     };
-    routes.add(QStringLiteral("/war-members"), plain("features/tribes/presentation/war_members_screen.qml"));
-    routes.add(QStringLiteral("/find-Vs-tribe"), plain("features/tribes/presentation/find_vs_tribe_screen.qml"));
-    routes.add(QStringLiteral("/war-competition"), plain("features/tribes/presentation/war_competition_screen.qml"));
-    routes.add(QStringLiteral("/members-competition"), plain("features/tribes/presentation/competition_tasks_screen.qml"));
-    routes.add(QStringLiteral("/war-result"), plain("features/tribes/presentation/war_result_screen.qml"));
+    routes.add(QStringLiteral("/war-members"), plain("features/tribes/presentation/war/war_members_screen.qml"));
+    routes.add(QStringLiteral("/find-Vs-tribe"), plain("features/tribes/presentation/war/find_vs_tribe_screen.qml"));
+    routes.add(QStringLiteral("/war-competition"), plain("features/tribes/presentation/war/war_competition_screen.qml"));
+    routes.add(QStringLiteral("/members-competition"), plain("features/tribes/presentation/war/competition_tasks_screen.qml"));
+    routes.add(QStringLiteral("/war-result"), plain("features/tribes/presentation/war/war_result_screen.qml"));
 }
 
 } // namespace tamsel

@@ -2,9 +2,9 @@
 
 #include "features/challenges/data/models/challenge_models.h"
 #include "features/challenges/data/repo/challenges_repo.h"
-#include "features/challenges/presentation/champions_cubit.h"
+#include "features/challenges/presentation/champions/champions_cubit.h"
 #include "features/challenges/presentation/challenges_cubit.h"
-#include "features/challenges/presentation/challenges_rules_cubit.h"
+#include "features/challenges/presentation/rules/challenges_rules_cubit.h"
 #include "support/state_recorder.h"
 #include "support/signed_in_user.h"
 

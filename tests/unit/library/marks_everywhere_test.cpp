@@ -3,10 +3,10 @@
 #include "core/helpers/database_helper.h"
 #include "features/articles/presentation/articles_cubit.h"
 #include "features/articles/presentation/category_articles_cubit.h"
-#include "features/library/presentation/category_books_cubit.h"
+#include "features/library/presentation/category_books/category_books_cubit.h"
 #include "features/library/presentation/library_cubit.h"
-#include "features/media/presentation/record_player_cubit.h"
-#include "features/media/presentation/records_cubit.h"
+#include "features/media/presentation/record_player/record_player_cubit.h"
+#include "features/media/presentation/records/records_cubit.h"
 #include "support/network_test.h"
 
 #include <QJsonArray>

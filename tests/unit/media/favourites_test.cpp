@@ -2,7 +2,7 @@
 // the last; a refusal ends a load; a heart takes the item off before the server answers.
 #include "core/config/app_config.h"
 #include "core/di/injection.h"
-#include "features/media/presentation/favourites_cubit.h"
+#include "features/media/presentation/favourites/favourites_cubit.h"
 #include "support/doubles/url_launcher_double.h"
 #include "support/network_test.h"
 #include "support/state_recorder.h"

@@ -2,7 +2,7 @@
 #include "core/di/injection.h"
 #include "core/platform/clipboard/clipboard_copy.h"
 #include "core/utilities/toast_service.h"
-#include "features/tribe_chat/presentation/single_tribe_cubit.h"
+#include "features/tribe_chat/presentation/room/single_tribe_cubit.h"
 #include "support/run_task.h"
 #include "support/fake_room_gateway.h"
 #include "unit/tribes/tribes_test_support.h"

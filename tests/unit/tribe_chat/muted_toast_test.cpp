@@ -3,7 +3,7 @@
 #include "core/platform/clipboard/clipboard_copy.h"
 #include "core/utilities/toast_service.h"
 #include "core/utilities/utils.h"
-#include "features/tribe_chat/presentation/single_tribe_cubit.h"
+#include "features/tribe_chat/presentation/room/single_tribe_cubit.h"
 #include "shared/tribes/presentation/tribes_cubit.h"
 #include "support/fake_room_gateway.h"
 #include "support/run_task.h"

@@ -4,7 +4,7 @@
 #include "core/theme/app_fonts.h"
 #include "core/theme/text_style.h"
 #include "core/utilities/member_text.h"
-#include "features/tribe_chat/presentation/single_tribe_cubit.h"
+#include "features/tribe_chat/presentation/room/single_tribe_cubit.h"
 #include "shared/tribe_chat/custom_emojis.h"
 
 #include <QFont>

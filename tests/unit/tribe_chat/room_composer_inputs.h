@@ -4,7 +4,7 @@
 #include "core/platform/audio_recorder/audio_recorder.h"
 #include "core/platform/image_picker/image_picker.h"
 #include "core/platform/microphone/microphone_permission.h"
-#include "features/tribe_chat/presentation/tribe_composer.h"
+#include "features/tribe_chat/presentation/room/tribe_composer.h"
 
 namespace tamsel::test {
 

@@ -2,9 +2,9 @@
 // the next visit gets a fresh one, while a page whose holder the registry no longer holds
 // leaves the newer one alone.
 #include "core/di/injection.h"
-#include "features/tribe_chat/presentation/chat_room_page_state.h"
-#include "features/tribe_chat/presentation/single_tribe_cubit.h"
-#include "features/tribe_chat/presentation/universal_chat_cubit.h"
+#include "features/tribe_chat/presentation/room/chat_room_page_state.h"
+#include "features/tribe_chat/presentation/room/single_tribe_cubit.h"
+#include "features/tribe_chat/presentation/universal_chat/universal_chat_cubit.h"
 #include "support/test_doubles.h"
 
 #include <gtest/gtest.h>

@@ -8,7 +8,7 @@
 #include "core/platform/clipboard/clipboard_copy.h"
 #include "core/utilities/toast_service.h"
 #include "features/profile/presentation/profile_cubit.h"
-#include "features/tribe_chat/presentation/single_tribe_cubit.h"
+#include "features/tribe_chat/presentation/room/single_tribe_cubit.h"
 #include "shared/account/current_user.h"
 #include "shared/tribes/tribe_socket_service.h"
 #include "shared/tribes/tribes_repository.h"

@@ -1,7 +1,7 @@
 // The send bar's voice message: what happens to the recording at its longest length, after a
 // failed send, and when the recorder does not stop in time.
 #include "core/utilities/toast_service.h"
-#include "features/tribe_chat/presentation/tribe_voice_composer.h"
+#include "features/tribe_chat/presentation/room/tribe_voice_composer.h"
 #include "core/di/injection.h"
 #include "core/di/service_locator.h"
 #include "support/doubles/audio_recorder_double.h"

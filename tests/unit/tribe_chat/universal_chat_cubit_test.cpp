@@ -4,7 +4,7 @@
 #include "core/platform/clipboard/clipboard.h"
 #include "core/platform/clipboard/clipboard_copy.h"
 #include "support/doubles/clipboard_double.h"
-#include "features/tribe_chat/presentation/universal_chat_cubit.h"
+#include "features/tribe_chat/presentation/universal_chat/universal_chat_cubit.h"
 #include "support/run_task.h"
 #include "support/fake_room_gateway.h"
 #include "unit/tribes/tribes_test_support.h"

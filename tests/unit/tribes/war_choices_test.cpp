@@ -1,5 +1,5 @@
 // The war walk-through's choices: the members sent to war and a duel's tasks done.
-#include "features/tribes/presentation/war_choices.h"
+#include "features/tribes/presentation/war/war_choices.h"
 
 #include <QAbstractItemModelTester>
 #include <QVariantMap>

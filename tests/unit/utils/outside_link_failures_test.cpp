@@ -14,7 +14,7 @@
 #include "features/counter/presentation/counter_page_state.h"
 #include "features/forum/presentation/forum_cubit.h"
 #include "features/forum/presentation/forum_page_state.h"
-#include "features/media/presentation/video_opening.h"
+#include "features/media/presentation/videos/video_opening.h"
 #include "features/reports/presentation/reports_cubit.h"
 #include "support/doubles/url_launcher_double.h"
 #include "support/network_test.h"

@@ -27,7 +27,7 @@ const PageInfo kPages[] = {
     {QT_TRANSLATE_NOOP("tamsel::AppLayoutState", "Home"), "qrc:/assets/icons/home.svg", "qrc:/qt/qml/Tamsel/features/home/presentation/home_page.qml"},
     {QT_TRANSLATE_NOOP("tamsel::AppLayoutState", "Community"), "qrc:/assets/icons/community_icon.svg", "qrc:/qt/qml/Tamsel/features/forum/presentation/forum_page.qml"},
     {QT_TRANSLATE_NOOP("tamsel::AppLayoutState", "Challenges"), "qrc:/assets/icons/challenges_nav_icon.svg",
-     "qrc:/qt/qml/Tamsel/features/challenges/presentation/challenges_layout.qml"},
+     "qrc:/qt/qml/Tamsel/features/challenges/presentation/layout/challenges_layout.qml"},
     {QT_TRANSLATE_NOOP("tamsel::AppLayoutState", "Counter"), "qrc:/assets/icons/counter.svg", "qrc:/qt/qml/Tamsel/features/counter/presentation/counter_page.qml"},
     {QT_TRANSLATE_NOOP("tamsel::AppLayoutState", "More"), "qrc:/assets/icons/more_nav_icon.svg",
      "qrc:/qt/qml/Tamsel/features/more_features/presentation/more_features_page.qml"},

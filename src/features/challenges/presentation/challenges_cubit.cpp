@@ -7,7 +7,7 @@
 #include "core/utilities/toast_service.h"
 #include "core/utilities/web_address.h"
 #include "features/challenges/data/repo/challenges_repo.h"
-#include "features/challenges/presentation/champions_args.h"
+#include "features/challenges/presentation/champions/champions_args.h"
 #include "shared/account/account_store.h"
 
 namespace tamsel {

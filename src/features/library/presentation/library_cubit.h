@@ -3,7 +3,7 @@
 #include "core/bloc/cubit.h"
 #include "core/bloc/load_status.h"
 #include "core/models/paged_feed.h"
-#include "features/library/presentation/book_list_model.h"
+#include "features/library/presentation/category_books/book_list_model.h"
 
 #include <QCoroTask>
 #include <QtQml/qqmlregistration.h>
