@@ -865,8 +865,11 @@ private:
         if (attached && (attached->property("ignored").toBool() || !attached->property("name").toString().isEmpty()))
             return;
         if (!attached) {
+            // A text whose context has gone (its component is being torn down, its deletion
+            // still to come) takes no attached object.
             QQmlContext *context = qmlContext(text);
-            if (!context || !QQmlProperty::write(text, QStringLiteral("Accessible.role"), int(QAccessible::StaticText), context))
+            if (!context || !context->isValid()
+                || !QQmlProperty::write(text, QStringLiteral("Accessible.role"), int(QAccessible::StaticText), context))
                 return;
             attached = accessibleAttached(text);
             if (!attached)
