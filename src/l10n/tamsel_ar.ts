@@ -1912,6 +1912,10 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
 
 ننصحك أيضا أن تشاهد فيديو صفّر عدادك لتفهم معنى الزلة والانتكاسة، والتعامل مع عد أيام التعافي بشكل أفضل.</translation>
     </message>
+    <message>
+        <source>Recovery Counter</source>
+        <translation>عداد التعافي</translation>
+    </message>
 </context>
 <context>
     <name>counter_message_dialog</name>

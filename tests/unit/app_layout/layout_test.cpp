@@ -222,7 +222,7 @@ TEST_F(LayoutTest, TheLayoutRouteHandsItsTabsTheirHolders)
         const char *name;
         bool own;
     } holders[] = {
-        {"profileCubit", false},   {"counterCubit", false},     {"challengesCubit", true},      {"advertisementCubit", false},
+        {"profileCubit", false},   {"counterCubit", false},     {"challengesCubit", true},      {"advertisementCubit", true},
         {"homeCubit", true},       {"communityCubit", true},    {"forumCubit", false},          {"promisesCubit", false},
         {"articlesCubit", false},  {"offlineCubit", true},      {"picturesCubit", false},       {"videosCubit", false},
         {"libraryCubit", false},   {"faqCubit", false},         {"tamselChampionsCubit", false}, {"recordPlayerCubit", false},

@@ -3,7 +3,8 @@ import Tamsel
 
 // The main layout's advertisement pop-up: it listens to the layout's advertisement holder and
 // opens the pop-up with each advertisement the holder offers. It lives inside the layout, so
-// the layout's end (a stack cleared at logout) takes an open pop-up with it.
+// the layout's end (a stack cleared at logout) takes an open pop-up with it. The pop-up is
+// made with the first advertisement, not with the layout.
 Item {
     id: root
     property var route
@@ -12,14 +13,18 @@ Item {
     Connections {
         target: root.cubit
         function onShowRequested() {
-            dialog.advertisement = root.cubit.advertisement
-            dialog.open()
+            dialog.active = true
+            dialog.item.advertisement = root.cubit.advertisement
+            dialog.item.open()
         }
     }
 
-    AdvertisementDialog {
+    Loader {
         id: dialog
-        objectName: "advertisementDialog"
-        cubit: root.cubit
+        active: false
+        sourceComponent: AdvertisementDialog {
+            objectName: "advertisementDialog"
+            cubit: root.cubit
+        }
     }
 }

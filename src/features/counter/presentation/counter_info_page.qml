@@ -6,6 +6,8 @@ import Tamsel
 // "/counterInfo": what the counter is for, with the explanatory video.
 Page {
     id: page
+    // Heard by a screen reader only: the page draws no bar.
+    Accessible.name: qsTr("Recovery Counter")
     property var route
     CounterPageState { id: pageState }
     background: Rectangle { color: Theme.scaffoldBackground }

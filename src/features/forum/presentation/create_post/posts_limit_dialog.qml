@@ -20,6 +20,6 @@ ForumNoticeDialog {
 
     PostLimitTimeWidget {
         anchors.horizontalCenter: parent.horizontalCenter
-        left: root.left
+        timeLeft: root.left
     }
 }
