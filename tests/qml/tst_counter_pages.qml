@@ -107,7 +107,7 @@ Item {
             tryVerify(() => !dialog.datePicker.visible)
             dialog.timePicker.close()
             tryVerify(() => !dialog.timePicker.visible)
-            verify(findChild(counter, "counterStartView").visible, "no time, no start")
+            tryVerify(() => findChild(counter, "counterStartView").visible, 2000, "no time, no start")
         }
 
         // The clock ticks while the counter's values are on screen, and only then.

@@ -82,6 +82,7 @@ TEST_F(CounterLevels, LevelsRingMaximaAndCertificates)
 
 TEST_F(CounterLevels, AchievementsAndShapesFollowLanguageAndTheme)
 {
+    const test::SessionLanguage arabic("ar");
     EXPECT_EQ(getAchievements().first().title, QString::fromUtf8("وسام القرار"));
     EXPECT_EQ(counters(false)[2].title, QString::fromUtf8("شكل الدماغ"));
 
