@@ -158,6 +158,7 @@ TestCase {
         verify(findChild(root.Overlay.overlay, "advertisementBox") !== null)
         layout.destroy()
         tryVerify(() => findChild(root.Overlay.overlay, "advertisementBox") === null, 5000)
+        ViewTestSession.setSessionToken("")
     }
 
     function test_languagePageSwitchesTheLanguage() {

@@ -107,7 +107,9 @@ Item {
             tryVerify(() => !dialog.datePicker.visible)
             dialog.timePicker.close()
             tryVerify(() => !dialog.timePicker.visible)
-            tryVerify(() => findChild(counter, "counterStartView").visible, 2000, "no time, no start")
+            wait(100)
+            verify(!findChild(counter, "counterBody").visible, "no time, no start")
+            verify(!counter.cubit.counterActive)
         }
 
         // The clock ticks while the counter's values are on screen, and only then.
