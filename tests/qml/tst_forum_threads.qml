@@ -179,8 +179,12 @@ Item {
             tryVerify(() => findChild(sheet, "postMenu_partialBan") !== null)
             settled(findChild(sheet, "postMenu_partialBan"))
             mouseClick(findChild(sheet, "postMenu_partialBan"))
+            // The dialog is made when its entry is tapped.
+            tryVerify(() => {
+                const shown = findChild(root.Overlay.overlay, "memberActionConfirm")
+                return shown !== null && shown.visible
+            })
             const confirm = findChild(root.Overlay.overlay, "memberActionConfirm")
-            tryVerify(() => confirm !== null && confirm.visible)
             TestBackend.reply("POST", "/api/v2/user-action", 200, { success: true, message: "Banned" })
             mouseClick(confirm)
             tryVerify(() => TestBackend.requestCount("POST", "/api/v2/user-action") === 1)
@@ -214,8 +218,12 @@ Item {
             tryVerify(() => findChild(sheet, "postMenu_delete") !== null)
             settled(findChild(sheet, "postMenu_delete"))
             mouseClick(findChild(sheet, "postMenu_delete"))
+            // The dialog is made when its entry is tapped.
+            tryVerify(() => {
+                const shown = findChild(root.Overlay.overlay, "deletePostConfirm")
+                return shown !== null && shown.visible
+            })
             const confirm = findChild(root.Overlay.overlay, "deletePostConfirm")
-            tryVerify(() => confirm !== null && confirm.visible)
             TestBackend.reply("DELETE", "/api/v2/posts/5", 200, { success: true, message: "Deleted" })
             TestBackend.reply("GET", "/api/v2/posts", 200, { success: true, message: "", data: { items: [], paginate: { hasMore: false } } })
             mouseClick(confirm)
